@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TCardArrayList: one stored lot, its plays in playing order, with the measures lots are ranked by.
+#pragma once
+
+#include <array>
+
+#include "rules/CardArray.h"
+#include "rules/CardType.h"
+#include "rules/LotPath.h"
+
+namespace landlord {
+
+class TCardArrayList {
+ public:
+  // A hand holds at most 20 cards and every play at least one.
+  static constexpr int kMaxPlays = 20;
+
+  void Clear() { PlayCount = 0; }
+  int Count() const { return PlayCount; }
+  TCardArray& Items(int i) { return Plays[i - 1]; }  // 1..Count
+  const TCardArray& Items(int i) const { return Plays[i - 1]; }
+  void AssignPath(const TLotPath& path);
+
+  // 1 plus the sum of Worth over the plays.
+  int Rating() const;
+  // Sum of the scores (20 * Strength + Weakness) of plays From..Count, and of plays 1..From-1.
+  int ScoreFrom(int from) const;
+  int ScoreBefore(int from) const;
+  // Plays From..Count into ascending PlayOrder (lower cards first among equals), or ascending KeyValue.
+  void SortByOrder(int from);
+  void SortByKey(int from);
+  // Play I beats none of the other plays of the lot.
+  bool IsLowest(int i) const;
+
+  // Borrowed from the lot list that fills the entry.
+  const TCardType* CardTypes = nullptr;
+
+ private:
+  std::array<TCardArray, kMaxPlays> Plays{};
+  int PlayCount = 0;
+};
+
+}  // namespace landlord

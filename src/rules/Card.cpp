@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/Card.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "rules/Random.h"
+
+namespace landlord {
+namespace {
+
+std::uint64_t NextZOrder() {
+  static std::uint64_t counter = 0;
+  return ++counter;
+}
+
+// An axis may take its step only if the step does not pass its target; a zero step never stops it.
+bool MayStep(int current, int step, int target) {
+  if (step > 0) return current + step <= target;
+  if (step < 0) return current + step >= target;
+  return true;
+}
+
+}  // namespace
+
+TSlidePlan PlanSlide(int left, int top, int x, int y) {
+  TSlidePlan plan;
+  if (x != left && y != top) {
+    const int dx = x - left;
+    const int dy = y - top;
+    int steps = std::min(std::abs(dx), std::abs(dy)) / 10;
+    if (steps == 0) steps = 2;
+    plan.StepX = dx / steps;
+    plan.StepY = dy / steps;
+  } else if (x == left) {
+    plan.StepY = y > top ? 10 : -10;
+  } else {
+    plan.StepX = x > left ? 10 : -10;
+  }
+  if (plan.StepX == 0 && plan.StepY == 0) return plan;
+  int cx = left;
+  int cy = top;
+  while (MayStep(cx, plan.StepX, x) && MayStep(cy, plan.StepY, y)) {
+    cx += plan.StepX;
+    cy += plan.StepY;
+    ++plan.StepCount;
+  }
+  return plan;
+}
+
+TCard::TCard(TCardStage* stage) : StageRef(stage ? stage : &HeadlessStage()) { RandomSource().Reseed(); }
+
+void TCard::SetStage(TCardStage* stage) { StageRef = stage ? stage : &HeadlessStage(); }
+
+void TCard::SetValue(int value) {
+  CardValue = ClampValue(value);
+  if (CardValue > kTwoValue) CardSuit = 1;
+  if (!Back) Changed();
+}
+
+void TCard::SetSuit(int suit) {
+  CardSuit = CardValue > kTwoValue ? 1 : static_cast<TCardSuit>(suit);
+  if (!Back) Changed();
+}
+
+void TCard::SetCard(int value, int suit) {
+  if (value >= kLowestValue && value <= kHighestValue) CardValue = static_cast<TCardValue>(value);
+  SetSuit(suit);
+}
+
+void TCard::SetShowDeck(bool showDeck) {
+  if (Back == showDeck) return;
+  Back = showDeck;
+  Changed();
+}
+
+void TCard::MoveTo(int x, int y) {
+  X = x;
+  Y = y;
+  Changed();
+}
+
+void TCard::SlideTo(int x, int y) {
+  const TSlidePlan plan = PlanSlide(X, Y, x, y);
+  for (int step = 0; step < plan.StepCount; ++step) {
+    X += plan.StepX;
+    Y += plan.StepY;
+    Changed();
+    StageRef->SlideStep(*this);
+  }
+  MoveTo(x, y);
+}
+
+void TCard::SetVisible(bool visible) {
+  if (Shown == visible) return;
+  Shown = visible;
+  Changed();
+}
+
+void TCard::BringToFront() {
+  Z = NextZOrder();
+  Changed();
+}
+
+void TCard::SetHint(const std::string& hint, bool showHint) {
+  HintText = hint;
+  HintShown = showHint;
+  Changed();
+}
+
+void TCard::Click() {
+  // The handler may rebind the card's events, so it runs from a copy.
+  if (auto handler = OnClick) handler(*this);
+}
+
+void TCard::RightButtonPress() {
+  if (auto handler = OnRightButtonPress) handler(*this);
+}
+
+THeadlessStage& HeadlessStage() {
+  static THeadlessStage stage;
+  return stage;
+}
+
+}  // namespace landlord

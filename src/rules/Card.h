@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TCard: the model of one card sprite on the table.
+//
+// A card object has no fixed identity: a hand that sorts itself exchanges value and suit between its
+// card objects instead of moving them. The model holds everything the rules and seats decide about a
+// sprite (identity, face or back, position, visibility, z-order, the seat's slot in Tag, the hint and
+// the click bindings); a TCardStage shows it. Painting belongs to the graphics layer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "rules/CardStage.h"
+#include "rules/CardValue.h"
+
+namespace landlord {
+
+inline constexpr int kCardWidth = 71;
+inline constexpr int kCardHeight = 96;
+
+// The steps of a slide from (Left, Top) to (X, Y): StepX and StepY each step, StepCount steps, then
+// the card is put at the target.
+struct TSlidePlan {
+  int StepX = 0;
+  int StepY = 0;
+  int StepCount = 0;
+};
+TSlidePlan PlanSlide(int left, int top, int x, int y);
+
+class TCard {
+ public:
+  using TCardEvent = std::function<void(TCard& sender)>;
+
+  // A new card is the three of spades, face down, invisible. It reseeds the random source.
+  explicit TCard(TCardStage* stage = nullptr);
+
+  TCardValue Value() const { return CardValue; }
+  TCardSuit Suit() const { return CardSuit; }
+  void SetValue(int value);  // clamped into 1..15; a joker's suit becomes 1
+  void SetSuit(int suit);    // stored as given; a joker keeps suit 1
+  void SetCard(int value, int suit);  // the value only when in 1..15, then the suit rule
+  std::string PictureName() const { return landlord::PictureName(CardValue, CardSuit); }
+
+  bool ShowDeck() const { return Back; }
+  void SetShowDeck(bool showDeck);
+
+  int Left() const { return X; }
+  int Top() const { return Y; }
+  void MoveTo(int x, int y);  // at once
+  // Moves in visible steps; returns when the card stands at (X, Y).
+  void SlideTo(int x, int y);
+
+  bool Visible() const { return Shown; }
+  void SetVisible(bool visible);
+  void BringToFront();
+  std::uint64_t ZOrder() const { return Z; }
+
+  const std::string& Hint() const { return HintText; }
+  bool ShowHint() const { return HintShown; }
+  void SetHint(const std::string& hint, bool showHint);
+
+  // The seat's slot of the card.
+  int Tag = 0;
+
+  // Raised by the screen: a left click, and a right-button press (which raises nothing else).
+  TCardEvent OnClick;
+  TCardEvent OnRightButtonPress;
+  void Click();
+  void RightButtonPress();
+
+  TCardStage& Stage() const { return *StageRef; }
+  void SetStage(TCardStage* stage);
+
+ private:
+  void Changed() { StageRef->CardChanged(*this); }
+
+  TCardValue CardValue = 1;
+  TCardSuit CardSuit = 1;
+  bool Back = true;
+  int X = 0;
+  int Y = 0;
+  bool Shown = false;
+  std::uint64_t Z = 0;
+  std::string HintText;
+  bool HintShown = false;
+  TCardStage* StageRef;
+};
+
+}  // namespace landlord

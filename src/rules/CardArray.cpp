@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/CardArray.h"
+
+namespace landlord {
+namespace {
+
+bool InRange(int value) { return value >= kLowestValue && value <= kHighestValue; }
+
+}  // namespace
+
+void TCardArray::Clear() {
+  TotalCards = 0;
+  Entries = 0;
+  ByValue.fill(0);
+  Values.fill(0);
+  Counts.fill(0);
+}
+
+void TCardArray::Add(int value, int count) {
+  if (!InRange(value) || count <= 0) return;
+  TotalCards += count;
+  ByValue[value] = static_cast<std::uint8_t>(ByValue[value] + count);
+  SortEntries();
+}
+
+bool TCardArray::AddCard(int value) {
+  if (!InRange(value)) return false;
+  Add(value, 1);
+  return true;
+}
+
+void TCardArray::RemoveCard(int value) {
+  if (CountOf(value) == 0) return;
+  --ByValue[value];
+  --TotalCards;
+  SortEntries();
+}
+
+void TCardArray::RemoveValue(int value) {
+  const int held = CountOf(value);
+  if (held == 0) return;
+  ByValue[value] = 0;
+  TotalCards -= held;
+  SortEntries();
+}
+
+void TCardArray::Subtract(const TCardArray& other) {
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    const int take = other.ByValue[value];
+    if (take == 0 || ByValue[value] == 0) continue;
+    const int left = ByValue[value] > take ? ByValue[value] - take : 0;
+    TotalCards -= ByValue[value] - left;
+    ByValue[value] = static_cast<std::uint8_t>(left);
+  }
+  SortEntries();
+}
+
+void TCardArray::Assign(const TCardArray& other) {
+  const bool allowBomb = AllowBomb;
+  *this = other;
+  AllowBomb = allowBomb;
+}
+
+// Entries by count descending, then value descending. Values are unique, so this order is total and
+// the same as any exchange sort over these keys gives.
+void TCardArray::SortEntries() {
+  int filled = 0;
+  for (int value = kHighestValue; value >= kLowestValue; --value) {
+    const int count = ByValue[value];
+    if (count == 0) continue;
+    int slot = ++filled;
+    while (slot > 1 && Counts[slot - 1] < count) {
+      Values[slot] = Values[slot - 1];
+      Counts[slot] = Counts[slot - 1];
+      --slot;
+    }
+    Values[slot] = value;
+    Counts[slot] = count;
+  }
+  Entries = filled;
+  for (int i = filled + 1; i < static_cast<int>(Values.size()); ++i) {
+    Values[i] = 0;
+    Counts[i] = 0;
+  }
+}
+
+int TCardArray::IndexOfValue(int value) const {
+  for (int i = 1; i <= Entries; ++i) {
+    if (Values[i] == value) return i;
+  }
+  return -1;
+}
+
+int TCardArray::EntriesWithAtLeast(int n) const {
+  if (n == 1) return Entries;
+  int i = 0;
+  while (i < Entries && Counts[i + 1] >= n) ++i;
+  return i;
+}
+
+bool TCardArray::NoneAbove(int value) const {
+  for (int v = value + 1; v <= kHighestValue; ++v) {
+    if (CountOf(v) > 0) return false;
+  }
+  return true;
+}
+
+bool TCardArray::HasRun(int& start, int length, int minCount) const {
+  if (start + length > kTwoValue) return false;
+  for (int k = 0; k < length; ++k) {
+    if (CountOf(start + k) < minCount) {
+      start = start + k + 1;
+      return false;
+    }
+  }
+  return true;
+}
+
+TPatternCode TCardArray::PatternCode() const {
+  const int n = TotalCards;
+  const int d = Entries;
+  // Runs of triples are checked on a copy of the start value: HasRun moves it on failure.
+  auto tripleRunFrom = [this](int entry, int length) {
+    int start = Values[entry];
+    return HasRun(start, length, 3);
+  };
+  switch (n) {
+    case 1:
+      return "010";
+    case 2:
+      if (d == 1) return "020";
+      if (Values[2] == kSmallJoker) return kRocketCode;
+      break;
+    case 3:
+      if (d == 1) return "030";
+      break;
+    case 4:
+      if (d == 1) return "040";
+      if (Counts[1] == 3) return "131";
+      break;
+    case 5:
+      if (d == 2 && Counts[1] == 3) return "132";
+      break;
+    case 6:
+      if (d == 3 && Counts[1] == 4) return "411";
+      break;
+    case 8:
+      if (Counts[1] == 4 && Counts[2] == 2 && d == 3) return "422";
+      if (tripleRunFrom(2, 2)) return "2C1";
+      break;
+    case 10:
+      if (tripleRunFrom(2, 2) && Counts[3] == 2 && d == 4) return "2C2";
+      break;
+    case 12:
+      if (tripleRunFrom(3, 3)) return "2D1";
+      break;
+    case 15:
+      if (tripleRunFrom(3, 3) && Counts[4] == 2 && Counts[5] == 2) return "2D2";
+      break;
+    case 16:
+      if (tripleRunFrom(4, 4)) return "2E1";
+      break;
+    default:
+      break;
+  }
+  if (n > 4 && Values[1] < kTwoValue) {
+    for (int group = 1; group <= 3; ++group) {
+      if (d * group != n) continue;
+      int start = Values[d];
+      if (HasRun(start, d, group)) {
+        return TPatternCode::FromChars('9', static_cast<char>('0' + group), static_cast<char>('A' + d));
+      }
+    }
+  }
+  return {};
+}
+
+int TCardArray::KeyValue() const {
+  const TPatternCode code = PatternCode();
+  switch (code.Family()) {
+    case '9':
+      return Values[Entries];
+    case '0':
+    case '1':
+    case '4':
+      return Values[1];
+    case '2':
+      return Values[code.Second() - 'A'];
+    default:
+      for (int value = kLowestValue; value <= kHighestValue; ++value) {
+        if (ByValue[value] > 0) return value;
+      }
+      return 0;
+  }
+}
+
+int TCardArray::Compare(const TCardArray& other) const {
+  if (TotalCards == 0) return kOtherBeats;
+  const TPatternCode self = PatternCode();
+  const TPatternCode offered = other.PatternCode();
+  if (self.Empty() || offered.Empty()) return kNotComparable;
+  if (self == offered) {
+    if (other.Values[1] > Values[1]) return kOtherBeats;
+    if (other.Values[1] < Values[1]) return kSelfBeats;
+    return kEqual;
+  }
+  if (!AllowBomb) return kNotComparable;
+  if (self == kRocketCode) return kSelfBeats;
+  if (offered == kRocketCode) return kOtherBeats;
+  if (self == kBombCode) return kSelfBeats;
+  if (offered == kBombCode) return kOtherBeats;
+  return kNotComparable;
+}
+
+int TCardArray::Weakness() const {
+  if (TotalCards == 0) return 0;
+  int sum = 0;
+  for (int i = 1; i <= Entries; ++i) sum += (16 - Values[i]) * Counts[i];
+  return (sum + TotalCards - 1) / TotalCards;
+}
+
+}  // namespace landlord

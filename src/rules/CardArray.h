@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TCardArray: the tally of a set of cards, the one representation of hands, selections, plays and the
+// deck's unplayed cards.
+//
+// Only values are counted; suits play no part in any rule. Entries (value, count) are kept sorted by
+// count, then value, both descending, and the classifier, the comparison and the lot search all read
+// entries by position ("entry 1 is the most numerous value"), so that order is part of the rules.
+// A tally is a small fixed-size value: the lot search copies and classifies tallies at every step,
+// so nothing here allocates.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/CardValue.h"
+#include "rules/PatternCode.h"
+
+namespace landlord {
+
+// Results of TCardArray::Compare.
+inline constexpr int kNotComparable = 0;
+inline constexpr int kEqual = 1;
+inline constexpr int kOtherBeats = 2;
+inline constexpr int kSelfBeats = 3;
+
+class TCardArray {
+ public:
+  // When set, Compare lets four of a kind or the rocket beat a play of another pattern. Clear and
+  // Assign leave it as it is.
+  bool AllowBomb = false;
+
+  // Construction and change.
+  void Clear();
+  void Add(int value, int count);
+  bool AddCard(int value);  // false, and no change, for a value outside 1..15
+  void RemoveCard(int value);
+  void RemoveValue(int value);
+  void Subtract(const TCardArray& other);
+  void Assign(const TCardArray& other);  // copies the cards, not AllowBomb
+
+  // Queries. Entry numbers run 1..ValueCount().
+  int Total() const { return TotalCards; }
+  int ValueCount() const { return Entries; }
+  int ValueAt(int i) const { return Values[i]; }
+  int CountAt(int i) const { return Counts[i]; }
+  int CountOf(int value) const { return value >= 1 && value <= kHighestValue ? ByValue[value] : 0; }
+  int IndexOfValue(int value) const;
+  int EntriesWithAtLeast(int n) const;
+  bool NoneAbove(int value) const;
+  // Whether Start .. Start+Length-1 are each held MinCount times; a run never reaches a two. On a gap,
+  // Start moves to the first value after it.
+  bool HasRun(int& start, int length, int minCount) const;
+
+  TPatternCode PatternCode() const;
+  int KeyValue() const;
+  // This tally is the play to beat, Other the play offered: 0 not comparable, 1 equal, 2 Other beats
+  // this play, 3 this play beats Other.
+  int Compare(const TCardArray& other) const;
+  int Worth() const { return (TotalCards - 1) * 2; }
+  int Weakness() const;
+
+  // Same cards (AllowBomb aside).
+  bool SameCards(const TCardArray& other) const { return ByValue == other.ByValue; }
+
+ private:
+  void SortEntries();
+
+  int TotalCards = 0;
+  int Entries = 0;
+  std::array<int, 16> Values{};  // 1-based entries
+  std::array<int, 16> Counts{};
+  std::array<std::uint8_t, 16> ByValue{};  // cards held of each value
+};
+
+}  // namespace landlord

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TCardLot: the search that splits a hand into plays of the pattern table (lots).
+//
+// A lot is an ordered list of plays whose cards together are exactly the cards searched. The search
+// is depth first over the table rows in row order, skips a candidate lower than the previous one of
+// the same pattern, and prunes with an upper bound on the worth still reachable; every completed lot
+// is reported through OnFound, whose handler copies what it keeps (normally into a TCardLotList).
+// The order in which lots are found is part of the rules: the ranked list keeps equal lots in order of
+// arrival, and the computer players read its top.
+#pragma once
+
+#include <functional>
+
+#include "rules/CardArray.h"
+#include "rules/CardType.h"
+#include "rules/LotPath.h"
+
+namespace landlord {
+
+class TCardLot;
+using TLotFoundEvent = std::function<void(TCardLot& sender, const TLotPath& path, int worth)>;
+
+class TCardLot {
+ public:
+  TCardLot();
+
+  void Reset();
+  void Push(const TCardArray& play);
+  void Pop();
+  const TCardArray* LastPlay() const { return LotPath.LastPlay(); }
+
+  // Builds in Work the next candidate of pattern Code that Source can supply, from the position that
+  // Cursor names, and leaves Cursor naming it. Callers start at 1 and add 1 after each candidate.
+  bool FindNth(const TCardArray& source, TPatternCode code, int& cursor);
+  // Reports every lot of Hand less Taken (may be null) that the search reaches, appended to the plays
+  // already on the path, with plays from rows StartRow..31.
+  void Search(int startRow, const TCardArray& hand, const TCardArray* taken);
+  // Search from row 1, with extra variants for a hand holding two or three twos.
+  void SearchWithTwos(const TCardArray& hand);
+  // Reset, then report lots of the whole of Hand.
+  void Decompose(const TCardArray& hand);
+  // Reset, then report lots of Hand whose first play beats Target.
+  void SearchBeating(const TCardArray& hand, const TCardArray& target);
+  // Source can supply no play of Target's pattern that beats Target (bombs and rocket not counted).
+  bool NoneBeats(const TCardArray& source, const TCardArray& target);
+  // Source can supply no play of Target's pattern at all, and Target is neither bomb nor rocket.
+  bool LacksPattern(const TCardArray& source, const TCardArray& target);
+  // Every value held is a two or a joker (also for an empty Source).
+  static bool AllHigh(const TCardArray& source);
+
+  TLotFoundEvent OnFound;
+  bool Found = false;
+
+  const TCardArray& Work() const { return WorkPlay; }
+  const TLotPath& Path() const { return LotPath; }
+  int PathWorth() const { return Worth; }
+  int BestWorth() const { return Best; }
+  const TCardType& CardTypes() const { return Types; }
+
+ private:
+  TCardArray WorkPlay;
+  TLotPath LotPath;
+  int Worth = 0;
+  int Best = 0;
+  TCardType Types;
+};
+
+}  // namespace landlord

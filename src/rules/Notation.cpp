@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/Notation.h"
+
+namespace landlord {
+namespace {
+
+constexpr std::string_view kValueChars = "3456789TJQKA2BR";
+
+}  // namespace
+
+char ValueChar(int value) {
+  return value >= kLowestValue && value <= kHighestValue ? kValueChars[value - 1] : '?';
+}
+
+int CharValue(char c) {
+  const auto at = kValueChars.find(c);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+bool ParseCards(std::string_view text, TCardArray& cards, std::string& error) {
+  cards.Clear();
+  if (text == "-") return true;
+  if (text.empty()) {
+    error = "empty card set";
+    return false;
+  }
+  for (char c : text) {
+    const int value = CharValue(c);
+    if (value == 0) {
+      error = std::string("unknown card character '") + c + "'";
+      return false;
+    }
+    const int limit = value >= kSmallJoker ? 1 : 4;
+    if (cards.CountOf(value) >= limit) {
+      error = std::string("too many cards of '") + c + "'";
+      return false;
+    }
+    cards.AddCard(value);
+  }
+  return true;
+}
+
+std::string FormatCards(const TCardArray& cards) {
+  if (cards.Total() == 0) return "-";
+  std::string text;
+  for (int value = kLowestValue; value <= kHighestValue; ++value) text.append(cards.CountOf(value), ValueChar(value));
+  return text;
+}
+
+}  // namespace landlord

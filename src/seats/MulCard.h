@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TMulCard: the cards of one place at the table, and what happens to them.
+//
+// Nine of them sit at the table: the three hands (seats 1 and 2 the computers at the right and at the
+// left, seat 3 the human at the bottom), the three table displays of each seat's last play and the
+// three kept-card areas. A component references card objects that the deck owns; it lays them out,
+// lets the human select them, plays and passes, and reports every step through its events to the
+// round driver. It never paints: a card's stage shows what the component did to it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "rules/Card.h"
+#include "rules/CardArray.h"
+#include "rules/CardLot.h"
+#include "rules/FullCard.h"
+#include "rules/LotList.h"
+
+namespace landlord {
+
+enum TRunStatus : std::uint8_t { rsDormancy, rsManual, rsAutoWorking };
+enum TDisplayStatus : std::uint8_t { dsGather, dsNormal };
+enum TDirection : std::uint8_t { dtHorizontal, dtVertical };
+enum TPopDirection : std::uint8_t { pdUp, pdDown, pdLeft, pdRight };
+
+class TMulCard;
+using TStartPopCardEvent = std::function<void(TMulCard& sender)>;
+using TDeleteCardEvent = std::function<void(TMulCard& sender, TCard& card)>;
+using TSelectCardEvent = std::function<void(TMulCard& sender, bool popCardOk)>;
+using TRecordRunningEvent = std::function<void(TMulCard& sender, const TCardArray& cardArry)>;
+
+class TMulCard {
+ public:
+  static constexpr int kMaxCards = 54;
+  static constexpr int kXStep = 15;
+  static constexpr int kFaceUpYStep = 16;
+  static constexpr int kFaceDownYStep = 12;
+  static constexpr int kPopOffset = 10;
+
+  TMulCard();
+  TMulCard(const TMulCard&) = delete;
+  TMulCard& operator=(const TMulCard&) = delete;
+
+  // Holding cards.
+  void Clear();
+  int AddCard(TCard& card);
+  void RemoveCard(int index);
+  TCard* GetCard(int index) const { return Cards[index]; }  // 1..Count
+  int Count() const { return CardCount; }
+  bool Popped(int index) const { return PoppedFlags[index] != 0; }
+  int SelCount() const { return Selected; }
+  const TCardArray& CardArray() const { return Hand; }
+  const TCardArray& SelArray() const { return Selection; }
+
+  // The human's selection.
+  void ClearSelection();
+  void SortCards();
+  void CardClick(TCard& sender);
+  void CardRightClick(TCard& sender);
+
+  // Plays and passes.
+  void PopCards();
+  void PlayCards(const TCardArray& play);
+  void PlayValue(int value, int n);
+  void PlayLowest(int n);
+  void DoPass();
+  void PlaceCard(TCard& card);
+  // One computer turn (acts only while RunStatus is rsAutoWorking).
+  void AutoPlay(const TCardArray& tablePlay);
+
+  // Layout.
+  void CardPos(int index, int& x, int& y) const;
+  void Relayout();
+  void TurnOver() { SetShowDeck(!ShowDeck()); }
+  void Gather();
+  void Spread();
+  void Arrange();
+
+  // Published properties.
+  int TLeft() const { return Left; }
+  void SetTLeft(int left);
+  int TTop() const { return Top; }
+  void SetTTop(int top);
+  TDirection Direction() const { return Dir; }
+  void SetDirection(TDirection direction);
+  TPopDirection PopDirection() const { return Pop; }
+  void SetPopDirection(TPopDirection popDirection);
+  bool ShowDeck() const { return Back; }
+  void SetShowDeck(bool showDeck);
+  TDisplayStatus DisplayStatus() const { return Display; }
+  int XStep() const { return kXStep; }
+  int YStep() const { return Back ? kFaceDownYStep : kFaceUpYStep; }
+
+  int CurSerialNo = 0;
+  std::string Hint;
+  TRunStatus RunStatus = rsDormancy;
+  TFullCard* FullCard = nullptr;
+  TMulCard* UpMulCard = nullptr;
+  TMulCard* DownMulCard = nullptr;
+  bool Overlord = false;
+  bool TS = false;
+  int SerialNo = 0;
+  int Tag = 0;
+  int PlaceIndex = 1;
+
+  TStartPopCardEvent OnPass;
+  TDeleteCardEvent OnDeleteCard;
+  TSelectCardEvent OnSelectCard;
+  TRecordRunningEvent OnStartPopCard;
+  TStartPopCardEvent OnCanPass;
+  TRecordRunningEvent OnCanOut;
+
+  // The computer player's scratch searches.
+  TCardLotList Lots;
+  TCardLot LotMaker;
+  TCardLotList SpareLots;
+  TCardLot SpareLotMaker;
+
+ private:
+  TCard* FindSelected(int k) const;
+
+  std::array<TCard*, kMaxCards + 1> Cards{};  // 1-based
+  std::array<int, kMaxCards + 1> PoppedFlags{};
+  int CardCount = 0;
+  int Selected = 0;
+  int Left = 10;
+  int Top = 10;
+  TDirection Dir = dtHorizontal;
+  TPopDirection Pop = pdUp;
+  TDisplayStatus Display = dsNormal;
+  bool Back = false;
+  TCardArray Hand;
+  TCardArray Selection;
+};
+
+}  // namespace landlord
