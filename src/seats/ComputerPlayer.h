@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TComputerPlayer: one turn of a computer seat, and the ratings it judges plays by.
+//
+// The player sees every hand at the table. It splits its own hand into lots (decompositions into
+// plays), rates every play of a lot by how safe it is against the opponents' hands, chooses a lot and
+// plays from it through the seat's own PlayCards / PlayValue / PlayLowest / DoPass. An object lives
+// for one decision only: the roles, the chosen lot and the caches are the state of that turn, and
+// nothing carries over to the next. The decision is deterministic.
+//
+// The ratings ask the opponents' hands the same two questions (can they beat this play within its
+// pattern, can they form its pattern at all) many times per decision; the answers depend only on the
+// play's cards while the hands stand still, so they are cached per play for the length of the turn.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/ArrayList.h"
+#include "rules/CardArray.h"
+
+namespace landlord {
+
+class TMulCard;
+
+// Where the seat sits relative to its partner: the partner moves just before it (sdUp), just after it
+// (sdDown), or the seat is the landlord and has none (sdNo).
+enum TSide : std::uint8_t { sdUp, sdDown, sdNo };
+
+// Play ratings, from safest to most exposed.
+inline constexpr int kRocketRating = 15;      // the rocket
+inline constexpr int kBombRating = 10;        // four of a kind
+inline constexpr int kUnbeatableRating = 7;   // opponents can form the pattern but not beat the play
+inline constexpr int kLackedRating = 5;       // no opponent can form the pattern at all
+inline constexpr int kControlledRating = 4;   // beatable, lowest of its pattern, a higher unbeatable one held
+inline constexpr int kCoveredRating = 2;      // beatable, a higher unbeatable play of its pattern held
+inline constexpr int kExposedRating = 1;      // beatable and nothing of its pattern stops them
+inline constexpr int kTwinRating = 0;         // beatable, and another play of the lot is its equal
+
+class TComputerPlayer {
+ public:
+  // Reads the roles from the Overlord flags of the seat and its two neighbours.
+  explicit TComputerPlayer(TMulCard& seat);
+
+  // One turn: one play or one pass through the seat's events; nothing unless the seat's RunStatus is
+  // rsAutoWorking. TablePlay is empty when the seat leads.
+  void AutoPlay(const TCardArray& tablePlay);
+
+  // Roles.
+  TSide Side() const { return SeatSide; }
+  TMulCard* Partner() const { return PartnerSeat; }
+  TMulCard& Opponent() const { return *OpponentSeat; }
+
+  // Ratings against the opponent hands (the neighbours whose Overlord differs from the seat's).
+  bool Unbeatable(const TCardArray& play);
+  bool OpponentsLack(const TCardArray& play);
+  static bool HasTwin(const TCardArrayList& lot, int index);
+  bool Covered(const TCardArrayList& lot, int index, bool strict);
+  int PlayRating(const TCardArrayList& lot, int index);
+  // (sum of the play ratings * 10) div plays; counts the weak (1, 2), controlled (4) and strong (5 and
+  // up) plays.
+  int MeanRating(const TCardArrayList& lot, int& weak, int& controlled, int& strong);
+
+  // Choices over the seat's Lots.
+  int ChooseLot(int& weak, int& controlled, int& strong);
+  bool SpoilsHand(const TCardArrayList& lot);
+  static int CountBombs(const TCardArrayList& lot);
+  int FindSafeLot(int needUnbeatable, int maxCards);
+  void PlayByRating(const TCardArrayList& lot);
+
+ private:
+  // One cached answer per distinct play: its cards packed three bits a value.
+  struct TCacheSlot {
+    std::uint64_t Key = 0;
+    std::int8_t Unbeatable = -1;
+    std::int8_t Lacks = -1;
+  };
+  static constexpr int kCacheSlots = 512;
+  TCacheSlot* CacheSlot(const TCardArray& play);
+  bool NoOpponentBeats(const TCardArray& play);
+  bool NoOpponentForms(const TCardArray& play);
+
+  // The stages of a turn (AutoPlay.cpp); each returns true when it has ended the turn.
+  bool StartTurn(const TCardArray& tablePlay);
+  bool FollowWholeHandOrPartner();
+  bool LeadWholeHandOrFeed();
+  bool ChooseTheLot();
+  bool LandlordHoldsTwo();
+  bool LandlordHoldsOne();
+  bool LandlordHoldsOneDownLeading();
+  bool LandlordHoldsOneDownFollowing();
+  bool LandlordHoldsOneUpLeading();
+  bool LandlordHoldsOneUpFollowing();
+  bool NeighbourCanGoOut();
+  void NeighbourCanGoOutFollowing();
+  void NeighbourCanGoOutLeading();
+  void GeneralLeading();
+  void GeneralFollowing();
+  bool WillingToBeat(const TCardArray& candidate);
+  int RaiseSingle(int best, int from);
+
+  // Small helpers of the stages.
+  bool Owns(const TMulCard* seat) const;
+  bool Leading() const { return Table->Total() == 0; }
+  void Play(const TCardArray& play);
+  void PlayHighestSingle();
+  const TCardArray& Hand() const;
+
+  TMulCard& Seat;
+  TSide SeatSide = sdNo;
+  TMulCard* PartnerSeat = nullptr;
+  TMulCard* OpponentSeat = nullptr;
+
+  // The turn's state.
+  const TCardArray* Table = nullptr;
+  TPatternCode HandCode;     // H
+  TPatternCode UpCode;       // U
+  TPatternCode DownCode;     // D
+  TPatternCode PartnerCode;  // P
+  TCardArrayList* Chosen = nullptr;  // L
+  int Weak = 0;
+  int Controlled = 0;
+  int Strong = 0;
+
+  std::array<TCacheSlot, kCacheSlots> Cache{};
+};
+
+}  // namespace landlord
