@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "seats/MulCard.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "seats/ComputerPlayer.h"
+
+namespace landlord {
+namespace {
+
+// Handlers may rebind the very event they serve (a display taking a card rebinds its clicks), so an
+// event runs from a copy; an unbound one is skipped.
+template <typename Event, typename... Args>
+void Fire(const Event& event, Args&&... args) {
+  if (Event handler = event) handler(std::forward<Args>(args)...);
+}
+
+// A card that leaves a component keeps no trace of it: no click reaches the component any more.
+void Release(TCard& card) {
+  card.OnClick = nullptr;
+  card.OnRightButtonPress = nullptr;
+  card.SetHint(card.Hint(), false);
+}
+
+}  // namespace
+
+TMulCard::TMulCard() {
+  Clear();
+}
+
+void TMulCard::Clear() {
+  if (!TS) {
+    for (int i = 1; i <= CardCount; ++i) {
+      Release(*Cards[i]);
+      if (FullCard != nullptr) FullCard->ReturnCard(*Cards[i]);
+    }
+  }
+  Cards.fill(nullptr);
+  CardCount = 0;
+  Selected = 0;
+  Hand.Clear();
+  ClearSelection();
+}
+
+int TMulCard::AddCard(TCard& card) {
+  if (CardCount >= kMaxCards) return 0;
+  // Step 1. The card takes the next slot.
+  ++CardCount;
+  Cards[CardCount] = &card;
+  PoppedFlags[CardCount] = 0;
+  card.Tag = CardCount;
+  // Step 2. It flies in on top, showing the face it had where it came from.
+  card.SetVisible(true);
+  card.BringToFront();
+  int x = 0;
+  int y = 0;
+  CardPos(CardCount, x, y);
+  card.SlideTo(x, y);
+  // Step 3. On a pile only the top card shows.
+  if (Display == dsGather && CardCount >= 2) Cards[CardCount - 1]->SetVisible(false);
+  // Step 4. Once arrived it takes this component's side, hint and clicks.
+  card.SetShowDeck(Back);
+  BindClicks(card);
+  card.OnRightButtonPress = [this](TCard& sender) { CardRightClick(sender); };
+  Hand.AddCard(card.Value());
+  CheckInvariants();
+  return CardCount;
+}
+
+void TMulCard::RemoveCard(int index) {
+  if (index < 1 || index > CardCount) return;
+  TCard& card = *Cards[index];
+  Release(card);
+  for (int i = index; i < CardCount; ++i) {
+    Cards[i] = Cards[i + 1];
+    Cards[i]->Tag = i;
+    PoppedFlags[i] = PoppedFlags[i + 1];
+  }
+  Cards[CardCount] = nullptr;
+  PoppedFlags[CardCount] = 0;
+  --CardCount;
+  Hand.RemoveCard(card.Value());
+  CheckInvariants();
+}
+
+void TMulCard::ClearSelection() {
+  const bool hadSelection = Selected > 0;
+  Selected = 0;
+  PoppedFlags.fill(0);
+  Selection.Clear();
+  if (!hadSelection) return;
+  Relayout();
+  Fire(OnSelectCard, *this, false);
+}
+
+// An exchange sort of the faces: the sprites keep their slots (and their places on the table), only
+// value and suit move between them, and each Popped flag follows its face.
+void TMulCard::SortCards() {
+  for (int i = 1; i < CardCount; ++i) {
+    for (int j = i + 1; j <= CardCount; ++j) {
+      TCard& low = *Cards[i];
+      TCard& high = *Cards[j];
+      if (low.Value() < high.Value() || (low.Value() == high.Value() && low.Suit() <= high.Suit())) continue;
+      const int value = low.Value();
+      const int suit = low.Suit();
+      low.SetCard(high.Value(), high.Suit());
+      high.SetCard(value, suit);
+      std::swap(PoppedFlags[i], PoppedFlags[j]);
+    }
+  }
+  CheckInvariants();
+}
+
+bool TMulCard::Selectable(const TCard& card) const {
+  if (RunStatus != rsManual || Display != dsNormal) return false;
+  // Only a card this component holds, in the slot it says: a sprite shared with a kept-card area
+  // belongs to the hand that took it in last.
+  return card.Tag >= 1 && card.Tag <= CardCount && Cards[card.Tag] == &card;
+}
+
+void TMulCard::CardClick(TCard& sender) {
+  if (!Selectable(sender)) return;
+  const int i = sender.Tag;
+  if (PoppedFlags[i] == 0) {
+    PoppedFlags[i] = 1;
+    ++Selected;
+    Selection.AddCard(sender.Value());
+  } else {
+    PoppedFlags[i] = 0;
+    --Selected;
+    Selection.RemoveCard(sender.Value());
+  }
+  Fire(OnSelectCard, *this, !Selection.PatternCode().Empty());
+  int x = 0;
+  int y = 0;
+  CardPos(i, x, y);
+  sender.MoveTo(x, y);
+  if (Selection.Total() == 0) {
+    Fire(OnCanPass, *this);
+  } else {
+    Fire(OnCanOut, *this, Selection);
+  }
+}
+
+// Toggles the run of consecutive values that ends at the clicked card, and the cards of its value to
+// its right, as long as they are in the state the clicked card was in.
+void TMulCard::CardRightClick(TCard& sender) {
+  if (!Selectable(sender)) return;
+  // Step 1. The clicked card itself.
+  const int i = sender.Tag;
+  const int state = PoppedFlags[i];
+  CardClick(sender);
+  // Step 2. Leftward, one value at a time (or only the clicked value when its left neighbour has it).
+  if (i > 1) {
+    const int step = std::min(sender.Value() - Cards[i - 1]->Value(), 1);
+    const TCard* current = &sender;
+    for (int j = i - 1; j >= 1; --j) {
+      if (current->Value() - Cards[j]->Value() > step || PoppedFlags[j] != state) break;
+      current = Cards[j];
+      CardClick(*Cards[j]);
+    }
+  }
+  // Step 3. Rightward, the clicked value only.
+  for (int j = i + 1; j <= CardCount; ++j) {
+    if (Cards[j]->Value() != sender.Value() || PoppedFlags[j] != state) break;
+    CardClick(*Cards[j]);
+  }
+}
+
+// The card that leaves k-th from last: SelArray's entries are walked in their own order (largest
+// group first, then higher value), and within a value the lowest slot goes first.
+TCard* TMulCard::FindSelected(int k) const {
+  int p = Selected - k + 1;
+  int value = 0;
+  for (int e = 1; e <= Selection.ValueCount(); ++e) {
+    if (p <= Selection.CountAt(e)) {
+      value = Selection.ValueAt(e);
+      break;
+    }
+    p -= Selection.CountAt(e);
+  }
+  if (value == 0) return nullptr;
+  const bool anyFlag = RunStatus == rsAutoWorking;
+  for (int slot = 1; slot <= CardCount; ++slot) {
+    if (Cards[slot]->Value() == value && (anyFlag || PoppedFlags[slot] != 0)) return Cards[slot];
+  }
+  return nullptr;
+}
+
+void TMulCard::PopCards() {
+  Fire(OnStartPopCard, *this, Selection);
+  for (int k = Selected; k >= 1; --k) {
+    TCard* card = FindSelected(k);
+    if (card == nullptr) continue;
+    PoppedFlags[card->Tag] = 0;
+    RemoveCard(card->Tag);
+    Fire(OnDeleteCard, *this, *card);
+  }
+  // Selected still holds the play's size, so the rest of the hand closes up.
+  ClearSelection();
+}
+
+void TMulCard::PlayCards(const TCardArray& play) {
+  Selection.Assign(play);
+  Selected = Selection.Total();
+  PopCards();
+}
+
+void TMulCard::PlayValue(int value, int n) {
+  Selection.Clear();
+  Selection.Add(value, n);
+  Selected = Selection.Total();
+  PopCards();
+}
+
+void TMulCard::PlayLowest(int n) {
+  if (n < 1) return;
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    if (Hand.CountOf(value) >= n) {
+      PlayValue(value, n);
+      return;
+    }
+  }
+}
+
+void TMulCard::DoPass() {
+  Fire(OnPass, *this);
+}
+
+// A table display shows exactly the seat's latest play: the first card of a new play takes the
+// earlier play off the display (hidden where it lies, listed no more), so no card of an earlier and
+// longer play stays in view beyond the new one.
+void TMulCard::PlaceCard(TCard& card) {
+  if (PlaceIndex == 1) TakeDownPlay();
+  if (PlaceIndex < 1 || PlaceIndex > CardCount) {
+    AddCard(card);
+    ++PlaceIndex;
+    return;
+  }
+  TCard* old = Cards[PlaceIndex];
+  Cards[PlaceIndex] = &card;
+  card.Tag = PlaceIndex;
+  card.SetVisible(true);
+  card.BringToFront();
+  int x = 0;
+  int y = 0;
+  CardPos(PlaceIndex, x, y);
+  card.SlideTo(x, y);
+  card.SetShowDeck(Back);
+  BindClicks(card);
+  Hand.AddCard(card.Value());
+  ++PlaceIndex;
+  Hand.RemoveCard(old->Value());
+  if (old != &card) {
+    Release(*old);
+    old->SetVisible(false);
+  }
+  CheckInvariants();
+}
+
+void TMulCard::TakeDownPlay() {
+  for (int i = 1; i <= CardCount; ++i) {
+    Release(*Cards[i]);
+    Cards[i]->SetVisible(false);
+    Cards[i] = nullptr;
+  }
+  CardCount = 0;
+  Hand.Clear();
+}
+
+void TMulCard::AutoPlay(const TCardArray& tablePlay) {
+  TComputerPlayer(*this).AutoPlay(tablePlay);
+}
+
+void TMulCard::BindClicks(TCard& card) {
+  card.OnClick = [this](TCard& sender) { CardClick(sender); };
+  card.SetHint(Hint, true);
+}
+
+void TMulCard::CheckInvariants() const {
+#ifndef NDEBUG
+  TCardArray tally;
+  for (int i = 1; i <= CardCount; ++i) {
+    assert(Cards[i] != nullptr);
+    // A kept-card area shares its card with the hand that took it in, which owns the Tag.
+    assert(TS || Cards[i]->Tag == i);
+    tally.AddCard(Cards[i]->Value());
+  }
+  assert(tally.SameCards(Hand));
+#endif
+}
+
+}  // namespace landlord

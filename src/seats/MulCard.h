@@ -120,6 +120,10 @@ class TMulCard {
 
  private:
   TCard* FindSelected(int k) const;
+  bool Selectable(const TCard& card) const;
+  void BindClicks(TCard& card);
+  void TakeDownPlay();
+  void CheckInvariants() const;
 
   std::array<TCard*, kMaxCards + 1> Cards{};  // 1-based
   std::array<int, kMaxCards + 1> PoppedFlags{};
