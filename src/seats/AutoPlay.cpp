@@ -1,10 +1,488 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// One computer turn, as a list of stages. Each stage may end the turn with one play or one pass; the
+// steps are numbered across the stages so that the whole decision reads top to bottom:
+//
+//   Start             1-4    rocket on the table, roles and codes, the search bound to Lots
+//   Following         5      the whole hand at once, the partner going out, the search of answers
+//   Leading           6      the whole hand at once, feeding a partner's last card, the search of lots
+//   Lot choice        7-8    nothing to answer with, ChooseLot, the lot's plays by key
+//   Landlord holds 2  9      a farmer leading leads no pair
+//   Landlord holds 1  10     four cases by side and by leading or following
+//   Neighbour out     11-13  a neighbour who can go out in one play
+//   General           14-15  leading by rating, following when willing
 #include "seats/ComputerPlayer.h"
 
 #include "seats/MulCard.h"
 
 namespace landlord {
+namespace {
 
-void TComputerPlayer::AutoPlay(const TCardArray& tablePlay) { Table = &tablePlay; }
+// A neighbour "can go out" when its whole hand is one play of fewer cards than this.
+constexpr int kNearlyOut = 7;
+// An opponent with this many cards left, whose whole hand is one play, is not chased yet.
+constexpr int kStillFar = 6;
+// First values above which the partner's play is left alone: a jack and up, and a king and up.
+constexpr int kAboveTen = 8;
+constexpr int kAboveQueen = 10;
+
+int HighestHeld(const TCardArray& hand) {
+  for (int value = kHighestValue; value >= kLowestValue; --value) {
+    if (hand.CountOf(value) > 0) return value;
+  }
+  return 0;
+}
+
+bool IsSingle(const TCardArray& play) {
+  return play.PatternCode() == kSingleCode;
+}
+
+bool IsBombOrRocket(const TCardArray& play) {
+  const TPatternCode code = play.PatternCode();
+  return code == kBombCode || code == kRocketCode;
+}
+
+}  // namespace
+
+void TComputerPlayer::AutoPlay(const TCardArray& tablePlay) {
+  if (StartTurn(tablePlay)) return;
+  if (Leading() ? LeadWholeHandOrFeed() : FollowWholeHandOrPartner()) return;
+  if (ChooseTheLot()) return;
+  if (LandlordHoldsTwo()) return;
+  if (LandlordHoldsOne()) return;
+  if (NeighbourCanGoOut()) return;
+  if (Leading()) {
+    GeneralLeading();
+  } else {
+    GeneralFollowing();
+  }
+}
+
+bool TComputerPlayer::Owns(const TMulCard* seat) const {
+  return seat != nullptr && seat->SerialNo == Seat.CurSerialNo;
+}
+
+void TComputerPlayer::Play(const TCardArray& play) {
+  // The seat's events may run code that touches the lists the play lives in; play a copy.
+  const TCardArray copy = play;
+  Seat.PlayCards(copy);
+}
+
+void TComputerPlayer::PlayHighestSingle() {
+  Seat.PlayValue(HighestHeld(Hand()), 1);
+}
+
+// Start.
+bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
+  Table = &tablePlay;
+  // Step 1. Only a computer turn acts.
+  if (Seat.RunStatus != rsAutoWorking) return true;
+  // Step 2. Nothing beats the rocket.
+  if (tablePlay.PatternCode() == kRocketCode) {
+    Seat.DoPass();
+    return true;
+  }
+  // Step 3. The whole-hand codes; the roles were read when the player was made.
+  HandCode = Hand().PatternCode();
+  UpCode = Seat.UpMulCard->CardArray().PatternCode();
+  DownCode = Seat.DownMulCard->CardArray().PatternCode();
+  PartnerCode = SeatSide == sdUp ? UpCode : SeatSide == sdDown ? DownCode : TPatternCode();
+  // Step 4.
+  TCardLotList& lots = Seat.Lots;
+  Seat.LotMaker.OnFound = [&lots](TCardLot&, const TLotPath& path, int) { lots.AddPath(path); };
+  lots.Clear();
+  return false;
+}
+
+// Following: the whole hand, the partner, the search.
+bool TComputerPlayer::FollowWholeHandOrPartner() {
+  const TCardArray& table = *Table;
+  // Step 5.1. Out at once with the rocket, a bomb over anything but a bomb, or a higher play of T's
+  // pattern.
+  if (!HandCode.Empty() &&
+      (HandCode == kRocketCode || (HandCode == kBombCode && table.PatternCode() != kBombCode) ||
+       Hand().Compare(table) == kSelfBeats)) {
+    Play(Hand());
+    return true;
+  }
+  // Step 5.2. The partner owns the table and can go out: leave it be, unless the opponent moving next
+  // is sure to let it through anyway.
+  if (!PartnerCode.Empty() && Owns(PartnerSeat)) {
+    if (SeatSide == sdDown || (SeatSide == sdUp && Opponent().CardArray().Compare(table) != kOtherBeats)) {
+      Seat.DoPass();
+      return true;
+    }
+  }
+  // Step 5.3.
+  Seat.Lots.Mode = 2;
+  Seat.LotMaker.SearchBeating(Hand(), table);
+  return false;
+}
+
+// Leading: the whole hand, feeding the partner, the search.
+bool TComputerPlayer::LeadWholeHandOrFeed() {
+  // Step 6.1. The whole hand is one play. Four with two goes out only when an opponent neighbour holds
+  // just one group as large as one attachment (and so could not answer it in parts); otherwise the
+  // lower attachment leads and the four of a kind stays.
+  if (!HandCode.Empty()) {
+    if (HandCode.Family() == '4') {
+      const auto oneAttachment = [this](TPatternCode code) {
+        return !code.Empty() && code.Family() == '0' && code.Second() == HandCode.Second();
+      };
+      if ((SeatSide != sdUp && oneAttachment(UpCode)) || (SeatSide != sdDown && oneAttachment(DownCode))) {
+        Play(Hand());
+      } else {
+        Seat.PlayValue(Hand().ValueAt(3), Hand().CountAt(3));
+      }
+      return true;
+    }
+    Play(Hand());
+    return true;
+  }
+  // Step 6.2. The partner holds one card higher than our lowest: lead the lowest single to it.
+  if (SeatSide != sdNo && PartnerCode == kSingleCode &&
+      PartnerSeat->CardArray().ValueAt(1) > Hand().KeyValue()) {
+    Seat.PlayLowest(1);
+    return true;
+  }
+  // Step 6.3.
+  Seat.Lots.Mode = 1;
+  Seat.LotMaker.Decompose(Hand());
+  return false;
+}
+
+// The choice of the lot.
+bool TComputerPlayer::ChooseTheLot() {
+  // Step 7. Nothing beats T.
+  if (Seat.Lots.Count() == 0) {
+    Seat.DoPass();
+    return true;
+  }
+  // Step 8. Leading, every play of the lot stands by key; following, the answer stays first.
+  const int k = ChooseLot(Weak, Controlled, Strong);
+  Chosen = &Seat.Lots.Items(k);
+  Chosen->SortByKey(Seat.Lots.Mode);
+  return false;
+}
+
+// The landlord holds two cards (only for a farmer, only when leading).
+bool TComputerPlayer::LandlordHoldsTwo() {
+  // Step 9. A pair could let the landlord out; lead anything else.
+  if (SeatSide == sdNo || Opponent().Count() != 2 || !Leading() || Weak + Controlled < 2) return false;
+  for (int j = 1; j <= Chosen->Count(); ++j) {
+    if (Chosen->Items(j).PatternCode() != kPairCode) {
+      Play(Chosen->Items(j));
+      return true;
+    }
+  }
+  Seat.PlayLowest(1);
+  return true;
+}
+
+// The landlord holds one card (only for a farmer).
+bool TComputerPlayer::LandlordHoldsOne() {
+  // Step 10.
+  if (SeatSide == sdNo || Opponent().Count() != 1) return false;
+  if (SeatSide == sdDown) return Leading() ? LandlordHoldsOneDownLeading() : LandlordHoldsOneDownFollowing();
+  return Leading() ? LandlordHoldsOneUpLeading() : LandlordHoldsOneUpFollowing();
+}
+
+bool TComputerPlayer::LandlordHoldsOneDownLeading() {
+  // Step 10.1. The landlord moves just before us.
+  const int i = FindSafeLot(0, 1);
+  if (i > 0) {
+    PlayByRating(Seat.Lots.Items(i));
+  } else if (Weak + Controlled < 2) {
+    PlayByRating(*Chosen);
+  } else {
+    for (int j = 1; j <= Chosen->Count(); ++j) {
+      if (IsSingle(Chosen->Items(j))) {
+        Play(Chosen->Items(j));
+        return true;
+      }
+    }
+    Play(Chosen->Items(1));
+  }
+  return true;
+}
+
+bool TComputerPlayer::LandlordHoldsOneDownFollowing() {
+  // Step 10.2. Answer unless it leaves more low single cards than we hold now.
+  const int i = FindSafeLot(1, 1);
+  if (i > 0) {
+    Play(Seat.Lots.Items(i).Items(1));
+    return true;
+  }
+  const int top = Seat.FullCard->HighestOutside(Hand());
+  const TCardArray& answer = Chosen->Items(1);
+  int before = 0;
+  int after = 0;
+  for (int value = kLowestValue; value <= kHighestValue && value < top; ++value) {
+    if (Hand().CountOf(value) == 1) ++before;
+    if (Hand().CountOf(value) - answer.CountOf(value) == 1) ++after;
+  }
+  if (after > before) {
+    Seat.DoPass();
+  } else {
+    Play(answer);
+  }
+  return true;
+}
+
+bool TComputerPlayer::LandlordHoldsOneUpLeading() {
+  // Step 10.3. The landlord moves just after us: lead no low single it could go out over.
+  const int i = FindSafeLot(0, 1);
+  if (i > 0) {
+    PlayByRating(Seat.Lots.Items(i));
+    return true;
+  }
+  const int top = Seat.FullCard->HighestOutside(Hand());
+  if (Weak + Controlled >= 2) {
+    for (int j = 1; j <= Chosen->Count(); ++j) {
+      const TCardArray& play = Chosen->Items(j);
+      if (play.PatternCode() == kPairCode && play.ValueAt(1) < top) {
+        Play(play);
+        return true;
+      }
+    }
+    for (int j = 1; j <= Chosen->Count(); ++j) {
+      const TCardArray& play = Chosen->Items(j);
+      if (play.Total() > 1 && play.ValueAt(1) < top) {
+        Play(play);
+        return true;
+      }
+    }
+  } else {
+    for (int j = 1; j <= Chosen->Count(); ++j) {
+      if (Chosen->Items(j).Total() > 1) {
+        Play(Chosen->Items(j));
+        return true;
+      }
+    }
+  }
+  // A single of the highest value held, whether or not it reaches the highest card outside.
+  PlayHighestSingle();
+  return true;
+}
+
+bool TComputerPlayer::LandlordHoldsOneUpFollowing() {
+  // Step 10.4. Returns false to go on at step 11 when T is not a single.
+  const int i = FindSafeLot(1, 1);
+  if (i > 0) {
+    Play(Seat.Lots.Items(i).Items(1));
+    return true;
+  }
+  const TCardArray& table = *Table;
+  if (Owns(PartnerSeat) && table.Total() > 1) {
+    Seat.DoPass();
+    return true;
+  }
+  if (!IsSingle(table)) return false;
+  const int highest = HighestHeld(Hand());
+  if (highest > table.ValueAt(1)) {
+    Seat.PlayValue(highest, 1);
+  } else {
+    Seat.DoPass();
+  }
+  return true;
+}
+
+// A neighbour can go out in one play.
+bool TComputerPlayer::NeighbourCanGoOut() {
+  // Step 11. Partner and opponent alike.
+  const bool upNearlyOut = !UpCode.Empty() && Seat.UpMulCard->Count() < kNearlyOut;
+  const bool downNearlyOut = !DownCode.Empty() && Seat.DownMulCard->Count() < kNearlyOut;
+  if (!upNearlyOut && !downNearlyOut) return false;
+  if (Leading()) {
+    NeighbourCanGoOutLeading();
+  } else {
+    NeighbourCanGoOutFollowing();
+  }
+  return true;
+}
+
+void TComputerPlayer::NeighbourCanGoOutFollowing() {
+  const TCardArray& table = *Table;
+  const TCardArray& answer = Chosen->Items(1);
+  // Step 12.1. The landlord answers.
+  if (SeatSide == sdNo) {
+    Play(answer);
+    return;
+  }
+  const TCardArray& opponentHand = Opponent().CardArray();
+  const TPatternCode opponentCode = opponentHand.PatternCode();
+  // Step 12.2. Over the partner's play only when the opponent could go out over it with one or two
+  // cards; then with the highest answer there is.
+  if (Owns(PartnerSeat)) {
+    if (opponentHand.Compare(table) == kOtherBeats &&
+        (opponentCode == kSingleCode || opponentCode == kPairCode)) {
+      const TCardLotList& lots = Seat.Lots;
+      int pick = 1;
+      for (int m = 2; m <= lots.Count(); ++m) {
+        if (lots.Items(pick).Items(1).Compare(lots.Items(m).Items(1)) == kOtherBeats) pick = m;
+      }
+      Play(lots.Items(pick).Items(1));
+    } else {
+      Seat.DoPass();
+    }
+    return;
+  }
+  // Step 12.3. Over the opponent's play, which it could follow by going out.
+  if (Owns(OpponentSeat) && !opponentCode.Empty()) {
+    const bool partnerGoesOut = PartnerSeat->CardArray().Compare(table) == kSelfBeats;
+    const bool leaveIt = partnerGoesOut || Opponent().Count() >= kStillFar ||
+                         (SeatSide == sdDown && SpoilsHand(*Chosen) &&
+                          !Seat.LotMaker.NoneBeats(PartnerSeat->CardArray(), table));
+    if (leaveIt) {
+      Seat.DoPass();
+    } else {
+      Play(answer);
+    }
+    return;
+  }
+  // Step 12.4.
+  Play(answer);
+}
+
+void TComputerPlayer::NeighbourCanGoOutLeading() {
+  // Step 13.1. With a partner who can go out: feed it, unless both neighbours' hands are of one code;
+  // then keep off the opponent's.
+  const TCardArray* targets[2] = {nullptr, nullptr};
+  bool feeding = false;
+  if (SeatSide != sdNo && !PartnerCode.Empty()) {
+    feeding = UpCode != DownCode;
+    targets[0] = feeding ? &PartnerSeat->CardArray() : &Opponent().CardArray();
+  } else {
+    // Step 13.2. Keep off every opponent neighbour who can go out in one play.
+    int n = 0;
+    if (SeatSide != sdUp && !UpCode.Empty()) targets[n++] = &Seat.UpMulCard->CardArray();
+    if (SeatSide != sdDown && !DownCode.Empty()) targets[n++] = &Seat.DownMulCard->CardArray();
+    if (Weak > 1) {
+      Play(Chosen->Items(1));
+      return;
+    }
+  }
+  // Step 13.3. Feeding: the first play the partner's hand beats. Avoiding: the first play whose code
+  // differs from the code of one of the targets.
+  for (int j = 1; j <= Chosen->Count(); ++j) {
+    const TCardArray& play = Chosen->Items(j);
+    bool take = false;
+    if (feeding) {
+      take = targets[0]->Compare(play) == kSelfBeats;
+    } else {
+      for (const TCardArray* target : targets) {
+        if (target != nullptr && play.PatternCode() != target->PatternCode()) take = true;
+      }
+    }
+    if (take) {
+      Play(play);
+      return;
+    }
+  }
+  // Step 13.4.
+  Play(Chosen->Items(1));
+}
+
+// General rules.
+void TComputerPlayer::GeneralLeading() {
+  // Step 14.1. The first play that fits the lot's counts of weak and controlled plays.
+  const TCardArrayList& lot = *Chosen;
+  int j = 1;
+  for (int m = 1; m <= lot.Count(); ++m) {
+    const int rating = PlayRating(lot, m);
+    bool fits = false;
+    if (Weak < 2) {
+      fits = (lot.IsLowest(m) && Controlled >= 1 && rating == kControlledRating) ||
+             (Controlled == 0 && (rating == kUnbeatableRating || rating == kLackedRating));
+    } else if (Controlled >= 1) {
+      fits = rating == kControlledRating && lot.IsLowest(m);
+    } else {
+      fits = rating == kExposedRating || rating == kLackedRating;
+    }
+    if (fits) {
+      j = m;
+      break;
+    }
+  }
+  // Step 14.2. The farmer before the landlord leads the highest single still worth leading.
+  if (IsSingle(lot.Items(j)) && SeatSide == sdUp) j = RaiseSingle(j, 1);
+  // Step 14.3.
+  Play(lot.Items(j));
+}
+
+// The highest single of the chosen lot above play Best, scanning from play From, that the opponents
+// can beat and the hand holds a higher card than.
+int TComputerPlayer::RaiseSingle(int best, int from) {
+  const TCardArrayList& lot = *Chosen;
+  for (int m = from; m <= lot.Count(); ++m) {
+    const TCardArray& play = lot.Items(m);
+    if (m != best && IsSingle(play) && play.ValueAt(1) > lot.Items(best).ValueAt(1) && !Unbeatable(play) &&
+        !Hand().NoneAbove(play.ValueAt(1))) {
+      best = m;
+    }
+  }
+  return best;
+}
+
+void TComputerPlayer::GeneralFollowing() {
+  // Step 15.
+  const TCardArray& candidate = Chosen->Items(1);
+  // Step 15.1. Few weak plays: answer, but leave the partner's play be when our answer is one of the
+  // few controls the hand has.
+  if (Weak < 2) {
+    if (Unbeatable(candidate) && Weak + Controlled >= 2 && SeatSide != sdNo && Owns(PartnerSeat)) {
+      Seat.DoPass();
+    } else {
+      Play(candidate);
+    }
+    return;
+  }
+  // Step 15.2.
+  if (!WillingToBeat(candidate)) {
+    Seat.DoPass();
+    return;
+  }
+  if (IsSingle(candidate) && SeatSide == sdUp) {
+    Play(Chosen->Items(RaiseSingle(1, 2)));
+  } else {
+    Play(candidate);
+  }
+}
+
+// Step 15.2's tests, in order, for a lot with at least two weak plays.
+bool TComputerPlayer::WillingToBeat(const TCardArray& candidate) {
+  const TCardArray& table = *Table;
+  const bool partnerOwns = SeatSide != sdNo && Owns(PartnerSeat);
+  // Step 15.2.1. Over the partner only before the landlord, and only when the landlord could beat it.
+  bool willing = true;
+  if (partnerOwns) willing = SeatSide == sdUp && !Unbeatable(table);
+  // Step 15.2.2. Keep a high control rather than cover the partner's play.
+  if (SeatSide == sdUp && partnerOwns && Unbeatable(candidate) && candidate.ValueAt(1) > kAboveTen) {
+    willing = false;
+  }
+  // Step 15.2.3. A bomb or the rocket only with another in the lot, against an opponent nearly out.
+  if (IsBombOrRocket(candidate)) {
+    const bool upNear = SeatSide != sdUp && Owns(Seat.UpMulCard) && Seat.UpMulCard->Count() < kNearlyOut;
+    const bool downNear =
+        SeatSide != sdDown && Owns(Seat.DownMulCard) && Seat.DownMulCard->Count() < kNearlyOut;
+    willing = CountBombs(*Chosen) >= 2 && (upNear || downNear);
+  }
+  // Step 15.2.4.
+  if (willing && SpoilsHand(*Chosen)) willing = false;
+  // Step 15.2.5. The landlord answers when it keeps the upper hand afterwards.
+  if (willing && SeatSide == sdNo) {
+    const int first = candidate.ValueAt(1);
+    const int highCards = Hand().CountOf(kTwoValue) + Hand().CountOf(kSmallJoker) + Hand().CountOf(kBigJoker);
+    willing = Unbeatable(candidate) || !Hand().NoneAbove(first) ||
+              Hand().CountOf(first) > candidate.CountAt(1) || Hand().Total() == candidate.Total() + 1 ||
+              (first >= kTwoValue && highCards > candidate.CountAt(1));
+    if (Owns(Seat.UpMulCard) && Unbeatable(candidate) && first == HighestHeld(Hand()) &&
+        table.ValueAt(1) > kAboveTen) {
+      willing = false;
+    }
+  }
+  // Step 15.2.6.
+  if (SeatSide == sdUp && partnerOwns && table.ValueAt(1) > kAboveQueen) willing = false;
+  return willing;
+}
 
 }  // namespace landlord

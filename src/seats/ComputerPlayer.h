@@ -27,14 +27,14 @@ class TMulCard;
 enum TSide : std::uint8_t { sdUp, sdDown, sdNo };
 
 // Play ratings, from safest to most exposed.
-inline constexpr int kRocketRating = 15;      // the rocket
-inline constexpr int kBombRating = 10;        // four of a kind
-inline constexpr int kUnbeatableRating = 7;   // opponents can form the pattern but not beat the play
-inline constexpr int kLackedRating = 5;       // no opponent can form the pattern at all
-inline constexpr int kControlledRating = 4;   // beatable, lowest of its pattern, a higher unbeatable one held
-inline constexpr int kCoveredRating = 2;      // beatable, a higher unbeatable play of its pattern held
-inline constexpr int kExposedRating = 1;      // beatable and nothing of its pattern stops them
-inline constexpr int kTwinRating = 0;         // beatable, and another play of the lot is its equal
+inline constexpr int kRocketRating = 15;     // the rocket
+inline constexpr int kBombRating = 10;       // four of a kind
+inline constexpr int kUnbeatableRating = 7;  // opponents can form the pattern but not beat the play
+inline constexpr int kLackedRating = 5;      // no opponent can form the pattern at all
+inline constexpr int kControlledRating = 4;  // beatable, lowest of its pattern, a higher unbeatable one held
+inline constexpr int kCoveredRating = 2;     // beatable, a higher unbeatable play of its pattern held
+inline constexpr int kExposedRating = 1;     // beatable and nothing of its pattern stops them
+inline constexpr int kTwinRating = 0;        // beatable, and another play of the lot is its equal
 
 class TComputerPlayer {
  public:
@@ -112,10 +112,10 @@ class TComputerPlayer {
 
   // The turn's state.
   const TCardArray* Table = nullptr;
-  TPatternCode HandCode;     // H
-  TPatternCode UpCode;       // U
-  TPatternCode DownCode;     // D
-  TPatternCode PartnerCode;  // P
+  TPatternCode HandCode;             // H
+  TPatternCode UpCode;               // U
+  TPatternCode DownCode;             // D
+  TPatternCode PartnerCode;          // P
   TCardArrayList* Chosen = nullptr;  // L
   int Weak = 0;
   int Controlled = 0;
