@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The round driver's handlers: the bidding, the landlord's kept cards, the human's play button, the
+// seats' play events and the reveal keys.
+#include "game/RoundDriver.h"
+
+#include "rules/ArrayList.h"
+
+namespace landlord {
+
+void TRoundDriver::Button6Click() {
+  if (!Button6.Visible || !Button6.Enabled) return;
+  SetBidButtons(false);
+  SetLandPower(kHumanSeat);
+}
+
+void TRoundDriver::Button7Click() {
+  if (!Button7.Visible || !Button7.Enabled) return;
+  ComputersBid();
+}
+
+// The stronger computer hand with the kept cards takes the role; seat 2 on equal ratings.
+void TRoundDriver::ComputersBid() {
+  SetBidButtons(false);
+  const int ratingA = KeptCardRating(1);
+  const int ratingB = KeptCardRating(2);
+  SetLandPower(ratingA > ratingB ? 1 : 2);
+}
+
+int TRoundDriver::KeptCardRating(int seat) {
+  TCardArray hand;
+  hand.Assign(GameTable.Hand(seat).CardArray());
+  for (int i = 1; i <= kKeptCardCount; ++i) {
+    const TMulCard& kept = GameTable.Kept(i);
+    if (kept.Count() > 0) hand.Add(kept.GetCard(1)->Value(), 1);
+  }
+  return RateHand(hand);
+}
+
+// The rating of the best decomposition of a whole hand (the fewer plays, the higher).
+int TRoundDriver::RateHand(const TCardArray& hand) {
+  LotMaker.Reset();
+  LotList.Clear();
+  LotList.Mode = 1;
+  LotMaker.Decompose(hand);
+  const int rating = LotList.Count() > 0 ? LotList.Items(1).Rating() : 0;
+  LotMaker.Reset();
+  LotList.Clear();
+  return rating;
+}
+
+void TRoundDriver::MakeOneLot(TCardLot&, const TLotPath& path, int) {
+  LotList.AddPath(path);
+}
+
+// The kept cards are shown one by one, then go to the landlord, who leads the first trick.
+void TRoundDriver::SetLandPower(int seat) {
+  if (!ShowKeptCards()) return;
+  TMulCard& landlord = GameTable.Hand(seat);
+  for (int i = 1; i <= kKeptCardCount; ++i) {
+    if (GameTable.Kept(i).Count() > 0) landlord.AddCard(*GameTable.Kept(i).GetCard(1));
+  }
+  for (int s = 1; s <= kSeatCount; ++s) {
+    GameTable.Hand(s).Overlord = s == seat;
+    RoundScreen.ShowLandlordBadge(s, s == seat);
+  }
+  if (seat == kHumanSeat) landlord.Arrange();
+  LandDecided = true;
+  LandSeat = seat;
+  TableOwner = seat;
+  RoundScreen.LandlordChosen(*this, seat, Asked);
+}
+
+// Turns each kept card face up with a pause after it, then pauses once more. False when the game was
+// given up meanwhile: the remaining pauses are skipped and nobody becomes landlord.
+bool TRoundDriver::ShowKeptCards() {
+  for (int i = 1; i <= kKeptCardCount; ++i) {
+    if (Abandon) return false;
+    GameTable.Kept(i).TurnOver();
+    RoundScreen.Pause(kKeptCardPause);
+  }
+  if (Abandon) return false;
+  RoundScreen.Pause(kLandlordPause);
+  return !Abandon;
+}
+
+// The play button plays a selection that beats the table, or passes with nothing selected when the
+// table holds another seat's play. The hand stops taking clicks before its cards leave, so that
+// input handled during the cards' slides cannot make a second play.
+void TRoundDriver::Button1Click() {
+  if (!Button1.Visible || !Button1.Enabled || !HumanTurn) return;
+  RoundScreen.ShowPassBadge(1, false);
+  RoundScreen.ShowPassBadge(2, false);
+  TMulCard& human = GameTable.Hand(kHumanSeat);
+  if (!human.SelArray().PatternCode().Empty()) {
+    TablePlay.AllowBomb = true;
+    if (TablePlay.Compare(human.SelArray()) != kOtherBeats) return;
+    SetButton1(true, false, Button1.Caption);
+    human.RunStatus = rsDormancy;
+    human.PopCards();
+    HumanTurn = false;
+  } else if (TablePlay.Total() > 0 && human.SelCount() == 0) {
+    HumanTurn = false;
+  }
+}
+
+void TRoundDriver::MulCard3CanOut(TMulCard&, const TCardArray& cards) {
+  if (!HumanTurn) return;
+  TablePlay.AllowBomb = true;
+  const bool beats = !cards.PatternCode().Empty() && TablePlay.Compare(cards) == kOtherBeats;
+  SetButton1(true, beats, kPlayCaption);
+}
+
+void TRoundDriver::MulCard3CanPass(TMulCard& sender) {
+  if (!HumanTurn) return;
+  if (sender.SerialNo == TableOwner) {
+    SetButton1(true, false, kPlayCaption);
+  } else {
+    SetButton1(true, true, kPassCaption);
+  }
+}
+
+void TRoundDriver::MulCard3StartPopCard(TMulCard& sender, const TCardArray& cards) {
+  TableOwner = sender.SerialNo;
+  if (!sender.Overlord) OnlyLandPlayed = false;
+  const TPatternCode code = cards.PatternCode();
+  if (code == kBombCode || code == kRocketCode) {
+    Multiple *= 2;
+    ++BombCount;
+  }
+  RoundScreen.PlayStarted(*this, sender.SerialNo, cards);
+}
+
+void TRoundDriver::MulCard3DeleteCard(TMulCard& sender, TCard& card) {
+  GameTable.Show(sender.Tag).PlaceCard(card);
+  NewPlay.AddCard(card.Value());
+  GameTable.FullCard1.CardPlayed(card.Value());
+}
+
+void TRoundDriver::MulCard1Pass(TMulCard&) {
+  RoundScreen.ShowPassBadge(1, true);
+  RoundScreen.Pump();
+}
+
+void TRoundDriver::MulCard2Pass(TMulCard&) {
+  RoundScreen.ShowPassBadge(2, true);
+  RoundScreen.Pump();
+}
+
+void TRoundDriver::SetRevealKeys(std::string first, std::string second) {
+  RevealKeyA = std::move(first);
+  RevealKeyB = std::move(second);
+  KeyBuffer.clear();
+}
+
+// A key that breaks both sequences empties the buffer and does not start a new one.
+void TRoundDriver::FormKeyPress(char key) {
+  KeyBuffer += key;
+  const bool prefixA = !RevealKeyA.empty() && RevealKeyA.starts_with(KeyBuffer);
+  const bool prefixB = !RevealKeyB.empty() && RevealKeyB.starts_with(KeyBuffer);
+  if (!prefixA && !prefixB) {
+    KeyBuffer.clear();
+  } else if (KeyBuffer == RevealKeyA) {
+    KeyBuffer.clear();
+    Reveal(1);
+  } else if (KeyBuffer == RevealKeyB) {
+    KeyBuffer.clear();
+    Reveal(2);
+  }
+}
+
+void TRoundDriver::Reveal(int seat) {
+  TMulCard& hand = GameTable.Hand(seat);
+  hand.SortCards();
+  hand.SetShowDeck(!hand.ShowDeck());
+}
+
+}  // namespace landlord
