@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TDeckDisplay: the visible side of the deck, the back picture of its cards.
+//
+// The deck's model already places its cards and shows or hides the pile; what it cannot know is the
+// picture on the backs. Every sprite gets the deck's back when it is made, whoever creates the cards;
+// a back set later reaches the 54 slot cards, while the pile keeps the back it was made with.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "graphics/QtCardStage.h"
+#include "rules/FullCard.h"
+
+namespace landlord {
+
+class TDeckDisplay {
+ public:
+  TDeckDisplay(TFullCard& deck, TQtCardStage& stage);
+  ~TDeckDisplay();
+  TDeckDisplay(const TDeckDisplay&) = delete;
+  TDeckDisplay& operator=(const TDeckDisplay&) = delete;
+
+  // Creates the deck's cards on the stage (once).
+  void CreateCards();
+  // Drops the sprites, then destroys the deck's cards.
+  void FreeCards();
+
+  const QImage& BackBitmap() const { return BackImage; }
+  void SetBackBitmap(const QImage& bitmap);
+  const QString& BackFilename() const { return BackFile; }
+  void SetBackFilename(const QString& filename);
+
+ private:
+  void GiveBack(TCardSprite& sprite) const;
+
+  TFullCard& Deck;
+  TQtCardStage& Stage;
+  QImage BackImage;
+  QString BackFile;
+};
+
+}  // namespace landlord

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphics/ProgramIcon.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "graphics/SuitShapes.h"
+#include "rules/CardValue.h"
+
+namespace landlord {
+namespace {
+
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr double kUnit = 64;  // the icon is drawn on a 64-unit square
+
+void PaintIconCard(QPainter& painter, double angle, double dx, int suit) {
+  painter.save();
+  painter.translate(32 + dx, 34);
+  painter.rotate(angle);
+  painter.setPen(QPen(QColor(60, 60, 60), 1.5));
+  painter.setBrush(Qt::white);
+  const QRectF card(-15, -21, 30, 42);
+  painter.drawRoundedRect(card, 4, 4);
+  painter.fillPath(SuitPath(suit, QRectF(-10, -11, 20, 20)), SuitColor(suit));
+  painter.restore();
+}
+
+}  // namespace
+
+QImage RenderIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / kUnit, size / kUnit);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(24, 110, 60));
+  painter.drawRoundedRect(QRectF(1, 1, 62, 62), 12, 12);
+  PaintIconCard(painter, -14, -7, kSpades);
+  PaintIconCard(painter, 12, 7, kHearts);
+  return image;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : kIconSizes)
+    icon.addPixmap(QPixmap::fromImage(RenderIcon(size)));
+  return icon;
+}
+
+}  // namespace landlord

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TQtCardStage: the cards' stage on a QGraphicsScene, in the table's own pixel coordinates.
+//
+// Each card model gets one sprite, made the first time the card changes. A slide step is shown and
+// then the stage waits one step interval in a nested event loop woken by a timer: the process sleeps
+// between steps while input, menus and repaints keep running. The wait is skipped while the owner
+// says to hurry (a game being abandoned) and for good once the stage is stopped (the program exits),
+// so a closing window never sits in a slide.
+#pragma once
+
+#include <QGraphicsScene>
+#include <QPointer>
+#include <chrono>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "graphics/CardSprite.h"
+#include "rules/CardStage.h"
+
+class QEventLoop;
+
+namespace landlord {
+
+class TQtCardStage final : public TCardStage {
+ public:
+  // One slide step: with about seven steps per card, a deal of 54 cards takes some four seconds.
+  static constexpr std::chrono::milliseconds kSlideStepInterval{11};
+
+  explicit TQtCardStage(QGraphicsScene& scene);
+  ~TQtCardStage() override;
+  TQtCardStage(const TQtCardStage&) = delete;
+  TQtCardStage& operator=(const TQtCardStage&) = delete;
+
+  void CardChanged(TCard& card) override;
+  void SlideStep(TCard& card) override;
+  void Pump() override;
+
+  // The card's sprite, made on first use.
+  TCardSprite& Sprite(TCard& card);
+  TCardSprite* FindSprite(const TCard& card) const;
+  int SpriteCount() const { return static_cast<int>(Sprites.size()); }
+  // Drops the sprites before their card models are destroyed.
+  void ForgetCard(const TCard& card);
+  void ForgetAll();
+  // Called with every new sprite (the deck gives it its back).
+  std::function<void(TCardSprite&)> OnSpriteCreated;
+
+  void SetHurry(std::function<bool()> shouldHurry) { ShouldHurry = std::move(shouldHurry); }
+  std::chrono::milliseconds StepInterval() const { return Interval; }
+  void SetStepInterval(std::chrono::milliseconds interval) { Interval = interval; }
+  // No slide waits and no pump runs after this; a wait under way ends at once.
+  void Stop();
+  bool Stopped() const { return IsStopped; }
+
+ private:
+  bool MayWait() const;
+
+  QGraphicsScene& Scene;
+  std::unordered_map<const TCard*, QPointer<TCardSprite>> Sprites;
+  std::function<bool()> ShouldHurry;
+  std::chrono::milliseconds Interval = kSlideStepInterval;
+  bool IsStopped = false;
+  // The waits under way, innermost last (a handler run during a wait may slide another card).
+  std::vector<QEventLoop*> Waits;
+};
+
+}  // namespace landlord

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphics/TablePictures.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "graphics/CardFace.h"
+#include "graphics/Fonts.h"
+#include "graphics/PathText.h"
+#include "rules/Card.h"
+#include "rules/CardValue.h"
+
+namespace landlord {
+namespace {
+
+constexpr QSizeF kTableSize{580, 445};
+constexpr QSizeF kTitleSize{281, 66};
+constexpr QSizeF kBadgeSize{50, 26};
+constexpr QSizeF kPassSize{55, 20};
+constexpr QSizeF kButtonSize{60, 30};
+constexpr QSizeF kLogoSize{118, 48};
+
+const QColor kFeltLight{36, 128, 72};
+const QColor kFeltDark{14, 78, 44};
+const QColor kGoldLight{255, 236, 140};
+const QColor kGoldDark{200, 140, 20};
+const QColor kLacquer{150, 20, 24};
+constexpr int kWeavePitch = 3;
+constexpr int kWeaveAlpha = 14;
+
+QLinearGradient GoldGradient(double top, double bottom) {
+  QLinearGradient gold(0, top, 0, bottom);
+  gold.setColorAt(0, kGoldLight);
+  gold.setColorAt(0.55, QColor(240, 190, 50));
+  gold.setColorAt(1, kGoldDark);
+  return gold;
+}
+
+void PaintWeave(QPainter& painter, const QRectF& area) {
+  painter.setPen(QPen(QColor(255, 255, 255, kWeaveAlpha), 1));
+  for (int x = 0; x < area.width(); x += kWeavePitch)
+    painter.drawLine(QLineF(x + 0.5, 0, x + 0.5, area.height()));
+  painter.setPen(QPen(QColor(0, 0, 0, kWeaveAlpha), 1));
+  for (int y = 0; y < area.height(); y += kWeavePitch)
+    painter.drawLine(QLineF(0, y + 0.5, area.width(), y + 0.5));
+}
+
+// Gold lettering with a dark red edge and a soft shadow.
+void PaintGoldText(QPainter& painter, const QPainterPath& text, double edge) {
+  painter.fillPath(text.translated(2, 2), QColor(0, 0, 0, 110));
+  painter.setPen(QPen(kLacquer, edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(GoldGradient(text.boundingRect().top(), text.boundingRect().bottom()));
+  painter.drawPath(text);
+}
+
+void PaintPlaque(QPainter& painter, const QRectF& box, const QColor& top, const QColor& bottom,
+                 const QColor& edge) {
+  QLinearGradient fill(0, box.top(), 0, box.bottom());
+  fill.setColorAt(0, top);
+  fill.setColorAt(1, bottom);
+  painter.setPen(QPen(edge, 1));
+  painter.setBrush(fill);
+  painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+}  // namespace
+
+void PaintTableSurface(QPainter& painter) {
+  const QRectF area(QPointF(0, 0), kTableSize);
+  QRadialGradient felt(area.center(), area.width() * 0.62);
+  felt.setColorAt(0, kFeltLight);
+  felt.setColorAt(1, kFeltDark);
+  painter.fillRect(area, felt);
+  PaintWeave(painter, area);
+  // A faint ring where the plays land.
+  painter.setPen(QPen(QColor(255, 255, 255, 28), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QPointF(288, 200), 170, 95);
+}
+
+void PaintTitle(QPainter& painter) {
+  QFont font = KaiFont(52);
+  font.setBold(true);
+  const QRectF box(8, 6, kTitleSize.width() - 16, kTitleSize.height() - 14);
+  PaintGoldText(painter, FittedText(QStringLiteral("桌上地主"), font, box), 2.2);
+}
+
+void PaintLandlordBadge(QPainter& painter) {
+  const QRectF box(QPointF(0, 0), kBadgeSize);
+  PaintPlaque(painter, box, QColor(214, 40, 40), kLacquer, kGoldDark);
+  QFont font = KaiFont(20);
+  font.setBold(true);
+  painter.fillPath(FittedText(QStringLiteral("地主"), font, box.adjusted(6, 4, -6, -4)), kGoldLight);
+}
+
+void PaintPassBadge(QPainter& painter) {
+  const QRectF box(QPointF(0, 0), kPassSize);
+  PaintPlaque(painter, box, QColor(90, 100, 120), QColor(40, 46, 60), QColor(20, 20, 30));
+  painter.fillPath(FittedText(QStringLiteral("Pass"), IndexFont(14), box.adjusted(8, 5, -8, -4)), Qt::white);
+}
+
+void PaintButton(QPainter& painter, bool pressed) {
+  const QRectF box(QPointF(0, 0), kButtonSize);
+  const QColor light(255, 246, 214);
+  const QColor dark(226, 196, 120);
+  PaintPlaque(painter, box, pressed ? dark : light, pressed ? light.darker(108) : dark, QColor(120, 80, 20));
+  // A bevel: light above, shadow below; swapped while pressed.
+  const QColor upper = pressed ? QColor(120, 80, 20, 120) : QColor(255, 255, 255, 200);
+  const QColor lower = pressed ? QColor(255, 255, 255, 160) : QColor(120, 80, 20, 140);
+  painter.setPen(QPen(upper, 1));
+  painter.drawLine(QPointF(4, 1.5), QPointF(box.width() - 4, 1.5));
+  painter.setPen(QPen(lower, 1));
+  painter.drawLine(QPointF(4, box.height() - 1.5), QPointF(box.width() - 4, box.height() - 1.5));
+}
+
+void PaintAboutLogo(QPainter& painter) {
+  // Three small cards fanned at the left, the name at the right.
+  const double scale = 0.34;
+  const int faces[][2] = {{kTwoValue, kHearts}, {kAceValue, kSpades}, {kBigJoker, kSpades}};
+  for (int i = 0; i < 3; ++i) {
+    painter.save();
+    painter.translate(20 + i * 9, 44);
+    painter.rotate(-20 + i * 20);
+    painter.scale(scale, scale);
+    painter.translate(-kCardWidth / 2.0, -kCardHeight);
+    PaintCardFace(painter, faces[i][0], faces[i][1]);
+    painter.restore();
+  }
+  QFont font = KaiFont(30);
+  font.setBold(true);
+  PaintGoldText(painter, FittedText(QStringLiteral("地主"), font, QRectF(54, 8, 60, 32)), 1.4);
+}
+
+}  // namespace landlord

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphics/TableView.h"
+
+#include <QMouseEvent>
+
+#include "graphics/PictureCache.h"
+#include "graphics/PictureNames.h"
+
+namespace landlord {
+namespace {
+
+// Where no picture lies.
+const QColor kTableFill{0, 128, 128};
+
+}  // namespace
+
+void PaintTableBackground(QPainter& painter, bool displayFontPicture) {
+  const QRectF table(0, 0, TTableView::kTableWidth, TTableView::kTableHeight);
+  const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  painter.fillRect(table, kTableFill);
+  painter.save();
+  painter.setClipRect(table);
+  painter.drawImage(QPointF(0, 0), TPictureCache::Instance().Picture(kTablePicture, ratio));
+  if (displayFontPicture) {
+    const QImage& title = TPictureCache::Instance().Picture(kTitlePicture, ratio);
+    const double left = (TTableView::kTableWidth - title.deviceIndependentSize().width()) / 2;
+    painter.drawImage(QPointF(left, TTableView::kTitleTop), title);
+  }
+  painter.restore();
+}
+
+TTableView::TTableView(QWidget* parent)
+    : QGraphicsView(parent),
+      SceneObject(new QGraphicsScene(0, 0, kTableWidth, kTableHeight, this)),
+      CardStage(std::make_unique<TQtCardStage>(*SceneObject)) {
+  setScene(SceneObject);
+  setSceneRect(0, 0, kTableWidth, kTableHeight);
+  setFixedSize(kTableWidth, kTableHeight);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setTransformationAnchor(QGraphicsView::NoAnchor);
+  setResizeAnchor(QGraphicsView::NoAnchor);
+}
+
+// The stage goes first: it removes its sprites from the scene that is still alive.
+TTableView::~TTableView() {
+  CardStage.reset();
+}
+
+void TTableView::SetDisplayFontPicture(bool display) {
+  if (ShowTitle == display) return;
+  ShowTitle = display;
+  resetCachedContent();
+  viewport()->update();
+}
+
+void TTableView::RenderTable(QPainter& painter) {
+  PaintTableBackground(painter, ShowTitle);
+  const QRectF table(0, 0, kTableWidth, kTableHeight);
+  SceneObject->render(&painter, table, table);
+}
+
+void TTableView::drawBackground(QPainter* painter, const QRectF&) {
+  PaintTableBackground(*painter, ShowTitle);
+}
+
+void TTableView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !itemAt(event->position().toPoint())) {
+    emit DoubleClicked();
+    return;
+  }
+  QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+}  // namespace landlord

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TTableView: the table, one scene pixel to one screen pixel.
+//
+// The scene is laid out in the table's own coordinates (576 × 442 at the origin), so every position
+// the seats compute is where the card appears. The view paints the table surface and, while
+// DisplayFontPicture is set, the title picture centred at top 61; it owns the scene and the cards'
+// stage. A double click on the bare table (not on a card) is reported.
+#pragma once
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <memory>
+
+#include "graphics/QtCardStage.h"
+
+namespace landlord {
+
+class TTableView final : public QGraphicsView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTableWidth = 576;
+  static constexpr int kTableHeight = 442;
+  static constexpr int kTitleTop = 61;
+
+  explicit TTableView(QWidget* parent = nullptr);
+  ~TTableView() override;
+
+  QGraphicsScene& TableScene() const { return *SceneObject; }
+  TQtCardStage& Stage() const { return *CardStage; }
+  bool DisplayFontPicture() const { return ShowTitle; }
+  void SetDisplayFontPicture(bool display);
+  // Paints the table and its cards into Painter, at the painter's device pixel ratio.
+  void RenderTable(QPainter& painter);
+
+ signals:
+  void DoubleClicked();
+
+ protected:
+  void drawBackground(QPainter* painter, const QRectF& rect) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QGraphicsScene* SceneObject;
+  std::unique_ptr<TQtCardStage> CardStage;
+  bool ShowTitle = true;
+};
+
+// Paints the table surface and, when asked, the title picture, in table coordinates.
+void PaintTableBackground(QPainter& painter, bool displayFontPicture);
+
+}  // namespace landlord
