@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A launcher for the program: one freedesktop desktop entry file of type Application.
+//
+// The fields are those of a shell link (target, working folder, description, icon); the entry is
+// written through a temporary file and renamed into place, so an existing launcher of the same name is
+// replaced whole or not at all, and it is made executable because desktops refuse to run launchers
+// that are not.
+#pragma once
+
+#include <QString>
+
+namespace landlord {
+
+class TDesktopLink {
+ public:
+  QString Name;           // shown under the launcher; also the stem of the file name
+  QString Description;    // the Comment key
+  QString Target;         // full path of the program file
+  QString WorkingFolder;  // the Path key; left out when empty
+  QString Icon;           // an absolute file path or an icon theme name
+
+  // The text of the entry file, in UTF-8 as the format requires.
+  QByteArray EntryText() const;
+  // Writes the entry into folder under DesktopFileName(Name), replacing a file of that name, with mode
+  // 0755. Returns the path written, or an empty string when the folder is missing or unwritable.
+  QString Write(const QString& folder) const;
+};
+
+}  // namespace landlord

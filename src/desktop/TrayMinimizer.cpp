@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/TrayMinimizer.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace landlord {
+
+QString TrayToolTip(const QString& title) {
+  qsizetype end = 0;
+  for (int count = 0; count < TrayToolTipLength && end < title.size(); ++count) {
+    const bool pair =
+        title[end].isHighSurrogate() && end + 1 < title.size() && title[end + 1].isLowSurrogate();
+    end += pair ? 2 : 1;
+  }
+  return title.left(end);
+}
+
+TTrayMinimizer::TTrayMinimizer(QWidget* window, const QIcon& icon, const QString& title)
+    : QObject(window), Window(window), Title(title), TrayProbe(&QSystemTrayIcon::isSystemTrayAvailable) {
+  Tray = new QSystemTrayIcon(icon, this);
+  BuildMenu();
+  Tray->setContextMenu(Menu.get());
+  Tray->setToolTip(TrayToolTip(Title));
+  connect(Tray, &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) { IconActivated(static_cast<int>(reason)); });
+  if (Window) Window->installEventFilter(this);
+}
+
+TTrayMinimizer::~TTrayMinimizer() = default;
+
+void TTrayMinimizer::BuildMenu() {
+  Menu = std::make_unique<QMenu>();
+  Menu->addAction(QStringLiteral("恢复窗口"), this, &TTrayMinimizer::Restore);
+  Menu->addAction(QStringLiteral("关于本软件"), this, &TTrayMinimizer::AboutRequested);
+  Menu->addSeparator();
+  Menu->addAction(QStringLiteral("退出"), this, &TTrayMinimizer::ExitRequested);
+}
+
+void TTrayMinimizer::SetTrayProbe(std::function<bool()> probe) {
+  TrayProbe = std::move(probe);
+}
+
+void TTrayMinimizer::SetTitle(const QString& title) {
+  Title = title;
+  Tray->setToolTip(TrayToolTip(Title));
+}
+
+void TTrayMinimizer::Minimize() {
+  if (!Window || Hidden) return;
+  if (!TrayProbe || !TrayProbe()) {
+    Window->showMinimized();
+    return;
+  }
+  // Step 1. Hide the window; its geometry and contents stay as they are.
+  Hidden = true;
+  Window->hide();
+  // Step 2. The icon, with the application title as its tooltip.
+  Tray->setToolTip(TrayToolTip(Title));
+  Tray->show();
+}
+
+void TTrayMinimizer::Restore() {
+  if (!Window || !Hidden) return;
+  Hidden = false;
+  // A window still marked minimized would be mapped iconified again.
+  Window->setWindowState(Window->windowState() & ~Qt::WindowMinimized);
+  Window->show();
+  Tray->hide();
+  Window->raise();
+  Window->activateWindow();
+}
+
+void TTrayMinimizer::IconActivated(int reason) {
+  if (reason == QSystemTrayIcon::DoubleClick) Restore();
+}
+
+bool TTrayMinimizer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Window && event->type() == QEvent::WindowStateChange && !Hidden && Window->isMinimized() &&
+      TrayProbe && TrayProbe()) {
+    // Hiding from inside the state change would race the window manager's own handling of it.
+    QMetaObject::invokeMethod(this, &TTrayMinimizer::Minimize, Qt::QueuedConnection);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace landlord

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Minimizing the main window into the notification area and bringing it back.
+//
+// The minimizer watches the window for the minimized state (minimize box, window menu) and also takes
+// Minimize() directly (the table's double click). With a notification area it hides the window and
+// shows an icon whose popup menu restores the window, opens the about window or exits; the owner
+// connects AboutRequested and ExitRequested. Without a notification area (no tray host running) it
+// leaves the ordinary minimize alone, so the window always stays reachable from the taskbar.
+//
+// Nothing here stops or pauses the game: hiding a window leaves its event handling running, and the
+// game's waits for the human simply go on until the window is back.
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QSystemTrayIcon;
+class QWidget;
+
+namespace landlord {
+
+// The longest tooltip the notification-area icon shows, in characters.
+inline constexpr int TrayToolTipLength = 62;
+
+// title cut to its first TrayToolTipLength characters (code points, so no character is split).
+QString TrayToolTip(const QString& title);
+
+class TTrayMinimizer : public QObject {
+  Q_OBJECT
+
+ public:
+  // window must outlive the minimizer or be its parent.
+  TTrayMinimizer(QWidget* window, const QIcon& icon, const QString& title);
+  ~TTrayMinimizer() override;
+
+  // Replaces the test for a notification area (QSystemTrayIcon::isSystemTrayAvailable by default).
+  void SetTrayProbe(std::function<bool()> probe);
+  // The title shown, cut, as the icon's tooltip.
+  void SetTitle(const QString& title);
+
+  bool InTray() const { return Hidden; }
+  QSystemTrayIcon* TrayIcon() const { return Tray; }
+  // The icon's popup menu: "恢复窗口", "关于本软件", a separator, "退出".
+  QMenu* PopupMenu() const { return Menu.get(); }
+
+ public slots:
+  // Into the notification area, or an ordinary minimize when there is none.
+  void Minimize();
+  // Back to the window as it was before; does nothing while the window is shown.
+  void Restore();
+
+ signals:
+  void AboutRequested();
+  void ExitRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void IconActivated(int reason);
+
+  QPointer<QWidget> Window;
+  QSystemTrayIcon* Tray = nullptr;
+  std::unique_ptr<QMenu> Menu;
+  QString Title;
+  std::function<bool()> TrayProbe;
+  bool Hidden = false;
+};
+
+}  // namespace landlord

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/FirstRun.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QImage>
+#include <QPixmap>
+#include <QSettings>
+
+#include "desktop/DesktopText.h"
+#include "desktop/RegistryStrings.h"
+#include "desktop/TempHome.h"
+
+namespace landlord {
+namespace {
+
+using testing::HasProgram;
+using testing::RunProgram;
+
+class FirstRunTest : public testing::TempHome {
+ protected:
+  const TFirstRunTexts Texts{QStringLiteral("欢乐牌局"), QStringLiteral("1.0 版"),
+                             QStringLiteral("\\Software\\Landlord")};
+  QString Entry() const { return Desktop() + QStringLiteral("/欢乐牌局.desktop"); }
+  QString Marker() const { return ReadRegString(Texts.RegKeyPath, QStringLiteral("Version")); }
+  static QIcon ProgramIcon() {
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::darkGreen);
+    return QIcon(pixmap);
+  }
+  // The value of key in the entry file, as written.
+  QString EntryValue(const QString& key) const {
+    QFile file(Entry());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+      if (line.startsWith(key + u'=')) return line.mid(key.size() + 1);
+    }
+    return {};
+  }
+  QStringList HomeEntries() const {
+    QStringList found;
+    for (QDirIterator it(Home(), {QStringLiteral("*.desktop")}, QDir::Files | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+      found << it.next();
+    return found;
+  }
+};
+
+TEST_F(FirstRunTest, FirstRunWritesTheLauncherThenTheMarker) {
+  MakeDesktop();
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  EXPECT_EQ(Marker(), Texts.VersionText);
+  ASSERT_TRUE(QFileInfo::exists(Entry()));
+  EXPECT_EQ(EntryValue(QStringLiteral("Exec")), ExecValue(QCoreApplication::applicationFilePath()));
+  EXPECT_EQ(EntryValue(QStringLiteral("Path")), QCoreApplication::applicationDirPath());
+  EXPECT_EQ(EntryValue(QStringLiteral("Comment")), QStringLiteral("欢乐牌局 1.0 版"));
+  // The icon named by the launcher is a picture that exists, in the user's hicolor theme.
+  const QString icon = EntryValue(QStringLiteral("Icon"));
+  EXPECT_EQ(icon, Home() + QStringLiteral("/.local/share/icons/hicolor/48x48/apps/landlord.png"));
+  EXPECT_EQ(QImage(icon).size(), QSize(48, 48));
+  if (HasProgram(QStringLiteral("desktop-file-validate"))) {
+    QString output;
+    EXPECT_EQ(RunProgram(QStringLiteral("desktop-file-validate"), {Entry()}, &output), 0)
+        << output.toStdString();
+    EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+  }
+}
+
+TEST_F(FirstRunTest, MarkerPresentMeansNothingIsWritten) {
+  MakeDesktop();
+  ASSERT_TRUE(WriteRegString(Texts.RegKeyPath, QStringLiteral("Version"), QStringLiteral("0.9")));
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frNotFirstRun);
+  EXPECT_EQ(Marker(), QStringLiteral("0.9"));
+  EXPECT_TRUE(HomeEntries().isEmpty());
+}
+
+TEST_F(FirstRunTest, EmptyMarkerCountsAsFirstRunAndReplacesTheOldLauncher) {
+  MakeDesktop();
+  ASSERT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  QFile(Entry()).resize(3);
+  ASSERT_TRUE(WriteRegString(Texts.RegKeyPath, QStringLiteral("Version"), QString()));
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  EXPECT_EQ(EntryValue(QStringLiteral("Type")), QStringLiteral("Application"));
+  EXPECT_EQ(Marker(), Texts.VersionText);
+}
+
+TEST_F(FirstRunTest, NoDesktopFolderStillSetsTheMarker) {
+  const QByteArray userDirs[] = {QByteArray(), QByteArrayLiteral("XDG_DESKTOP_DIR=\"$HOME/\"\n")};
+  for (const QByteArray& text : userDirs) {
+    if (!text.isEmpty()) WriteUserDirs(text);
+    ASSERT_TRUE(WriteRegString(Texts.RegKeyPath, QStringLiteral("Version"), QString()));
+    EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frNoDesktopFolder) << text.constData();
+    EXPECT_EQ(Marker(), Texts.VersionText);
+    EXPECT_FALSE(QFileInfo::exists(Desktop()));
+    EXPECT_TRUE(HomeEntries().isEmpty());
+  }
+}
+
+TEST_F(FirstRunTest, UnwritableDesktopLeavesTheMarkerUnsetForALaterStart) {
+  // /proc exists and refuses new files even to root.
+  WriteUserDirs("XDG_DESKTOP_DIR=\"/proc\"\n");
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutFailed);
+  EXPECT_EQ(Marker(), QString());
+  WriteUserDirs("");
+  MakeDesktop();
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+}
+
+TEST_F(FirstRunTest, UnwritableSettingsAndIconFolderDoNotStopTheLauncher) {
+  MakeDesktop();
+  qputenv("XDG_CONFIG_HOME", "/proc/landlord-test");
+  qputenv("XDG_DATA_HOME", "/proc/landlord-test");
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frMarkerFailed);
+  EXPECT_EQ(Marker(), QString());
+  EXPECT_TRUE(QFileInfo::exists(Entry()));
+  // Without an icon file of its own the launcher names the installed theme icon.
+  EXPECT_EQ(EntryValue(QStringLiteral("Icon")), QStringLiteral("landlord"));
+}
+
+TEST_F(FirstRunTest, MarkerLivesUnderTheKeyPathAsOneGroup) {
+  ASSERT_TRUE(WriteRegString(QStringLiteral("\\Software\\Landlord\\"), QStringLiteral("Version"),
+                             QStringLiteral("2")));
+  EXPECT_EQ(ReadRegString(QStringLiteral("Software/Landlord"), QStringLiteral("Version")),
+            QStringLiteral("2"));
+  EXPECT_EQ(ReadRegString(QStringLiteral("\\Software\\Other"), QStringLiteral("Version")), QString());
+  EXPECT_EQ(
+      QSettings(SettingsFilePath(), QSettings::IniFormat).value(QStringLiteral("Software/Landlord/Version")),
+      QStringLiteral("2"));
+}
+
+}  // namespace
+}  // namespace landlord
