@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/ArrayList.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace landlord {
+namespace {
+
+// The weight of a play in the scores: 20 times its pattern's strength, plus its weakness.
+constexpr int kStrengthWeight = 20;
+
+}  // namespace
+
+const TCardType& TCardArrayList::Table() const {
+  static const TCardType fallback;
+  return CardTypes != nullptr ? *CardTypes : fallback;
+}
+
+TCardTypeDef TCardArrayList::DefOf(const TCardArray& play) const {
+  TCardTypeDef def;
+  Table().GetDefByCode(play.PatternCode(), def);
+  return def;
+}
+
+int TCardArrayList::Score(const TCardArray& play) const {
+  return kStrengthWeight * DefOf(play).Strength + play.Weakness();
+}
+
+void TCardArrayList::AssignPath(const TLotPath& path) {
+  PlayCount = std::min(path.Count(), kMaxPlays);
+  for (int i = 1; i <= PlayCount; ++i)
+    Plays[i - 1] = path.Items(i);
+}
+
+int TCardArrayList::Rating() const {
+  int rating = 1;
+  for (int i = 0; i < PlayCount; ++i)
+    rating += Plays[i].Worth();
+  return rating;
+}
+
+int TCardArrayList::ScoreFrom(int from) const {
+  int score = 0;
+  for (int i = std::max(from, 1); i <= PlayCount; ++i)
+    score += Score(Items(i));
+  return score;
+}
+
+int TCardArrayList::ScoreBefore(int from) const {
+  int score = 0;
+  for (int i = 1; i < from && i <= PlayCount; ++i)
+    score += Score(Items(i));
+  return score;
+}
+
+// A selection by exchange: the play in hand moves on whenever a later slot holds one that goes before
+// it. Ties keep whatever order the exchanges leave, so the exact scheme matters.
+void TCardArrayList::SortByOrder(int from) {
+  for (int i = std::max(from, 1); i < PlayCount; ++i) {
+    TCardArray& cur = Items(i);
+    int order = DefOf(cur).PlayOrder;
+    int weakness = cur.Weakness();
+    for (int j = i + 1; j <= PlayCount; ++j) {
+      const int other = DefOf(Items(j)).PlayOrder;
+      if (other < order || (other == order && Items(j).Weakness() > weakness)) {
+        std::swap(cur, Items(j));
+        order = other;
+        weakness = cur.Weakness();
+      }
+    }
+  }
+}
+
+void TCardArrayList::SortByKey(int from) {
+  for (int i = std::max(from, 1); i < PlayCount; ++i) {
+    TCardArray& cur = Items(i);
+    for (int j = i + 1; j <= PlayCount; ++j) {
+      if (cur.KeyValue() > Items(j).KeyValue()) std::swap(cur, Items(j));
+    }
+  }
+}
+
+bool TCardArrayList::IsLowest(int i) const {
+  for (int j = 1; j <= PlayCount; ++j) {
+    if (j != i && Items(i).Compare(Items(j)) == kSelfBeats) return false;
+  }
+  return true;
+}
+
+}  // namespace landlord

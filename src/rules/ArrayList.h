@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TCardArrayList: one stored lot, its plays in playing order, with the measures lots are ranked by.
+//
+// A lot is a fixed array of plays held by value, so the ranked list can keep a pool of them and
+// refill one in place instead of allocating for every lot a search reports.
 #pragma once
 
 #include <array>
@@ -32,10 +35,14 @@ class TCardArrayList {
   // Play I beats none of the other plays of the lot.
   bool IsLowest(int i) const;
 
-  // Borrowed from the lot list that fills the entry.
+  // Borrowed from the lot list that fills the entry; a lot made on its own uses a table of its own.
   const TCardType* CardTypes = nullptr;
 
  private:
+  const TCardType& Table() const;
+  TCardTypeDef DefOf(const TCardArray& play) const;
+  int Score(const TCardArray& play) const;
+
   std::array<TCardArray, kMaxPlays> Plays{};
   int PlayCount = 0;
 };

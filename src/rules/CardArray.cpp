@@ -4,7 +4,9 @@
 namespace landlord {
 namespace {
 
-bool InRange(int value) { return value >= kLowestValue && value <= kHighestValue; }
+bool InRange(int value) {
+  return value >= kLowestValue && value <= kHighestValue;
+}
 
 }  // namespace
 
@@ -61,6 +63,24 @@ void TCardArray::Assign(const TCardArray& other) {
   AllowBomb = allowBomb;
 }
 
+void TCardArray::SetGroup(int value, int count) {
+  Clear();
+  Add(value, count);
+}
+
+// A run holds each value equally often, so its entries stand from the highest value down.
+void TCardArray::SetRun(int low, int length, int count) {
+  Clear();
+  for (int k = 0; k < length; ++k) {
+    const int value = low + length - 1 - k;
+    ByValue[value] = static_cast<std::uint8_t>(count);
+    Values[k + 1] = value;
+    Counts[k + 1] = count;
+  }
+  Entries = length;
+  TotalCards = length * count;
+}
+
 // Entries by count descending, then value descending. Values are unique, so this order is total and
 // the same as any exchange sort over these keys gives.
 void TCardArray::SortEntries() {
@@ -94,7 +114,8 @@ int TCardArray::IndexOfValue(int value) const {
 int TCardArray::EntriesWithAtLeast(int n) const {
   if (n == 1) return Entries;
   int i = 0;
-  while (i < Entries && Counts[i + 1] >= n) ++i;
+  while (i < Entries && Counts[i + 1] >= n)
+    ++i;
   return i;
 }
 
@@ -215,7 +236,8 @@ int TCardArray::Compare(const TCardArray& other) const {
 int TCardArray::Weakness() const {
   if (TotalCards == 0) return 0;
   int sum = 0;
-  for (int i = 1; i <= Entries; ++i) sum += (16 - Values[i]) * Counts[i];
+  for (int i = 1; i <= Entries; ++i)
+    sum += (16 - Values[i]) * Counts[i];
   return (sum + TotalCards - 1) / TotalCards;
 }
 

@@ -37,6 +37,10 @@ class TCardArray {
   void RemoveValue(int value);
   void Subtract(const TCardArray& other);
   void Assign(const TCardArray& other);  // copies the cards, not AllowBomb
+  // Builders for the lot search, which makes a candidate play at every step: the tally becomes
+  // Count cards of Value, or Count cards of each of Length values from Low up. AllowBomb stays.
+  void SetGroup(int value, int count);
+  void SetRun(int low, int length, int count);
 
   // Queries. Entry numbers run 1..ValueCount().
   int Total() const { return TotalCards; }

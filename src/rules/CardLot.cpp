@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/CardLot.h"
+
+#include <cassert>
+
+#include "rules/Candidates.h"
+
+namespace landlord {
+namespace {
+
+// A level goes deeper only while the worth it can still reach, plus the worth on the path, exceeds
+// the best reported worth less this margin.
+constexpr int kPruneMargin = 4;
+constexpr int kBombSize = 4;
+
+// The pattern a play of the row classifies as, from a sample play of the row.
+TPatternCode SamplePattern(const TCardTypeDef& def) {
+  const TPatternCode code = def.Code;
+  TCardArray play;
+  const int second = code.Second();
+  const int third = code.Third();
+  switch (code.Family()) {
+    case '0':
+      play.SetGroup(kLowestValue, second - '0');
+      break;
+    case '1':
+      play.SetGroup(kLowestValue, 3);
+      play.Add(kLowestValue + 4, third - '0');
+      break;
+    case '2':
+      play.SetRun(kLowestValue, second - 'A', 3);
+      for (int k = 0; k < second - 'A'; ++k)
+        play.Add(kLowestValue + second - 'A' + 1 + k, third - '0');
+      break;
+    default:
+      if (code == kRocketCode) return kRocketCode;
+      play.SetRun(kLowestValue, third - 'A', second - '0');
+      break;
+  }
+  return play.PatternCode();
+}
+
+bool IsBombOrRocket(TPatternCode code) {
+  return code == kRocketCode || code == kBombCode;
+}
+
+void SetRocket(TCardArray& play) {
+  play.SetGroup(kSmallJoker, 1);
+  play.Add(kBigJoker, 1);
+}
+
+}  // namespace
+
+TCardLot::TCardLot() {
+  for (int row = 1; row <= kCardTypeRows; ++row)
+    RowPattern[row] = SamplePattern(Types.Row(row));
+  Reset();
+}
+
+void TCardLot::Reset() {
+  LotPath.Clear();
+  WorkPlay.Clear();
+  Worth = 0;
+  Best = 0;
+}
+
+void TCardLot::Push(const TCardArray& play) {
+  LotPath.Push(play);
+  Worth += play.Worth();
+}
+
+void TCardLot::Pop() {
+  if (LotPath.Empty()) return;
+  Worth -= LotPath.LastPlay()->Worth();
+  LotPath.Pop();
+}
+
+bool TCardLot::AllHigh(const TCardArray& source) {
+  return landlord::AllHigh(source);
+}
+
+bool TCardLot::FindNth(const TCardArray& source, TPatternCode code, int& cursor) {
+  WorkPlay.Clear();
+  const int second = code.Second();
+  const int third = code.Third();
+  switch (code.Family()) {
+    case '0':
+      return second >= '1' && second <= '4' && FindGroup(source, second - '0', cursor, WorkPlay);
+    case '1':
+      return (third == '1' || third == '2') && FindTripleWith(source, third - '0', cursor, WorkPlay);
+    case '2':
+      return second >= 'C' && second <= 'E' && (third == '1' || third == '2') &&
+             FindPlane(source, second - 'A', third - '0', cursor, WorkPlay);
+    case '9':
+      // The rocket is never a candidate: the searches add it themselves.
+      return second >= '1' && second <= '3' && third >= 'B' && third <= 'M' &&
+             FindRun(source, second - '0', third - 'A', cursor, WorkPlay);
+    default:
+      return false;
+  }
+}
+
+void TCardLot::Search(int startRow, const TCardArray& hand, const TCardArray* taken) {
+  TCardArray rest = hand;
+  if (taken != nullptr) rest.Subtract(*taken);
+  SearchRest(startRow, rest);
+}
+
+void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
+  // Every play holds a card, so a lot of more cards than a hand holds would not fit a stored lot.
+  if (LotPath.Count() + rest.Total() > kMaxHandCards) return;
+  TPrevious prev;  // persists across the rows of this level
+  for (int row = startRow; row <= kWalkedRows; ++row)
+    SearchRow(row, rest, prev);
+}
+
+// Step 1. A row whose plays are larger than the rest, or need a bigger group, has no candidate.
+// Step 2. A candidate lower than the previous one of the same pattern is skipped below the top
+//         level: the lot with the higher one first was already walked.
+// Step 3. A candidate that leaves cards goes deeper while the bound allows; the first candidate
+//         that the bound refuses ends the row.
+// Step 4. A candidate that takes every card completes a lot.
+void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
+  const TCardTypeDef& def = Types.Row(row);
+  if (rest.Total() < def.CardCount || rest.CountAt(1) < def.GroupSize) return;
+  const TPatternCode pattern = RowPattern[row];
+  int cursor = 1;
+  for (bool ok = FindNth(rest, def.Code, cursor); ok; ok = FindNth(rest, def.Code, ++cursor)) {
+    assert(WorkPlay.PatternCode() == pattern);
+    const int top = WorkPlay.ValueAt(1);
+    if (!LotPath.Empty() && prev.Code == pattern && prev.Top > top) continue;
+    Push(WorkPlay);
+    if (WorkPlay.Total() < rest.Total()) {
+      if (Types.WorthBound(rest.Total() - WorkPlay.Total(), row) + Worth <= Best - kPruneMargin) {
+        Pop();
+        return;
+      }
+      TCardArray next = rest;
+      next.Subtract(WorkPlay);
+      SearchRest(row, next);
+    } else {
+      if (OnFound && Worth > Best) Best = Worth;
+      Report();
+    }
+    prev = {pattern, top};
+    Pop();
+  }
+}
+
+void TCardLot::Report() {
+  if (!OnFound) return;
+  OnFound(*this, LotPath, Worth);
+  Found = true;
+}
+
+void TCardLot::SearchWithTwos(const TCardArray& hand) {
+  const int twos = hand.CountOf(kTwoValue);
+  if (twos == 2 || twos == 3) SearchTwosAside(hand, twos);
+  Search(1, hand, nullptr);
+}
+
+// The twos set aside as plays already on the path: every two single, then (three twos) a single and
+// a pair, then all of them as one play.
+void TCardLot::SearchTwosAside(const TCardArray& hand, int twos) {
+  TCardArray rest = hand;
+  rest.RemoveValue(kTwoValue);
+  TCardArray play;
+  play.SetGroup(kTwoValue, 1);
+  for (int k = 0; k < twos; ++k)
+    Push(play);
+  SearchRest(1, rest);
+  for (int k = 1; k < twos; ++k)
+    Pop();  // with three twos, one single stays for the next variant
+  if (twos == 2) Pop();
+  play.SetGroup(kTwoValue, 2);
+  Push(play);
+  SearchRest(1, rest);
+  Pop();
+  if (twos == 3) {
+    Pop();
+    play.SetGroup(kTwoValue, 3);
+    Push(play);
+    SearchRest(1, rest);
+    Pop();
+  }
+}
+
+void TCardLot::Decompose(const TCardArray& hand) {
+  Reset();
+  if (hand.Total() == 0) return;
+  SearchWithTwos(hand);
+  if (hand.CountOf(kSmallJoker) != 1 || hand.CountOf(kBigJoker) != 1) return;
+  // Lots that begin with the rocket.
+  SetRocket(WorkPlay);
+  Push(WorkPlay);
+  TCardArray rest = hand;
+  rest.RemoveValue(kSmallJoker);
+  rest.RemoveValue(kBigJoker);
+  if (rest.Total() > 0) {
+    SearchWithTwos(rest);
+  } else {
+    // The rocket alone is a whole lot of a hand of the two jokers.
+    if (OnFound && Worth > Best) Best = Worth;
+    Report();
+  }
+  Pop();
+}
+
+// Play is on the path: a lot ends with it, or the rest of Hand is decomposed after it.
+void TCardLot::ReportOrSearch(const TCardArray& hand, const TCardArray& play) {
+  if (hand.Total() > play.Total()) {
+    TCardArray rest = hand;
+    rest.Subtract(play);
+    SearchRest(1, rest);
+  } else {
+    Report();
+  }
+}
+
+// Step 1. The pattern of the target, and its table row (none for the four-with-two plays).
+// Step 2. Every candidate of that pattern that beats the target, each followed by the lots of the
+//         rest of the hand.
+// Step 3. Only when none exists, and the target is no bomb or rocket: each bomb, highest first.
+// Step 4. Only when neither exists: the rocket.
+void TCardLot::SearchBeating(const TCardArray& hand, const TCardArray& target) {
+  Reset();
+  Found = false;
+  const TPatternCode code = target.PatternCode();
+  TCardTypeDef def;
+  Types.GetDefByCode(code, def);
+  if (hand.Total() >= def.CardCount && hand.CountAt(1) >= def.GroupSize) {
+    int cursor = 1;
+    for (bool ok = FindNth(hand, def.Code, cursor); ok; ok = FindNth(hand, def.Code, ++cursor)) {
+      if (target.Compare(WorkPlay) != kOtherBeats) continue;
+      Push(WorkPlay);
+      ReportOrSearch(hand, *LastPlay());
+      Pop();
+    }
+  }
+  if (Found || IsBombOrRocket(code)) return;
+  for (int i = 1; i <= hand.ValueCount() && hand.CountAt(i) >= kBombSize; ++i) {
+    WorkPlay.SetGroup(hand.ValueAt(i), kBombSize);
+    Push(WorkPlay);
+    ReportOrSearch(hand, *LastPlay());
+    Pop();
+  }
+  if (Found || hand.CountOf(kSmallJoker) == 0 || hand.CountOf(kBigJoker) == 0) return;
+  SetRocket(WorkPlay);
+  Push(WorkPlay);
+  ReportOrSearch(hand, *LastPlay());
+  Pop();
+}
+
+bool TCardLot::NoneBeats(const TCardArray& source, const TCardArray& target) {
+  const TPatternCode code = target.PatternCode();
+  int cursor = 1;
+  for (bool ok = FindNth(source, code, cursor); ok; ok = FindNth(source, code, ++cursor)) {
+    if (target.Compare(WorkPlay) == kOtherBeats) return false;
+  }
+  return true;
+}
+
+bool TCardLot::LacksPattern(const TCardArray& source, const TCardArray& target) {
+  const TPatternCode code = target.PatternCode();
+  if (IsBombOrRocket(code)) return false;
+  int cursor = 1;
+  return !FindNth(source, code, cursor);
+}
+
+}  // namespace landlord

@@ -7,8 +7,12 @@
 // is reported through OnFound, whose handler copies what it keeps (normally into a TCardLotList).
 // The order in which lots are found is part of the rules: the ranked list keeps equal lots in order of
 // arrival, and the computer players read its top.
+//
+// The search is the hot spot of the computer players, so the recursion passes tallies by value on
+// the stack and allocates nothing; a candidate's pattern is known from the row it was found by.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "rules/CardArray.h"
@@ -22,6 +26,9 @@ using TLotFoundEvent = std::function<void(TCardLot& sender, const TLotPath& path
 
 class TCardLot {
  public:
+  // The most cards a hand holds; the path of a larger tally would not fit a stored lot.
+  static constexpr int kMaxHandCards = 20;
+
   TCardLot();
 
   void Reset();
@@ -58,11 +65,26 @@ class TCardLot {
   const TCardType& CardTypes() const { return Types; }
 
  private:
+  // The previous candidate of a Search level, as much of it as the skip compares.
+  struct TPrevious {
+    TPatternCode Code;
+    int Top = 0;
+  };
+
+  void SearchRest(int startRow, const TCardArray& rest);
+  void SearchRow(int row, const TCardArray& rest, TPrevious& prev);
+  void SearchTwosAside(const TCardArray& hand, int twos);
+  void Report();
+  void ReportOrSearch(const TCardArray& hand, const TCardArray& play);
+
   TCardArray WorkPlay;
   TLotPath LotPath;
   int Worth = 0;
   int Best = 0;
   TCardType Types;
+  // The pattern every candidate of a row classifies as: the row's own code, except that four
+  // consecutive triples are a "2D1" play once found.
+  std::array<TPatternCode, kCardTypeRows + 1> RowPattern{};
 };
 
 }  // namespace landlord

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/LotList.h"
+
+#include <numeric>
+
+namespace landlord {
+namespace {
+
+constexpr int kStrengthWeight = 20;
+constexpr int kWholeHandMode = 1;
+constexpr int kAnswerMode = 2;
+
+}  // namespace
+
+TCardLotList::TCardLotList() : Pool(std::make_unique<std::array<TEntry, kCapacity>>()) {
+  std::iota(Rank.begin(), Rank.end(), 0);
+  for (TEntry& entry : *Pool)
+    entry.Lot.CardTypes = &Types;
+}
+
+int TCardLotList::PlayScore(const TCardArray& play) const {
+  TCardTypeDef def;
+  Types.GetDefByCode(play.PatternCode(), def);
+  return kStrengthWeight * def.Strength + play.Weakness();
+}
+
+// Step 1. The measures: the rating, and the scores of the plays before and from Mode, which sorting
+//         the plays from Mode on does not change.
+// Step 2. Its rank; a lot below the last entry of a full list is refused before anything is copied.
+// Step 3. The lot is copied into its entry and its plays from Mode on are put in playing order.
+void TCardLotList::AddPath(const TLotPath& path) {
+  const int plays = path.Count() < TCardArrayList::kMaxPlays ? path.Count() : TCardArrayList::kMaxPlays;
+  int rating = 1;
+  for (int i = 1; i <= plays; ++i)
+    rating += path.Items(i).Worth();
+  if (LotCount == kCapacity && Entry(LotCount).Rating > rating) return;
+  int tail = 0;
+  int head = 0;
+  for (int i = 1; i <= plays; ++i)
+    (i < Mode ? head : tail) += PlayScore(path.Items(i));
+  const int pos = RankOf(rating, tail, head);
+  if (pos > kCapacity) return;
+  TEntry& entry = Open(pos);
+  entry.Lot.AssignPath(path);
+  entry.Lot.SortByOrder(Mode);
+  entry.Rating = rating;
+  entry.Tail = tail;
+  entry.Head = head;
+}
+
+bool TCardLotList::Insert(const TCardArrayList& lot) {
+  TCardArrayList sorted = lot;
+  sorted.SortByOrder(Mode);
+  const int rating = sorted.Rating();
+  const int tail = sorted.ScoreFrom(Mode);
+  const int head = sorted.ScoreBefore(Mode);
+  const int pos = RankOf(rating, tail, head);
+  if (pos > kCapacity) return false;
+  TEntry& entry = Open(pos);
+  entry.Lot = sorted;
+  entry.Lot.CardTypes = &Types;
+  entry.Rating = rating;
+  entry.Tail = tail;
+  entry.Head = head;
+  return true;
+}
+
+// Walks up from the last entry while the lot goes before it, as an insertion would move them.
+int TCardLotList::RankOf(int rating, int tail, int head) const {
+  int i = LotCount;
+  while (i >= 1 && GoesBefore(Entry(i), rating, tail, head))
+    --i;
+  return i + 1;
+}
+
+// Fewer plays first; among equal ratings, in mode 1 the lower total score, in mode 2 the answering
+// play of the higher score, then the higher score of the rest. Any other mode keeps arrival order.
+bool TCardLotList::GoesBefore(const TEntry& entry, int rating, int tail, int head) const {
+  if (entry.Rating != rating) return entry.Rating < rating;
+  if (Mode == kWholeHandMode) return tail < entry.Tail;
+  if (Mode == kAnswerMode) return entry.Head != head ? entry.Head < head : tail > entry.Tail;
+  return false;
+}
+
+TCardLotList::TEntry& TCardLotList::Open(int pos) {
+  // A full list reuses the entry that drops out; otherwise the first free one.
+  const int last = LotCount < kCapacity ? LotCount : kCapacity - 1;
+  const int slot = Rank[last];
+  for (int i = last; i >= pos; --i)
+    Rank[i] = Rank[i - 1];
+  Rank[pos - 1] = slot;
+  if (LotCount < kCapacity) ++LotCount;
+  return (*Pool)[slot];
+}
+
+}  // namespace landlord

@@ -3,6 +3,10 @@
 //
 // Mode 1 ranks lots of a whole hand (a lead, or a hand rating); mode 2 ranks answers, where play 1 of
 // every lot beats the table and stays first. Lots equal in every measure keep their order of arrival.
+//
+// A search reports thousands of lots and the list refuses most of them, so a reported path is ranked
+// from its measures first (sorting a lot's plays changes none of them) and copied only when it is
+// taken. Entries live in a pool allocated once; the ranking moves pool indices, never lots.
 #pragma once
 
 #include <array>
@@ -23,12 +27,12 @@ class TCardLotList {
   int Count() const { return LotCount; }
   int Capacity() const { return kCapacity; }
   // Entry I, 1..Count; 1 is the best.
-  TCardArrayList& Items(int i);
-  const TCardArrayList& Items(int i) const;
-  int TailScores(int i) const;
-  int HeadScores(int i) const;
+  TCardArrayList& Items(int i) { return Entry(i).Lot; }
+  const TCardArrayList& Items(int i) const { return Entry(i).Lot; }
+  int TailScores(int i) const { return Entry(i).Tail; }
+  int HeadScores(int i) const { return Entry(i).Head; }
 
-  void Clear();
+  void Clear() { LotCount = 0; }
   // Copies a reported path into a new lot and inserts it.
   void AddPath(const TLotPath& path);
   // Ranks Lot into the list; false when the list is full and Lot does not rank before its last entry.
@@ -38,16 +42,26 @@ class TCardLotList {
   const TCardType& CardTypes() const { return Types; }
 
  private:
-  TCardType Types;
-  int LotCount = 0;
-  // Implementation state is the search helper's to choose; entries are owned by the list.
   struct TEntry {
     TCardArrayList Lot;
+    int Rating = 0;
     int Tail = 0;
     int Head = 0;
   };
-  std::unique_ptr<std::array<TEntry, kCapacity + 1>> Pool;
-  std::array<int, kCapacity + 1> Rank{};
+
+  TEntry& Entry(int i) { return (*Pool)[Rank[i - 1]]; }
+  const TEntry& Entry(int i) const { return (*Pool)[Rank[i - 1]]; }
+  // The rank a lot with these measures takes, 1..Count+1; Capacity+1 when it is refused.
+  int RankOf(int rating, int tail, int head) const;
+  bool GoesBefore(const TEntry& entry, int rating, int tail, int head) const;
+  // Makes room at rank Pos (the last entry drops out of a full list) and returns its entry.
+  TEntry& Open(int pos);
+  int PlayScore(const TCardArray& play) const;
+
+  TCardType Types;
+  int LotCount = 0;
+  std::unique_ptr<std::array<TEntry, kCapacity>> Pool;
+  std::array<int, kCapacity> Rank{};  // pool index of each rank; the ranks past Count are free
 };
 
 }  // namespace landlord

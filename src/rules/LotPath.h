@@ -21,7 +21,9 @@ class TLotPath {
   bool Empty() const { return Size == 0; }
   const TCardArray& Items(int i) const { return Plays[i - 1]; }  // 1..Count
   const TCardArray* LastPlay() const { return Size > 0 ? &Plays[Size - 1] : nullptr; }
-  void Push(const TCardArray& play) { Plays[Size++] = play; }
+  void Push(const TCardArray& play) {
+    if (Size < kCapacity) Plays[Size++] = play;
+  }
   void Pop() {
     if (Size > 0) --Size;
   }

@@ -6,6 +6,14 @@ namespace {
 
 constexpr std::string_view kValueChars = "3456789TJQKA2BR";
 
+// A character for a message: itself when printable, else its code as \xNN.
+std::string Shown(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  if (code >= 0x20 && code < 0x7F) return std::string(1, c);
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  return std::string("\\x") + kHex[code >> 4] + kHex[code & 0xF];
+}
+
 }  // namespace
 
 char ValueChar(int value) {
@@ -27,12 +35,12 @@ bool ParseCards(std::string_view text, TCardArray& cards, std::string& error) {
   for (char c : text) {
     const int value = CharValue(c);
     if (value == 0) {
-      error = std::string("unknown card character '") + c + "'";
+      error = "unknown card character '" + Shown(c) + "'";
       return false;
     }
     const int limit = value >= kSmallJoker ? 1 : 4;
     if (cards.CountOf(value) >= limit) {
-      error = std::string("too many cards of '") + c + "'";
+      error = "too many cards of '" + Shown(c) + "'";
       return false;
     }
     cards.AddCard(value);
@@ -43,7 +51,8 @@ bool ParseCards(std::string_view text, TCardArray& cards, std::string& error) {
 std::string FormatCards(const TCardArray& cards) {
   if (cards.Total() == 0) return "-";
   std::string text;
-  for (int value = kLowestValue; value <= kHighestValue; ++value) text.append(cards.CountOf(value), ValueChar(value));
+  for (int value = kLowestValue; value <= kHighestValue; ++value)
+    text.append(cards.CountOf(value), ValueChar(value));
   return text;
 }
 

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/LineReader.h"
+
+#include <cstdio>
+
+#include "rules/Notation.h"
+
+namespace landlord::sim {
+namespace {
+
+constexpr std::size_t kQuotedLength = 24;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+bool TLineReader::Next(std::string& line) {
+  if (!std::getline(In, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i]))
+      ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i]))
+      ++i;
+    if (i > start) fields.push_back(line.substr(start, i - start));
+  }
+  return fields;
+}
+
+std::string FieldCountError(const std::vector<std::string_view>& fields, std::size_t expected) {
+  if (fields.size() == expected) return {};
+  return (fields.size() < expected ? "missing fields: expected " : "extra fields: expected ") +
+         std::to_string(expected) + ", got " + std::to_string(fields.size());
+}
+
+bool ReadCards(std::string_view field, TCardArray& cards, std::string& error, int maxCards) {
+  std::string reason;
+  if (!ParseCards(field, cards, reason)) {
+    error = reason + " in " + Quoted(field);
+    return false;
+  }
+  if (cards.Total() > maxCards) {
+    error = "more than " + std::to_string(maxCards) + " cards in " + Quoted(field);
+    return false;
+  }
+  return true;
+}
+
+std::string Quoted(std::string_view field) {
+  std::string text = "\"";
+  for (std::size_t i = 0; i < field.size() && i < kQuotedLength; ++i) {
+    const auto c = static_cast<unsigned char>(field[i]);
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      text += static_cast<char>(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      text += escaped;
+    }
+  }
+  if (field.size() > kQuotedLength) text += "...";
+  return text + "\"";
+}
+
+}  // namespace landlord::sim

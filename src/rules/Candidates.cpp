@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/Candidates.h"
+
+namespace landlord {
+namespace {
+
+// The two-part cursors pack two small numbers; cursor 1, the callers' start, means (1, 1).
+constexpr int kCursorBase = 100;
+constexpr int kTripleSize = 3;
+
+void Unpack(int cursor, int& first, int& second) {
+  if (cursor == 1) cursor = kCursorBase + 1;
+  first = cursor / kCursorBase;
+  second = cursor % kCursorBase;
+}
+
+// A two or a joker serves as attachment only when nothing else is left to attach.
+bool BarredAttachment(int value, bool allHigh) {
+  return value >= kTwoValue && !allHigh;
+}
+
+}  // namespace
+
+bool AllHigh(const TCardArray& source) {
+  for (int i = 1; i <= source.ValueCount(); ++i) {
+    if (source.ValueAt(i) < kTwoValue) return false;
+  }
+  return true;
+}
+
+bool FindGroup(const TCardArray& source, int size, int cursor, TCardArray& play) {
+  if (cursor < 1 || cursor > source.ValueCount() || source.CountAt(cursor) < size) return false;
+  play.SetGroup(source.ValueAt(cursor), size);
+  return true;
+}
+
+bool FindRun(const TCardArray& source, int size, int length, int& cursor, TCardArray& play) {
+  if (source.EntriesWithAtLeast(size) < length) return false;
+  int start = cursor;
+  while (start + length <= kTwoValue) {
+    // HasRun moves Start past the gap when it fails.
+    if (source.HasRun(start, length, size)) {
+      play.SetRun(start, length, size);
+      cursor = start;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCardArray& play) {
+  const int entries = source.ValueCount();
+  const bool allHigh = AllHigh(source);
+  int triple = 0;
+  int from = 0;
+  Unpack(cursor, triple, from);
+  for (;;) {
+    // The enumeration ends at the first entry that is not exactly a triple.
+    if (triple > entries || source.CountAt(triple) != kTripleSize) return false;
+    while (from <= entries && (from == triple || BarredAttachment(source.ValueAt(from), allHigh)))
+      ++from;
+    int found = from;
+    while (found <= entries && source.CountAt(found) < attachment)
+      ++found;
+    if (found <= entries) {
+      play.SetGroup(source.ValueAt(triple), kTripleSize);
+      play.Add(source.ValueAt(found), attachment);
+      cursor = kCursorBase * triple + found;
+      return true;
+    }
+    ++triple;
+    from = 1;
+  }
+}
+
+// Step 1. The run of triples is looked for from Start on, in a copy that loses every value tried.
+// Step 2. Its attachments come one value at a time from the entry Wing of what is left; a two or a
+//         joker there ends the attempt (every further attempt would meet the same card).
+// Step 3. A failed attempt moves Start past the run's start and Wing back to 1, without restoring
+//         the values it took out.
+bool FindPlane(const TCardArray& source, int triples, int attachment, int& cursor, TCardArray& play) {
+  TCardArray copy = source;
+  int start = 0;
+  int wing = 0;
+  Unpack(cursor, start, wing);
+  TCardArray part;
+  for (;;) {
+    if (!FindRun(copy, kTripleSize, triples, start, play)) {
+      play.Clear();
+      return false;
+    }
+    for (int value = start; value < start + triples; ++value)
+      copy.RemoveValue(value);
+    int taken = 0;
+    while (taken < triples && copy.Total() > attachment && FindGroup(copy, attachment, wing, part)) {
+      const int value = part.ValueAt(1);
+      if (BarredAttachment(value, AllHigh(copy))) break;
+      play.Add(value, attachment);
+      copy.RemoveValue(value);
+      ++taken;
+    }
+    if (taken == triples) {
+      cursor = kCursorBase * start + wing;
+      return true;
+    }
+    ++start;
+    wing = 1;
+  }
+}
+
+}  // namespace landlord

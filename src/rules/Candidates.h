@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The candidate plays of one pattern family that a tally can supply, one at a time.
+//
+// Each finder builds the candidate that its cursor names into Play and leaves the cursor naming it;
+// the caller adds 1 to the cursor to ask for the next one. The cursor encodings differ by family
+// (an entry number, a start value, or 100 * first + second for the two-part patterns), and where a
+// candidate may come from is part of the rules: the lot search reports lots in the order these
+// finders produce their candidates. The finders are pure: same source and cursor, same candidate.
+#pragma once
+
+#include "rules/CardArray.h"
+
+namespace landlord {
+
+// Every value held is a two or a joker (also for an empty tally).
+bool AllHigh(const TCardArray& source);
+
+// Family "0": Size cards of the entry Cursor, which must hold at least Size cards.
+bool FindGroup(const TCardArray& source, int size, int cursor, TCardArray& play);
+// Family "9": Size cards of each of Length consecutive values, the lowest start from Cursor on.
+bool FindRun(const TCardArray& source, int size, int length, int& cursor, TCardArray& play);
+// Family "1": a triple with one attachment of Attachment cards; Cursor is 100 * triple entry +
+// attachment entry.
+bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCardArray& play);
+// Family "2": Triples consecutive triples with one attachment each; Cursor is 100 * lowest start
+// value + the entry the attachments are taken from.
+bool FindPlane(const TCardArray& source, int triples, int attachment, int& cursor, TCardArray& play);
+
+}  // namespace landlord

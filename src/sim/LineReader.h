@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the tool's input: one request a line, fields separated by blanks, card sets in the
+// one-character notation.
+//
+// Every line is answered, a bad one with "error: <reason>", so the reader never throws and never
+// gives up on a line: it only splits, counts and parses, and says what is wrong.
+#pragma once
+
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/CardArray.h"
+
+namespace landlord::sim {
+
+class TLineReader {
+ public:
+  explicit TLineReader(std::istream& in) : In(in) {}
+  // The next line without its line break (a trailing carriage return is dropped too); false at the
+  // end of input.
+  bool Next(std::string& line);
+
+ private:
+  std::istream& In;
+};
+
+// The blank-separated fields of a line.
+std::vector<std::string_view> SplitFields(std::string_view line);
+// Error text when the line has not exactly Expected fields; empty when it has.
+std::string FieldCountError(const std::vector<std::string_view>& fields, std::size_t expected);
+// Reads a card set; on failure Error says why. At most MaxCards cards are accepted.
+bool ReadCards(std::string_view field, TCardArray& cards, std::string& error, int maxCards = 54);
+// A field for an error message: printable characters as they are, others as \xNN, cut to a length
+// a reader can take in.
+std::string Quoted(std::string_view field);
+
+}  // namespace landlord::sim
