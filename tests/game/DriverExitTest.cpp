@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Exit and New game at any moment of a game: the loop unwinds at once, no wait goes on, nothing of the
+// abandoned round is scored, and a new game never runs nested in the old one.
+#include <gmock/gmock.h>
+
+#include "game/DriverFixture.h"
+
+namespace landlord::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+enum class TMoment { Deal, Bidding, KeptCardPause, HumanTurn, ComputerTurn, ScoreTable };
+
+struct TExitCase {
+  const char* Name;
+  TMoment Moment;
+  int Rounds;  // rows in the score book afterwards
+};
+
+class ExitTest : public DriverTest, public ::testing::WithParamInterface<TExitCase> {
+ protected:
+  // Sets up the script: the human takes the role when asked (or the computers play for it), and Exit
+  // comes at the moment under test.
+  void Script(TMoment moment) {
+    Stage.OnStep = [=, this](int step) {
+      if (moment == TMoment::Deal && step == kDealStep) Exit();
+    };
+    Screen.OnBid = [=, this](TRoundDriver& driver) {
+      if (moment == TMoment::Bidding) return Exit();
+      if (moment == TMoment::ComputerTurn) return driver.Button7Click();
+      driver.Button6Click();
+    };
+    Screen.OnPause = [=, this](int) {
+      if (moment == TMoment::KeptCardPause) Exit();
+    };
+    Screen.OnPlayStarted = [=, this](TRoundDriver&, int seat) {
+      if (moment == TMoment::ComputerTurn && seat != kHumanSeat && !Driver.Abandoning()) Exit();
+    };
+    Screen.OnHumanTurn = [=, this](TRoundDriver& driver) {
+      if (moment == TMoment::HumanTurn) return Exit();
+      AutoPlayHuman(driver);
+    };
+    Screen.OnScoreTable = [=, this](TRoundDriver&) {
+      if (moment == TMoment::ScoreTable) Exit();
+    };
+  }
+
+  static constexpr int kDealStep = 100;
+};
+
+TEST_P(ExitTest, UnwindsAtOnce) {
+  const TExitCase& exit = GetParam();
+  Script(exit.Moment);
+  Play(1);  // the human is asked, so a forgotten Exit during the deal would leave the bid wait hanging
+
+  EXPECT_THAT(Screen.Log, Contains("EXIT"));
+  EXPECT_FALSE(Driver.LoopRunning());
+  EXPECT_TRUE(Driver.Abandoning());
+  EXPECT_FALSE(Driver.GameRunning);
+  EXPECT_EQ(Book.RecordCount(), exit.Rounds);
+  const std::vector<std::string> after = Screen.After("EXIT");
+  for (const char* waiting : {"wait", "pause", "score", "dealt", "start", "landlord"})
+    EXPECT_THAT(after, Each(Not(StartsWith(waiting))));
+  // The program is closing: New game does nothing any more.
+  const std::size_t logged = Screen.Log.size();
+  Driver.SpeedButton1Click();
+  EXPECT_EQ(Screen.Log.size(), logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ExitTest,
+                         ::testing::Values(TExitCase{"Deal", TMoment::Deal, 0},
+                                           TExitCase{"Bidding", TMoment::Bidding, 0},
+                                           TExitCase{"KeptCardPause", TMoment::KeptCardPause, 0},
+                                           TExitCase{"HumanTurn", TMoment::HumanTurn, 0},
+                                           TExitCase{"ComputerTurn", TMoment::ComputerTurn, 0},
+                                           TExitCase{"ScoreTable", TMoment::ScoreTable, 1}),
+                         [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+// Exit during a computer's play lets that play finish, and no seat moves after it.
+TEST_F(DriverTest, ExitDuringAComputerPlayEndsAfterThatTurn) {
+  Screen.OnBid = [](TRoundDriver& driver) { driver.Button7Click(); };
+  Screen.OnPlayStarted = [this](TRoundDriver&, int seat) {
+    if (seat != kHumanSeat && !Driver.Abandoning()) Exit();
+  };
+  Screen.OnHumanTurn = [](TRoundDriver& driver) { AutoPlayHuman(driver); };
+  Play(1);
+
+  Screen.Log = Screen.After("EXIT");
+  const std::vector<std::string> turns = Screen.Lines("turn");
+  ASSERT_EQ(turns.size(), 1u);
+  EXPECT_NE(turns[0].substr(7), "-") << "the play that was under way is complete";
+  EXPECT_THAT(Screen.Lines("start"), IsEmpty());
+}
+
+// New game while a round is played gives that round up unscored and starts a fresh game from seat 1
+// once the interrupted loop has unwound. While the deal and the bidding run, New game is disabled.
+TEST_F(DriverTest, NewGameDuringARoundStartsAFreshGame) {
+  int dealt = 0;
+  bool newGameReturned = false;
+  Screen.OnDealt = [&](TRoundDriver& driver) {
+    ++dealt;
+    EXPECT_FALSE(driver.N1Enabled);
+    if (dealt == 3) {
+      EXPECT_EQ(Book.RecordCount(), 0);
+      EXPECT_EQ(driver.LastWinner, 1);
+      EXPECT_TRUE(FirstCardWentTo(1));
+      EXPECT_FALSE(driver.Abandoning());
+    }
+  };
+  Screen.OnBid = [&](TRoundDriver& driver) {
+    driver.SpeedButton1Click();  // disabled during the bidding
+    EXPECT_FALSE(driver.Abandoning());
+    if (dealt == 3) return Exit();
+    driver.Button6Click();
+  };
+  Screen.OnHumanTurn = [&](TRoundDriver& driver) {
+    if (dealt == 3) return Exit();
+    if (dealt == 2) {
+      EXPECT_TRUE(driver.N1Enabled);
+      driver.SpeedButton1Click();
+      newGameReturned = true;
+      EXPECT_TRUE(driver.Abandoning());
+      EXPECT_FALSE(driver.HumanTurn);
+      return;
+    }
+    AutoPlayHuman(driver);
+  };
+  Screen.OnScoreTable = [&](TRoundDriver&) { Book.StopPlay = false; };
+  Play(1);
+
+  EXPECT_TRUE(newGameReturned);
+  EXPECT_EQ(dealt, 3);
+  EXPECT_EQ(Screen.DeepestWait, 1) << "no game loop ran nested in another";
+  EXPECT_EQ(Screen.Lines("score").size(), 1u) << "only the first round was scored";
+  EXPECT_EQ(Book.RecordCount(), 0);
+  EXPECT_FALSE(Driver.LoopRunning());
+}
+
+}  // namespace
+}  // namespace landlord::test
