@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's own display texts: title, version, credits, the about window's texts, the web and
+// mail addresses, the settings key and the two reveal key sequences.
+//
+// They are kept scrambled in the program file, so that a look at its strings neither shows the
+// credits nor gives the reveal sequences away, and are unscrambled once when the main window is made.
+// The scrambling is a byte-wise XOR with a fixed key stream, so the same function both scrambles and
+// unscrambles: a new text is written by passing its UTF-8 bytes through CodeDisplayText once.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace landlord {
+
+inline constexpr int kAboutLineCount = 7;
+
+struct TDisplayTexts {
+  std::string CaptionText;
+  std::string VersionText;
+  std::string StatusText;
+  std::string CreditText;
+  std::string TailText;
+  std::string MiddleText;
+  std::string HomePageText;
+  std::string EmailText;
+  std::array<std::string, kAboutLineCount> AboutLines;
+  std::string RegKeyPath;
+  std::string RevealKeyA;
+  std::string RevealKeyB;
+};
+
+// Scrambles plain bytes, or unscrambles scrambled ones.
+std::string CodeDisplayText(std::string_view bytes);
+
+// Unscrambles every text; later calls do nothing.
+void DecodeDisplayTexts();
+// The texts unscrambled by DecodeDisplayTexts (all empty before it).
+const TDisplayTexts& DisplayTexts();
+// The scrambled form of the caption, as stored in the program (for checks that the store is scrambled).
+std::string_view StoredCaptionText();
+
+}  // namespace landlord

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/Form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "game/RoundDriver.h"
+#include "game/ScoreBook.h"
+#include "game/Table.h"
+#include "graphics/DeckDisplay.h"
+#include "graphics/Fonts.h"
+#include "graphics/PictureNames.h"
+#include "graphics/ProgramIcon.h"
+#include "graphics/QtCardStage.h"
+#include "graphics/TableView.h"
+#include "window/AboutForm.h"
+#include "window/DisplayTexts.h"
+#include "window/Form2.h"
+#include "window/JetButton.h"
+#include "window/QtRoundScreen.h"
+#include "window/WindowPictures.h"
+
+namespace landlord {
+
+namespace {
+
+constexpr int kFontPixelSize = 12;
+const std::array<const char*, 4> kSeatNames = {"", "乐乐", "笨笨", "玩家"};
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(SongFont(kFontPixelSize));
+  setWindowIcon(ProgramIcon());
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+  CreateTable(client);
+  CreateButtons(client);
+  CreateStatusBar(client);
+  CreateMenu();
+  CreateGame();
+  FormCreate();
+  qApp->installEventFilter(this);
+  setFixedSize(sizeHint());
+  CenterOnScreen();
+}
+
+// The driver goes before the table it plays on, and the card sprites before the cards they show;
+// the view with its stage goes last, with the widgets.
+TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
+  RoundDriver.reset();
+  RoundScreen.reset();
+  DeckDisplay->FreeCards();
+  DeckDisplay.reset();
+  GameTable.reset();
+}
+
+// 1. Unscramble the texts. 2. Caption and application title. 3. Status panels (panel 2 stays
+// empty). The seats, the deck and the button pictures are set up by CreateGame and CreateButtons.
+void TForm1::FormCreate() {
+  DecodeDisplayTexts();
+  const TDisplayTexts& texts = DisplayTexts();
+  Driver().SetRevealKeys(texts.RevealKeyA, texts.RevealKeyB);
+  setWindowTitle(Text(texts.CaptionText));
+  QApplication::setApplicationDisplayName(Text(texts.CaptionText + " " + texts.VersionText));
+  StatusPanels[0]->setText(Text(texts.VersionText));
+  StatusPanels[1]->setText(Text(texts.StatusText));
+  StatusPanels[3]->setText(Text(texts.CreditText + "制作  " + texts.TailText));
+}
+
+void TForm1::FormActivate() {
+  if (Activated) return;
+  Activated = true;
+  if (FirstRunCheck) FirstRunCheck(*this);
+  DisplayAboutForm();
+  for (int seat = 1; seat <= 3; ++seat) {
+    Driver().SeatNames[seat] = kSeatNames[seat];
+    NamePlates[seat]->setText(QString::fromUtf8(kSeatNames[seat]));
+  }
+}
+
+void TForm1::SetScoreForm(TForm2* form) {
+  Form2 = form;
+}
+
+void TForm1::CenterOnScreen() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+bool TForm1::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  const bool firstShown = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
+  if (firstShown && ActivateOnShow && !Activated && !ActivationQueued) {
+    ActivationQueued = true;
+    QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+  }
+  return handled;
+}
+
+// The form previews every key typed in any of its widgets, as the reveal sequences need.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    for (QChar c : typed)
+      if (c.unicode() < 0x80 && c.isPrint()) Driver().FormKeyPress(static_cast<char>(c.unicode()));
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && MinimizeHandler) MinimizeHandler(*this);
+}
+
+void TForm1::AMHWallPaperBMP1DblClick() {
+  if (MinimizeHandler)
+    MinimizeHandler(*this);
+  else
+    showMinimized();
+}
+
+void TForm1::N13Click() {
+  AMHWallPaperBMP1->SetDisplayFontPicture(N13->isChecked());
+}
+
+void TForm1::N8Click() {
+  DisplayAboutForm();
+}
+
+void TForm1::DisplayAboutForm() {
+  if (ExitRequested) return;
+  TAboutForm form(WindowPicture(kAboutLogoPicture), this);
+  AboutForm = &form;
+  form.exec();
+}
+
+void TForm1::SpeedButton1Click() {
+  if (!N1->isEnabled() || ExitRequested) return;
+  Driver().SpeedButton1Click();
+  if (Driver().Abandoning()) RoundScreen->EndPause();
+}
+
+void TForm1::SpeedButton6Click() {
+  if (!ExitRequested) Driver().SpeedButton6Click();
+}
+
+// Exit: the driver gives up the game, every wait and slide stops, open dialogs close, and then the
+// window closes, which ends the program once the game loop has unwound.
+void TForm1::N9Click() {
+  GiveUpEverything();
+  close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  GiveUpEverything();
+  event->accept();
+}
+
+void TForm1::GiveUpEverything() {
+  if (ExitRequested) return;
+  ExitRequested = true;
+  Driver().N9Click();
+  Stage().Stop();
+  RoundScreen->Stop();
+  if (AboutForm) AboutForm->reject();
+  if (Form2) Form2->Abandon();
+}
+
+}  // namespace landlord

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TForm1: the main window. The table with its card sprites, badges, name plates and picture buttons,
+// the menu and the status bar, and the round driver that plays the game on them.
+//
+// The window only shows and forwards: every click, menu command and typed key goes to the round
+// driver, which decides everything and answers through the window's TQtRoundScreen. A game runs
+// inside the New game command and suspends itself in the event loop while it waits, so every other
+// command runs nested inside it; Exit and closing the window therefore first tell the driver to
+// give up and stop every wait, and only then let the window close, so nothing waits on a window
+// that is gone.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace landlord {
+
+class TAboutForm;
+class TForm2;
+class TJetButton;
+class TDeckDisplay;
+class TQtCardStage;
+class TQtRoundScreen;
+class TRoundDriver;
+class TScoreBook;
+class TTable;
+class TTableView;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 576;
+  static constexpr int kClientHeight = 461;
+  static constexpr int kTableHeight = 442;
+
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The score table window is made after the main window; main hands it over.
+  void SetScoreForm(TForm2* form);
+
+  // Hooks for the desktop integration. FirstRunCheck runs at the start of the first activation;
+  // MinimizeHandler, when set, replaces the ordinary minimizing (minimize box, system menu, and a
+  // double click on the table).
+  std::function<void(TForm1&)> FirstRunCheck;
+  std::function<void(TForm1&)> MinimizeHandler;
+
+  // The first activation: the first-run check, the about window, the seat names. Runs once, soon
+  // after the window is first shown or activated (whichever comes first: a bare X server has no
+  // window manager to activate it).
+  void FormActivate();
+  // Whether FormActivate runs by itself when the window is first shown (tests switch it off).
+  bool ActivateOnShow = true;
+
+  // Menu commands, also reachable from the desktop integration's icon menu.
+  void SpeedButton1Click();  // New game
+  void SpeedButton6Click();  // view the score table
+  void N8Click();            // the about window
+  void N9Click();            // Exit
+  void N13Click();           // show or hide the title picture
+  void AMHWallPaperBMP1DblClick();
+
+  // Set while the program is closing: no wait may start or go on.
+  bool Exiting() const { return ExitRequested; }
+
+  // Components, named as the round driver and the tests know them.
+  TTableView* AMHWallPaperBMP1 = nullptr;
+  std::array<QLabel*, 4> Badges{};           // 1..3: the landlord badges Image1..Image3
+  QLabel* Image5 = nullptr;                  // Pass badge of seat 2
+  QLabel* Image6 = nullptr;                  // Pass badge of seat 1
+  TJetButton* Button6 = nullptr;             // "当地主"
+  TJetButton* Button7 = nullptr;             // "不当"
+  TJetButton* Button1 = nullptr;             // "出牌" / "Pass"
+  std::array<QToolButton*, 4> NamePlates{};  // 1..3: SpeedButton5, SpeedButton4, SpeedButton3
+  std::array<QLabel*, 4> StatusPanels{};
+  QAction* N1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* N13 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* N5 = nullptr;
+  QAction* N8 = nullptr;
+
+  TTable& Table() { return *GameTable; }
+  TScoreBook& Scores() { return *ScoreBook; }
+  TRoundDriver& Driver() { return *RoundDriver; }
+  TQtRoundScreen& Screen() { return *RoundScreen; }
+  TQtCardStage& Stage();
+  TForm2* ScoreForm() const { return Form2; }
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+  void CreateTable(QWidget* client);
+  void CreateButtons(QWidget* client);
+  void CreateStatusBar(QWidget* client);
+  void CreateMenu();
+  void CreateGame();
+  void ConnectButtons();
+  void GiveUpEverything();
+  void DisplayAboutForm();
+  void CenterOnScreen();
+
+  std::unique_ptr<TTable> GameTable;
+  std::unique_ptr<TScoreBook> ScoreBook;
+  std::unique_ptr<TDeckDisplay> DeckDisplay;
+  std::unique_ptr<TQtRoundScreen> RoundScreen;
+  std::unique_ptr<TRoundDriver> RoundDriver;
+  TForm2* Form2 = nullptr;
+  QPointer<TAboutForm> AboutForm;
+  bool Activated = false;
+  bool ActivationQueued = false;
+  bool ExitRequested = false;
+};
+
+}  // namespace landlord

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's components at their places, and its menu.
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "graphics/Fonts.h"
+#include "graphics/PictureNames.h"
+#include "graphics/TableView.h"
+#include "window/Form1.h"
+#include "window/JetButton.h"
+#include "window/WindowPictures.h"
+
+namespace landlord {
+
+namespace {
+
+constexpr int kBadgeWidth = 50;
+constexpr int kBadgeHeight = 26;
+constexpr int kPassWidth = 55;
+constexpr int kPassHeight = 20;
+constexpr int kPlateWidth = 67;
+constexpr int kPlateHeight = 25;
+constexpr int kPlatePixelSize = 16;
+constexpr int kStatusHeight = 19;
+constexpr std::array<int, 3> kPanelWidths = {70, 100, 200};  // the fourth takes the rest
+constexpr std::array<QPoint, 4> kBadgePlaces = {QPoint(), {427, 25}, {102, 25}, {56, 380}};
+constexpr std::array<QPoint, 4> kPlatePlaces = {QPoint(), {410, 56}, {102, 56}, {40, 408}};
+const std::array<QString, 4> kPlateCaptions = {QString(), QStringLiteral("电脑"), QStringLiteral("青禾"),
+                                               QStringLiteral("玩家")};
+
+QLabel* HiddenPicture(QWidget* parent, const QPixmap& picture, QRect place) {
+  auto* image = new QLabel(parent);
+  image->setGeometry(place);
+  image->setPixmap(picture);
+  image->hide();
+  return image;
+}
+
+TJetButton* HiddenButton(QWidget* parent, const QString& caption, QPoint place) {
+  auto* button = new TJetButton(caption, parent);
+  button->move(place);
+  button->SetBitmapUp(ButtonUpPicture());
+  button->SetBitmapDown(ButtonDownPicture());
+  button->hide();
+  return button;
+}
+
+}  // namespace
+
+void TForm1::CreateTable(QWidget* client) {
+  AMHWallPaperBMP1 = new TTableView(client);
+  AMHWallPaperBMP1->setGeometry(0, 0, kClientWidth, kTableHeight);
+  AMHWallPaperBMP1->SetDisplayFontPicture(true);
+  connect(AMHWallPaperBMP1, &TTableView::DoubleClicked, this, &TForm1::AMHWallPaperBMP1DblClick);
+  for (int seat = 1; seat <= 3; ++seat)
+    Badges[seat] = HiddenPicture(client, WindowPicture(kLandlordBadgePicture),
+                                 QRect(kBadgePlaces[seat], QSize(kBadgeWidth, kBadgeHeight)));
+  for (int seat = 1; seat <= 3; ++seat) {
+    auto* plate = new QToolButton(client);
+    plate->setAutoRaise(true);
+    plate->setFocusPolicy(Qt::NoFocus);
+    plate->setFont(SongFont(kPlatePixelSize));
+    plate->setText(kPlateCaptions[seat]);
+    plate->setGeometry(QRect(kPlatePlaces[seat], QSize(kPlateWidth, kPlateHeight)));
+    plate->hide();
+    NamePlates[seat] = plate;
+  }
+  Image5 = HiddenPicture(client, WindowPicture(kPassBadgePicture), QRect(158, 25, kPassWidth, kPassHeight));
+  Image6 = HiddenPicture(client, WindowPicture(kPassBadgePicture), QRect(366, 25, kPassWidth, kPassHeight));
+}
+
+void TForm1::CreateButtons(QWidget* client) {
+  Button6 = HiddenButton(client, QStringLiteral("当地主"), {217, 296});
+  Button7 = HiddenButton(client, QStringLiteral("不当"), {289, 296});
+  Button1 = HiddenButton(client, QStringLiteral("出牌"), {257, 296});
+}
+
+void TForm1::CreateStatusBar(QWidget* client) {
+  auto* bar = new QStatusBar(client);
+  bar->setSizeGripEnabled(false);
+  bar->setGeometry(0, kTableHeight, kClientWidth, kStatusHeight);
+  for (int i = 0; i < 4; ++i) {
+    auto* panel = new QLabel(bar);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (i < 3) panel->setFixedWidth(kPanelWidths[i]);
+    bar->addPermanentWidget(panel, i < 3 ? 0 : 1);
+    StatusPanels[i] = panel;
+  }
+}
+
+void TForm1::CreateMenu() {
+  QMenu* g1 = menuBar()->addMenu(QStringLiteral("游戏[&G]"));
+  N1 = g1->addAction(QStringLiteral("开始新游戏    "), this, &TForm1::SpeedButton1Click);
+  N1->setShortcut(Qt::Key_F2);
+  N2 = g1->addAction(QStringLiteral("查看积分表"), this, &TForm1::SpeedButton6Click);
+  QMenu* n9 = g1->addMenu(QStringLiteral("设置"));
+  N13 = n9->addAction(QStringLiteral("显示桌面字样"), this, &TForm1::N13Click);
+  N13->setCheckable(true);
+  N13->setChecked(true);
+  g1->addSeparator();
+  N4 = g1->addAction(QStringLiteral("退出"), this, &TForm1::N9Click);
+  QMenu* a1 = menuBar()->addMenu(QStringLiteral("关于[&A]"));
+  N5 = a1->addAction(QStringLiteral("帮助"));
+  N5->setShortcut(Qt::Key_F1);
+  a1->addSeparator();
+  N8 = a1->addAction(QStringLiteral("关于"), this, &TForm1::N8Click);
+}
+
+}  // namespace landlord

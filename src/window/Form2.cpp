@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/Form2.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableView>
+
+#include "game/ScoreBook.h"
+#include "graphics/Fonts.h"
+#include "window/JetButton.h"
+#include "window/ScoreTableModel.h"
+
+namespace landlord {
+
+namespace {
+
+constexpr int kFontPixelSize = 12;
+constexpr int kTitlePixelSize = 21;
+constexpr int kGridPixelSize = 15;
+constexpr int kRowHeight = 24;
+constexpr int kRoundColumnWidth = 64;
+const QColor kTitleColor(Qt::blue);
+const QString kGridStyle = QStringLiteral(
+    "QHeaderView::section { background-color: silver; border: 1px solid gray; }"
+    "QTableView { gridline-color: gray; }"
+    "QTableCornerButton::section { background-color: silver; border: 1px solid gray; }");
+
+}  // namespace
+
+TForm2::TForm2(const QPixmap& buttonUp, const QPixmap& buttonDown, QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle(QStringLiteral("积分表"));
+  setFixedSize(kClientWidth, kClientHeight);
+  setFont(SongFont(kFontPixelSize));
+  setModal(true);
+  Label1 = new QLabel(QStringLiteral("积分表"), this);
+  QFont title = KaiFont(kTitlePixelSize);
+  title.setBold(true);
+  title.setUnderline(true);
+  Label1->setFont(title);
+  QPalette blue = Label1->palette();
+  blue.setColor(QPalette::WindowText, kTitleColor);
+  Label1->setPalette(blue);
+  Label1->move(160, 8);
+  Label1->adjustSize();
+  CreateGrid();
+  CreateButtons(buttonUp, buttonDown);
+}
+
+void TForm2::CreateGrid() {
+  Model = new TScoreTableModel(this);
+  StringGrid1 = new QTableView(this);
+  StringGrid1->setGeometry(0, 32, 425, 209);
+  StringGrid1->setModel(Model);
+  StringGrid1->setFont(SongFont(kGridPixelSize));
+  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->setStyleSheet(kGridStyle);
+  StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1->verticalHeader()->setFixedWidth(kRoundColumnWidth);
+  StringGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  StringGrid1->horizontalHeader()->setFixedHeight(kRowHeight);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+void TForm2::CreateButtons(const QPixmap& buttonUp, const QPixmap& buttonDown) {
+  Button1 = new TJetButton(QStringLiteral("继续玩"), this);
+  Button1->move(120, 261);
+  Button2 = new TJetButton(QStringLiteral("不玩了"), this);
+  Button2->move(224, 261);
+  for (TJetButton* button : {Button1, Button2}) {
+    button->SetBitmapUp(buttonUp);
+    button->SetBitmapDown(buttonDown);
+  }
+  connect(Button1, &TJetButton::clicked, this, &TForm2::Button1Click);
+  connect(Button2, &TJetButton::clicked, this, &TForm2::Button2Click);
+}
+
+void TForm2::ShowTable(TScoreBook& scores) {
+  Book = &scores;
+  Model->SetBook(&scores);
+  Model->Refresh();
+  StringGrid1->scrollToBottom();
+  exec();
+}
+
+void TForm2::Button1Click() {
+  if (Button1->isEnabled()) Answer(false);
+}
+
+void TForm2::Button2Click() {
+  if (Button2->isEnabled()) Answer(true);
+}
+
+void TForm2::Abandon() {
+  if (isVisible()) Answer(true);
+}
+
+void TForm2::Answer(bool stopPlay) {
+  if (Book) Book->StopPlay = stopPlay;
+  Closing = true;
+  accept();
+  Closing = false;
+}
+
+// Only the buttons close the window: Escape and the window manager's close are refused.
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+  if (Closing)
+    QDialog::closeEvent(event);
+  else
+    event->ignore();
+}
+
+}  // namespace landlord

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TForm2: the score table window, shown after every round and from the menu.
+//
+// It lives for the whole run and has no close box: only its two buttons close it, and each one sets
+// the book's StopPlay, which the game loop reads to deal again ("继续玩") or to stop ("不玩了").
+// Abandon closes it as if "不玩了" was chosen, for a program that is closing.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTableView;
+
+namespace landlord {
+
+class TJetButton;
+class TScoreBook;
+class TScoreTableModel;
+
+class TForm2 : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 423;
+  static constexpr int kClientHeight = 302;
+
+  TForm2(const QPixmap& buttonUp, const QPixmap& buttonDown, QWidget* parent = nullptr);
+
+  // Shows the book's rows, the newest in view, modally; returns when a button has closed the window.
+  void ShowTable(TScoreBook& scores);
+  void Abandon();
+
+  void Button1Click();  // "继续玩"
+  void Button2Click();  // "不玩了"
+
+  QLabel* Label1 = nullptr;
+  QTableView* StringGrid1 = nullptr;
+  TJetButton* Button1 = nullptr;
+  TJetButton* Button2 = nullptr;
+  TScoreTableModel* Model = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateGrid();
+  void CreateButtons(const QPixmap& buttonUp, const QPixmap& buttonDown);
+  void Answer(bool stopPlay);
+
+  TScoreBook* Book = nullptr;
+  bool Closing = false;
+};
+
+}  // namespace landlord

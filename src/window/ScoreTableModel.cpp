@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/ScoreTableModel.h"
+
+#include "game/ScoreBook.h"
+
+namespace landlord {
+
+TScoreTableModel::TScoreTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TScoreTableModel::SetBook(const TScoreBook* book) {
+  beginResetModel();
+  Book = book;
+  endResetModel();
+}
+
+void TScoreTableModel::Refresh() {
+  beginResetModel();
+  endResetModel();
+}
+
+int TScoreTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !Book ? 0 : Book->RecordCount();
+}
+
+int TScoreTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
+
+// Grid row n is model row n - 1; grid column c is model column c - 1.
+QString TScoreTableModel::Cell(int row, int column) const {
+  return Book ? QString::fromStdString(Book->CellText(row, column)) : QString();
+}
+
+QVariant TScoreTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+  if (role != Qt::DisplayRole) return {};
+  return Cell(index.row() + 1, index.column() + 1);
+}
+
+QVariant TScoreTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  return orientation == Qt::Horizontal ? Cell(0, section + 1) : Cell(section + 1, 0);
+}
+
+}  // namespace landlord

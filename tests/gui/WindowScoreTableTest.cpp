@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The score table window over the score book: headings, rows, the newest row in view, and the two
+// buttons as the only way out.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "game/ScoreBook.h"
+#include "window/Form2.h"
+#include "window/JetButton.h"
+#include "window/ScoreTableModel.h"
+
+namespace landlord {
+namespace {
+
+const TSeatNames kNames = {"", "乐乐", "笨笨", "玩家"};
+
+class ScoreTableTest : public ::testing::Test {
+ protected:
+  void Record(int winner, int landSeat, int bombs) {
+    TRoundOutcome outcome;
+    outcome.Winner = winner;
+    outcome.LandSeat = landSeat;
+    outcome.BombCount = bombs;
+    outcome.Multiple = 1 << bombs;
+    outcome.LandlordName = kNames[landSeat];
+    Book.Record(outcome, kNames);
+  }
+  QString Heading(int column) const { return Form.Model->headerData(column - 1, Qt::Horizontal).toString(); }
+  QString Cell(int row, int column) const {
+    if (column == 0) return Form.Model->headerData(row - 1, Qt::Vertical).toString();
+    return Form.Model->index(row - 1, column - 1).data().toString();
+  }
+  // Shows the table modally and, once it is up, runs Check and then Act.
+  void ShowAndThen(const std::function<void()>& check, const std::function<void()>& act) {
+    QTimer::singleShot(0, &Form, [&] {
+      check();
+      act();
+      if (Form.isVisible()) Form.Button1Click();  // never leave the test hanging
+    });
+    Form.ShowTable(Book);
+  }
+
+  TScoreBook Book;
+  TForm2 Form{QPixmap(), QPixmap()};
+};
+
+TEST_F(ScoreTableTest, GridShowsRunningTotalsLandlordAndBombs) {
+  Record(3, 3, 0);  // the human landlord wins: +6, the others -3
+  Record(1, 3, 1);  // and loses with one bomb: -12, the others +6
+  Form.Model->SetBook(&Book);
+  EXPECT_EQ(Form.Model->rowCount(), 2);
+  const std::vector<QString> headings = {"乐乐", "笨笨", "玩家", "地主", "炸弹数"};
+  for (int column = 1; column <= 5; ++column)
+    EXPECT_EQ(Heading(column), headings[column - 1]);
+  const std::vector<std::vector<QString>> rows = {{"第1局", "-3", "-3", "6", "玩家", ""},
+                                                  {"第2局", "3", "3", "-6", "玩家", "1"}};
+  for (int row = 1; row <= 2; ++row)
+    for (int column = 0; column <= 5; ++column)
+      EXPECT_EQ(Cell(row, column), rows[row - 1][column]) << "row " << row << " column " << column;
+}
+
+TEST_F(ScoreTableTest, EachButtonAnswersAndCloses) {
+  Record(3, 3, 0);
+  struct TCase {
+    TJetButton* TForm2::*Button;
+    bool StopPlay;
+  };
+  for (TCase c : {TCase{&TForm2::Button1, false}, TCase{&TForm2::Button2, true}}) {
+    Book.StopPlay = !c.StopPlay;
+    ShowAndThen([] {}, [&] { QTest::mouseClick(Form.*c.Button, Qt::LeftButton); });
+    EXPECT_EQ(Book.StopPlay, c.StopPlay);
+    EXPECT_FALSE(Form.isVisible());
+  }
+}
+
+TEST_F(ScoreTableTest, OnlyEnabledButtonsCloseIt) {
+  Record(3, 3, 0);
+  bool stillUp = false;
+  ShowAndThen([] {},
+              [&] {
+                QTest::keyClick(&Form, Qt::Key_Escape);
+                Form.close();
+                Form.Button2->setEnabled(false);
+                QTest::mouseClick(Form.Button2, Qt::LeftButton);
+                Form.Button2Click();
+                stillUp = Form.isVisible();
+                Form.Button2->setEnabled(true);
+              });
+  EXPECT_TRUE(stillUp);
+  EXPECT_FALSE(Book.StopPlay);
+}
+
+TEST_F(ScoreTableTest, NewestRowIsInViewWhenTheGridOverflows) {
+  constexpr int kRounds = 20;
+  for (int round = 1; round <= kRounds; ++round)
+    Record(round % 3 + 1, 2, 0);
+  bool lastVisible = false;
+  bool firstVisible = true;
+  ShowAndThen(
+      [&] {
+        QTableView* grid = Form.StringGrid1;
+        const QRect viewport = grid->viewport()->rect();
+        lastVisible = viewport.contains(grid->visualRect(Form.Model->index(kRounds - 1, 0)));
+        firstVisible = viewport.intersects(grid->visualRect(Form.Model->index(0, 0)));
+      },
+      [] {});
+  EXPECT_TRUE(lastVisible);
+  EXPECT_FALSE(firstVisible);
+}
+
+}  // namespace
+}  // namespace landlord
