@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The computer player's roles, play ratings and lot choices, each on a small position built for it.
+#include <string>
+#include <vector>
+
+#include "seats/TableFixture.h"
+
+namespace landlord::test {
+namespace {
+
+using ComputerPlayerTest = TableTest;
+
+std::string RatingsOf(TComputerPlayer& player, const TCardArrayList& lot) {
+  std::string text;
+  for (int j = 1; j <= lot.Count(); ++j) {
+    if (j > 1) text += ' ';
+    text += std::to_string(player.PlayRating(lot, j));
+  }
+  return text;
+}
+
+TEST_F(ComputerPlayerTest, RolesFollowTheLandlordFlags) {
+  struct Case {
+    int Landlord;
+    int Seat;
+    TSide Side;
+    int Partner;  // 0: none
+    int Opponent;
+  };
+  const Case cases[] = {
+      {1, 1, sdNo, 0, 3},   {1, 2, sdDown, 3, 1}, {1, 3, sdUp, 2, 1},    //
+      {2, 1, sdUp, 3, 2},   {2, 2, sdNo, 0, 1},   {2, 3, sdDown, 1, 2},  //
+      {3, 1, sdDown, 2, 3}, {3, 2, sdUp, 1, 3},   {3, 3, sdNo, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("landlord " + std::to_string(c.Landlord) + " seat " + std::to_string(c.Seat));
+    Deal(c.Landlord, "3", "4", "5");
+    TComputerPlayer player(Seat(c.Seat));
+    EXPECT_EQ(player.Side(), c.Side);
+    EXPECT_EQ(player.Partner(), c.Partner == 0 ? nullptr : &Seat(c.Partner));
+    EXPECT_EQ(&player.Opponent(), &Seat(c.Opponent));
+  }
+}
+
+// Seat 1 is a farmer, seat 2 the landlord; seat 3, the partner, never counts against a play.
+TEST_F(ComputerPlayerTest, PlayRatingsOfAFarmer) {
+  struct Case {
+    const char* Landlord;
+    std::vector<std::string_view> Lot;
+    const char* Ratings;
+  };
+  const std::vector<Case> cases = {
+      // The ace is beatable (by the small joker); the big joker is not.
+      {"34B", {"A", "R"}, "4 7"},         // the lowest single, with an unbeatable single above: controlled
+      {"34B", {"5", "A", "R"}, "4 2 7"},  // not the lowest any more: covered only
+      {"34B", {"A", "55"}, "1 5"},        // nothing stops the ace; the landlord forms no pair
+      {"34B", {"8", "8", "K"}, "0 0 1"},  // a split pair: twins
+      {"34B", {"2", "2", "R"}, "4 4 7"},  // single twos are never twins
+      {"34B", {"7777", "3"}, "10 1"},
+      {"34", {"BR", "5"}, "15 7"},
+      // Pairs: the rocket plays no part, and a four of a kind supplies pairs.
+      {"3344BR", {"55", "9"}, "7 1"},
+      {"36BR", {"55", "9"}, "5 1"},
+      {"6666", {"55", "9"}, "1 7"},
+      {"4444", {"55", "9"}, "7 7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Landlord);
+    Deal(2, "-", c.Landlord, "3");
+    TComputerPlayer player(Seat(1));
+    TLotPath path;
+    for (std::string_view play : c.Lot)
+      path.Push(Cards(play));
+    TCardArrayList lot;
+    lot.AssignPath(path);
+    EXPECT_EQ(RatingsOf(player, lot), c.Ratings);
+  }
+}
+
+// For the landlord both farmers are opponents: a play is lacked or unbeatable only when it is so
+// against each of them.
+TEST_F(ComputerPlayerTest, TheLandlordTestsBothFarmers) {
+  struct Case {
+    const char* Farmer1;
+    const char* Farmer3;
+    const char* Play;
+    bool Lack;
+    bool Unbeatable;
+  };
+  const Case cases[] = {
+      {"45", "78", "33", true, true},
+      {"45", "77", "33", false, false},  // the second farmer forms and beats it
+      {"44", "78", "55", false, true},   // the first forms a pair, but a lower one
+      {"45", "6666", "55", false, false},
+      {"45", "78", "7777", false, true},  // a bomb is never lacked
+      {"45", "8888", "7777", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Farmer1) + " / " + c.Farmer3 + " vs " + c.Play);
+    Deal(2, c.Farmer1, "-", c.Farmer3);
+    TComputerPlayer player(Seat(2));
+    EXPECT_EQ(player.OpponentsLack(Cards(c.Play)), c.Lack);
+    EXPECT_EQ(player.Unbeatable(Cards(c.Play)), c.Unbeatable);
+  }
+}
+
+TEST_F(ComputerPlayerTest, MeanRatingCountsTheClasses) {
+  Deal(2, "-", "34B", "3");
+  TComputerPlayer player(Seat(1));
+  int weak = -1;
+  int controlled = -1;
+  int strong = -1;
+  // Ratings 4, 2, 7: (13 * 10) div 3.
+  EXPECT_EQ(player.MeanRating(Lot({"5", "A", "R"}), weak, controlled, strong), 43);
+  EXPECT_EQ(weak, 1);
+  EXPECT_EQ(controlled, 1);
+  EXPECT_EQ(strong, 1);
+  // Ratings 0, 0, 1: a twin counts in no class.
+  EXPECT_EQ(player.MeanRating(Lot({"8", "8", "K"}), weak, controlled, strong), 3);
+  EXPECT_EQ(weak, 1);
+  EXPECT_EQ(controlled, 0);
+  EXPECT_EQ(strong, 0);
+}
+
+TEST_F(ComputerPlayerTest, CountBombsCountsBombsAndTheRocket) {
+  EXPECT_EQ(TComputerPlayer::CountBombs(Lot({"3", "7777", "BR", "2222"})), 3);
+  EXPECT_EQ(TComputerPlayer::CountBombs(Lot({"3", "44", "555"})), 0);
+}
+
+// The landlord holds a pair of kings and a two: runs are lacked (5), a pair of aces or twos is
+// unbeatable (7), and low singles are exposed (1).
+TEST_F(ComputerPlayerTest, ChooseLotWeighsOnlyLotsWithinFourOfTheBest) {
+  Deal(2, "34", "KK2", "5");
+  FillLots(1, {
+                  {"3456789TJQK", "3", "4"},         // rating 21, mean 23
+                  {"3456789T", "AA", "3", "4"},      // rating 17, mean 35: still weighed
+                  {"345678", "AA", "22", "3", "4"},  // rating 15, mean 42: beyond the window
+              });
+  ASSERT_EQ(Seat(1).Lots.Count(), 3);
+  ASSERT_EQ(Seat(1).Lots.Items(2).Rating(), 17);
+  TComputerPlayer player(Seat(1));
+  int weak = -1;
+  int controlled = -1;
+  int strong = -1;
+  EXPECT_EQ(player.ChooseLot(weak, controlled, strong), 2);
+  EXPECT_EQ(weak, 2);
+  EXPECT_EQ(controlled, 0);
+  EXPECT_EQ(strong, 2);
+}
+
+TEST_F(ComputerPlayerTest, ChooseLotTakesTheWholeHandInOnePlayAtOnce) {
+  Deal(2, "34", "KK2", "5");
+  FillLots(1, {
+                  {"3456789TJQ", "AA"},  // rating 21, no weak play
+                  {"3456789TJ"},         // rating 17, one play
+              });
+  TComputerPlayer player(Seat(1));
+  int weak = -1;
+  int controlled = -1;
+  int strong = -1;
+  EXPECT_EQ(player.ChooseLot(weak, controlled, strong), 2);
+  // The counts stay those of the lot weighed before.
+  EXPECT_EQ(weak, 0);
+  EXPECT_EQ(strong, 2);
+}
+
+TEST_F(ComputerPlayerTest, ChooseLotPrefersFewWeakPlaysToABetterMean) {
+  Deal(2, "34", "KK2", "5");
+  FillLots(1, {
+                  {"3456789TJQK", "3", "4"},  // two weak plays, mean 23
+                  {"3456789TJ", "4", "4"},    // no weak play (twins), mean 16
+              });
+  TComputerPlayer player(Seat(1));
+  int weak = -1;
+  int controlled = -1;
+  int strong = -1;
+  EXPECT_EQ(player.ChooseLot(weak, controlled, strong), 2);
+  EXPECT_EQ(weak, 0);
+  EXPECT_EQ(strong, 1);
+}
+
+// The landlord holds a nine and a king, so a low single is one below the king.
+TEST_F(ComputerPlayerTest, FindSafeLotAllowsOneLowSingle) {
+  Deal(2, "468A", "9K", "35");
+  FillLots(1, {
+                  {"4", "6", "89TJQ"},  // two low singles
+                  {"4", "2", "AA"},     // one; the two is not low
+              });
+  TComputerPlayer player(Seat(1));
+  EXPECT_EQ(player.FindSafeLot(0, 1), 2);
+  // Its first play, the four, is beatable.
+  EXPECT_EQ(player.FindSafeLot(1, 1), 0);
+}
+
+TEST_F(ComputerPlayerTest, SpoilsHandComparesWithTheWholeHandLed) {
+  // "34567" led whole rates 9; an answer spoils it when its lot rates below 4.
+  Deal(2, "34567", "9K", "3");
+  TComputerPlayer player(Seat(1));
+  EXPECT_TRUE(player.SpoilsHand(Lot({"6", "3", "4", "5", "7"})));
+  EXPECT_TRUE(player.SpoilsHand(Lot({"33", "4", "5", "6"})));
+  EXPECT_FALSE(player.SpoilsHand(Lot({"33", "44", "5"})));
+}
+
+// Ratings of the farmer's lot {4, 88, A} against the landlord's 5 and 9: 4 (the four, covered by the
+// ace), 5 (the landlord has no pair), 7 (the ace).
+TEST_F(ComputerPlayerTest, PlayByRatingLeadsExposedPlaysFirstOnlyWhileABombIsOut) {
+  struct Case {
+    const char* Partner;
+    std::vector<std::string_view> Lot;
+    const char* Played;
+  };
+  const std::vector<Case> cases = {
+      {"3", {"4", "88", "A"}, "A"},     // no bomb out: the first play rated above 5
+      {"3333", {"4", "88", "A"}, "4"},  // four threes out: the first play rated below 5
+      {"3", {"4", "88"}, "88"},         // nothing above 5: the first above 4
+      {"3333", {"88", "A"}, "88"},      // nothing below 5: the first above 4
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Partner);
+    Deal(2, "488A", "59", c.Partner);
+    TComputerPlayer player(Seat(1));
+    TLotPath path;
+    for (std::string_view play : c.Lot)
+      path.Push(Cards(play));
+    TCardArrayList lot;
+    lot.AssignPath(path);
+    Outcome.clear();
+    Seat(1).RunStatus = rsAutoWorking;
+    player.PlayByRating(lot);
+    EXPECT_EQ(Outcome, std::string("1:") + c.Played + ";");
+  }
+}
+
+}  // namespace
+}  // namespace landlord::test
