@@ -3,7 +3,8 @@
 //
 // The deck's model already places its cards and shows or hides the pile; what it cannot know is the
 // picture on the backs. Every sprite gets the deck's back when it is made, whoever creates the cards;
-// a back set later reaches the 54 slot cards, while the pile keeps the back it was made with.
+// a back set later reaches the 54 slot cards, while the pile keeps the back it was made with. A stage
+// serves one deck: the display hooks itself to the stage for the sprites it makes.
 #pragma once
 
 #include <QImage>

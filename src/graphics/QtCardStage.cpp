@@ -19,7 +19,9 @@ void TQtCardStage::CardChanged(TCard& card) {
 }
 
 void TQtCardStage::SlideStep(TCard& card) {
-  Sprite(card).Sync();
+  TCardSprite& sprite = Sprite(card);
+  sprite.Sync();
+  if (OnStepShown) OnStepShown(sprite);
   if (!MayWait()) return;
   QEventLoop wait;
   Waits.push_back(&wait);

@@ -45,6 +45,8 @@ class TQtCardStage final : public TCardStage {
   void ForgetAll();
   // Called with every new sprite (the deck gives it its back).
   std::function<void(TCardSprite&)> OnSpriteCreated;
+  // Called when a slide step is shown, before its wait (observers and tests follow a slide here).
+  std::function<void(const TCardSprite&)> OnStepShown;
 
   void SetHurry(std::function<bool()> shouldHurry) { ShouldHurry = std::move(shouldHurry); }
   std::chrono::milliseconds StepInterval() const { return Interval; }
