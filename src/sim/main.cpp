@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "sim/Decide.h"
 #include "sim/RulesCommands.h"
+#include "sim/Selfplay.h"
 #include "sim/Subcommand.h"
 
 namespace {
@@ -18,6 +20,8 @@ constexpr std::array kSubcommands = {
     TSubcommand{"classify", "", landlord::sim::RunClassify},
     TSubcommand{"compare", "", landlord::sim::RunCompare},
     TSubcommand{"decompose", "", landlord::sim::RunDecompose},
+    TSubcommand{"decide", "", landlord::sim::RunDecide},
+    TSubcommand{"selfplay", "[--seed S] [--rounds N] [--trace] [--check]", landlord::sim::RunSelfplay},
 };
 
 int Usage(const std::string& reason) {

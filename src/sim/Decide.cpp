@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/Decide.h"
+
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "rules/Notation.h"
+#include "sim/LineReader.h"
+#include "sim/Subcommand.h"
+
+namespace landlord::sim {
+namespace {
+
+constexpr std::size_t kDecideFields = 7;
+
+int DeckCount(int value) {
+  return value >= kSmallJoker ? 1 : 4;
+}
+
+bool ReadSeat(std::string_view field, const char* what, int& seat, std::string& error) {
+  if (field.size() != 1 || field[0] < '1' || field[0] > '3') {
+    error = std::string(what) + " must be 1, 2 or 3, got " + Quoted(field);
+    return false;
+  }
+  seat = field[0] - '0';
+  return true;
+}
+
+// The hands and the table play together hold no more of a value than the deck has.
+std::string OverDeck(const TDecidePosition& position) {
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    int held = position.TablePlay.CountOf(value);
+    for (int seat = 1; seat <= kSeatCount; ++seat)
+      held += position.Hands[seat].CountOf(value);
+    if (held > DeckCount(value))
+      return std::string("more '") + ValueChar(value) + "' in the hands and on the table than the deck has";
+  }
+  return {};
+}
+
+std::string Consistency(const TDecidePosition& position) {
+  if (position.Hands[position.Seat].Total() == 0) return "the seat to move has no cards";
+  const bool leads = position.TablePlay.Total() == 0;
+  if (leads && position.Owner != position.Seat) return "a seat that leads owns the table itself";
+  if (!leads && position.Owner == position.Seat) return "a seat does not follow its own play";
+  if (!leads && position.TablePlay.PatternCode().Empty()) return "the table play is not a pattern";
+  return OverDeck(position);
+}
+
+}  // namespace
+
+bool ParseDecideLine(std::string_view line, TDecidePosition& position, std::string& error) {
+  const auto fields = SplitFields(line);
+  error = FieldCountError(fields, kDecideFields);
+  if (!error.empty()) return false;
+  if (!ReadSeat(fields[0], "seat", position.Seat, error) ||
+      !ReadSeat(fields[1], "landlord", position.Landlord, error) ||
+      !ReadSeat(fields[2], "owner", position.Owner, error) ||
+      !ReadCards(fields[3], position.TablePlay, error))
+    return false;
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    if (!ReadCards(fields[3 + seat], position.Hands[seat], error, kMaxDecideHand)) return false;
+  }
+  error = Consistency(position);
+  return error.empty();
+}
+
+std::string DecideLine(const TDecidePosition& position) {
+  std::string line = std::to_string(position.Seat) + " " + std::to_string(position.Landlord) + " " +
+                     std::to_string(position.Owner) + " " + FormatCards(position.TablePlay);
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    line += ' ';
+    line += FormatCards(position.Hands[seat]);
+  }
+  return line;
+}
+
+TDecider::TDecider() {
+  Table.FullCard1.CreateCards();
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    TMulCard& hand = Table.Hand(seat);
+    hand.OnDeleteCard = [this](TMulCard&, TCard& card) { Played.AddCard(card.Value()); };
+    hand.OnPass = [this](TMulCard&) { Passed = true; };
+  }
+}
+
+std::string TDecider::Answer(std::string_view line) {
+  TDecidePosition position;
+  std::string error;
+  if (!ParseDecideLine(line, position, error)) return "error: " + error;
+  SetUp(position);
+  return Decide();
+}
+
+// 1. Refill the deck's tally and take out every card that no hand holds. 2. Deal the hands from the
+// deck's card objects, value by value. 3. Roles and the seat's turn.
+void TDecider::SetUp(const TDecidePosition& position) {
+  TFullCard& deck = Table.FullCard1;
+  for (int n = 1; n <= kTableComponents; ++n)
+    Table.MulCard(n).Clear();
+  deck.Shuffle();
+  std::array<std::vector<TCard*>, kHighestValue + 1> byValue;
+  for (int slot = 1; slot <= kDeckSize; ++slot)
+    byValue[deck.Cards(slot)->Value()].push_back(deck.Cards(slot));
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    int held = 0;
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+      for (int k = 0; k < position.Hands[seat].CountOf(value); ++k)
+        Table.Hand(seat).AddCard(*byValue[value][held++]);
+    }
+    for (int k = held; k < DeckCount(value); ++k)
+      deck.CardPlayed(value);
+  }
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    TMulCard& hand = Table.Hand(seat);
+    hand.Overlord = seat == position.Landlord;
+    hand.RunStatus = rsDormancy;
+  }
+  Seat = position.Seat;
+  TablePlay.Assign(position.TablePlay);
+  TMulCard& mover = Table.Hand(Seat);
+  mover.CurSerialNo = position.Owner;
+  mover.RunStatus = rsAutoWorking;
+}
+
+std::string TDecider::Decide() {
+  Played.Clear();
+  Passed = false;
+  Table.Hand(Seat).AutoPlay(TablePlay);
+  Table.Hand(Seat).RunStatus = rsDormancy;
+  if (Played.Total() > 0) return FormatCards(Played);
+  return Passed ? "pass" : "none";
+}
+
+int RunDecide(std::istream& in, std::ostream& out, std::span<const std::string> args) {
+  if (!args.empty()) throw TUsageError("decide takes no options or arguments: " + args.front());
+  TDecider decider;
+  TLineReader reader(in);
+  std::string line;
+  while (reader.Next(line))
+    out << decider.Answer(line) << '\n';
+  return kExitOk;
+}
+
+}  // namespace landlord::sim

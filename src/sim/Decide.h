@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// landlord-sim decide: one computer turn in a position written on one line.
+//
+// A line is "<seat> <landlord> <owner> <table> <hand1> <hand2> <hand3>": the seat to move, the
+// landlord, the seat whose play lies on the table (the seat itself when it leads), that play ("-" when
+// the seat leads) and the three hands. The position is laid on a table configured as the window's, so
+// every seat has the neighbours it has there, and the deck's unplayed cards are the three hands
+// together. The answer is what one AutoPlay of the seat plays, as a sorted set, or "pass".
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "game/Table.h"
+#include "rules/CardArray.h"
+
+namespace landlord::sim {
+
+inline constexpr int kMaxDecideHand = 20;
+
+struct TDecidePosition {
+  int Seat = 1;
+  int Landlord = 1;
+  int Owner = 1;
+  TCardArray TablePlay;
+  std::array<TCardArray, kSeatCount + 1> Hands;  // seats 1..3
+};
+
+// Reads a decide line; false with the reason in Error for a bad one.
+bool ParseDecideLine(std::string_view line, TDecidePosition& position, std::string& error);
+// The decide line of a position (the inverse of ParseDecideLine).
+std::string DecideLine(const TDecidePosition& position);
+
+class TDecider {
+ public:
+  TDecider();
+  TDecider(const TDecider&) = delete;
+  TDecider& operator=(const TDecider&) = delete;
+
+  // The answer to one line: the play, "pass", or "error: <reason>".
+  std::string Answer(std::string_view line);
+  // Lays a position out on the table, ready for Decide.
+  void SetUp(const TDecidePosition& position);
+  // One AutoPlay of the seat set up: the play as a sorted set, or "pass".
+  std::string Decide();
+
+ private:
+  TTable Table;
+  int Seat = 1;
+  TCardArray TablePlay;
+  TCardArray Played;
+  bool Passed = false;
+};
+
+int RunDecide(std::istream& in, std::ostream& out, std::span<const std::string> args);
+
+}  // namespace landlord::sim

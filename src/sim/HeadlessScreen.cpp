@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/HeadlessScreen.h"
+
+namespace landlord::sim {
+
+void THeadlessScreen::WaitForBid(TRoundDriver& driver) {
+  const int own = driver.KeptCardRating(kHumanSeat);
+  if (own > driver.KeptCardRating(1) && own > driver.KeptCardRating(2)) {
+    driver.Button6Click();
+  } else {
+    driver.Button7Click();
+  }
+}
+
+void THeadlessScreen::WaitForHumanTurn(TRoundDriver& driver) {
+  TMulCard& hand = driver.Table().Hand(kHumanSeat);
+  hand.CurSerialNo = driver.TableOwner;
+  hand.RunStatus = rsAutoWorking;
+  hand.AutoPlay(driver.TablePlay);
+  driver.FinishHumanTurn();
+}
+
+void THeadlessScreen::ShowScoreTable(TScoreBook& scores) {
+  scores.StopPlay = scores.RecordCount() >= Rounds;
+  if (Observer && Driver) Observer->RoundScored(*Driver, scores);
+}
+
+void THeadlessScreen::RoundDealt(TRoundDriver& driver) {
+  if (Observer) Observer->RoundDealt(driver);
+}
+
+void THeadlessScreen::LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) {
+  if (Observer) Observer->LandlordChosen(driver, seat, humanAsked);
+}
+
+void THeadlessScreen::TurnStarting(TRoundDriver& driver, int seat) {
+  if (Observer) Observer->TurnStarting(driver, seat);
+}
+
+void THeadlessScreen::PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) {
+  if (Observer) Observer->PlayStarted(driver, seat, cards);
+}
+
+void THeadlessScreen::TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) {
+  if (Observer) Observer->TurnMade(driver, seat, play);
+}
+
+}  // namespace landlord::sim

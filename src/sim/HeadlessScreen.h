@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// THeadlessScreen: the round driver's screen without a window, for landlord-sim and the benchmarks.
+//
+// Nobody waits: the screen answers for the human at once. Offered the landlord role, seat 3 takes it
+// exactly when its hand with the kept cards rates higher than both computer hands with them (rated as
+// the computers' bidding rates a hand); in its turns the computer player moves for it, through the
+// seat's own events, as for the other two seats. After the given number of rounds the score table's
+// answer is "不玩了". Everything the driver reports goes on to an observer (a trace, a check).
+#pragma once
+
+#include "game/RoundDriver.h"
+#include "game/RoundScreen.h"
+
+namespace landlord::sim {
+
+class THeadlessObserver {
+ public:
+  virtual ~THeadlessObserver() = default;
+  virtual void RoundDealt(TRoundDriver&) {}
+  virtual void LandlordChosen(TRoundDriver&, int /*seat*/, bool /*humanAsked*/) {}
+  virtual void TurnStarting(TRoundDriver&, int /*seat*/) {}
+  virtual void PlayStarted(TRoundDriver&, int /*seat*/, const TCardArray& /*cards*/) {}
+  virtual void TurnMade(TRoundDriver&, int /*seat*/, const TCardArray& /*play*/) {}
+  // The round has been scored: its row is the book's last.
+  virtual void RoundScored(TRoundDriver&, const TScoreBook&) {}
+};
+
+class THeadlessScreen final : public TRoundScreen {
+ public:
+  explicit THeadlessScreen(int rounds, THeadlessObserver* observer = nullptr)
+      : Rounds(rounds), Observer(observer) {}
+
+  void SetDriver(TRoundDriver& driver) { Driver = &driver; }
+
+  void ShowPassBadge(int, bool) override {}
+  void ShowLandlordBadge(int, bool) override {}
+  void ShowNamePlates(bool) override {}
+  void ShowBidButtons(const TButtonState&, const TButtonState&) override {}
+  void ShowPlayButton(const TButtonState&) override {}
+  void SetNewGameEnabled(bool) override {}
+
+  void WaitForBid(TRoundDriver& driver) override;
+  void WaitForHumanTurn(TRoundDriver& driver) override;
+  void Pause(int) override {}
+  void Pump() override {}
+  void ShowScoreTable(TScoreBook& scores) override;
+
+  void RoundDealt(TRoundDriver& driver) override;
+  void LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) override;
+  void TurnStarting(TRoundDriver& driver, int seat) override;
+  void PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) override;
+  void TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) override;
+
+ private:
+  int Rounds;
+  THeadlessObserver* Observer;
+  TRoundDriver* Driver = nullptr;
+};
+
+}  // namespace landlord::sim

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/Selfplay.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include "game/RoundDriver.h"
+#include "rules/Notation.h"
+#include "rules/Random.h"
+#include "sim/HeadlessScreen.h"
+#include "sim/SelfplayCheck.h"
+#include "sim/Subcommand.h"
+
+namespace landlord::sim {
+namespace {
+
+constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ULL;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
+constexpr int kExitCheckFailed = 1;
+
+void AppendNumber(std::string& line, int number) {
+  line += ' ';
+  line += std::to_string(number);
+}
+
+// Writes the trace lines of a game, hashes them, counts what the summary reports, and passes every
+// event on to the check when there is one.
+class TTraceObserver final : public THeadlessObserver {
+ public:
+  TTraceObserver(std::ostream* trace, TSelfplayCheck* check) : Trace(trace), Check(check) {
+    Result.Signature = kFnvOffsetBasis;
+  }
+
+  void RoundDealt(TRoundDriver& driver) override {
+    const TTable& table = driver.Table();
+    TCardArray kept;
+    for (int i = 1; i <= kKeptCardCount; ++i) {
+      if (table.Kept(i).Count() > 0) kept.AddCard(table.Kept(i).GetCard(1)->Value());
+    }
+    Line("round " + std::to_string(driver.Scores().RecordCount() + 1) + " deal " +
+         FormatCards(table.Hand(1).CardArray()) + " " + FormatCards(table.Hand(2).CardArray()) + " " +
+         FormatCards(table.Hand(3).CardArray()) + " kept " + FormatCards(kept));
+    if (Check) Check->RoundDealt(driver);
+  }
+  void LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) override {
+    Line("landlord " + std::to_string(seat) + " asked " + (humanAsked ? "1" : "0"));
+    if (Check) Check->LandlordChosen(driver, seat, humanAsked);
+  }
+  void TurnStarting(TRoundDriver& driver, int seat) override {
+    if (Check) Check->TurnStarting(driver, seat);
+  }
+  void PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) override {
+    if (Check) Check->PlayStarted(driver, seat, cards);
+  }
+  void TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) override {
+    ++Result.Turns;
+    Line(std::to_string(seat) + " " + (play.Total() > 0 ? FormatCards(play) : std::string("pass")));
+    if (Check) Check->TurnMade(driver, seat, play);
+  }
+  void RoundScored(TRoundDriver& driver, const TScoreBook& scores) override {
+    const TScoreRow& row = scores.LastRow();
+    const TRoundOutcome& outcome = row.Outcome;
+    ++Result.Rounds;
+    if (outcome.Winner == outcome.LandSeat) ++Result.LandlordWins;
+    std::string line = "score " + std::to_string(outcome.Winner) + " " + std::to_string(outcome.Multiple) +
+                       " " + std::to_string(outcome.BombCount) + " " + (outcome.OnlyLandPlayed ? "1" : "0");
+    for (int points : row.Points)
+      AppendNumber(line, points);
+    line += " totals";
+    for (int total : row.Totals)
+      AppendNumber(line, total);
+    Line(line);
+    if (Check) Check->RoundScored(driver, scores);
+  }
+
+  TSelfplayResult Result;
+
+ private:
+  void Line(const std::string& line) {
+    for (unsigned char c : line)
+      Hash = (Hash ^ c) * kFnvPrime;
+    Hash = (Hash ^ static_cast<unsigned char>('\n')) * kFnvPrime;
+    Result.Signature = Hash;
+    if (Trace) *Trace << line << '\n';
+  }
+
+  std::ostream* Trace;
+  TSelfplayCheck* Check;
+  std::uint64_t Hash = kFnvOffsetBasis;
+};
+
+template <typename T>
+T ReadNumber(const std::string& option, const std::string& text, T lowest) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end || value < lowest)
+    throw TUsageError(option + " needs a number" + (lowest > 0 ? " from 1" : "") + ", got '" + text + "'");
+  return value;
+}
+
+}  // namespace
+
+TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
+  TSelfplayOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (option == "--trace") {
+      options.Trace = true;
+    } else if (option == "--check") {
+      options.Check = true;
+    } else if (option == "--seed" || option == "--rounds") {
+      if (i + 1 >= args.size()) throw TUsageError(option + " needs a value");
+      const std::string& value = args[++i];
+      if (option == "--seed") {
+        options.Seed = ReadNumber<std::uint32_t>(option, value, 0);
+      } else {
+        options.Rounds = ReadNumber<int>(option, value, 1);
+      }
+    } else {
+      throw TUsageError("selfplay: unknown option '" + option + "'");
+    }
+  }
+  return options;
+}
+
+TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trace) {
+  TSelfplayCheck check;
+  TTraceObserver observer(trace, options.Check ? &check : nullptr);
+  THeadlessScreen screen(options.Rounds, &observer);
+  TTable table;
+  TScoreBook book;
+  TRoundDriver driver(table, book, screen);
+  screen.SetDriver(driver);
+  // The cards reseed the generator from the clock as they are made; a given seed replaces that.
+  table.FullCard1.CreateCards();
+  if (options.Seed) RandomSource().SetSeed(*options.Seed);
+  const std::uint32_t seed = RandomSource().GetSeed();
+  driver.SpeedButton1Click();
+
+  TSelfplayResult result = observer.Result;
+  result.Seed = seed;
+  if (check.Failed()) {
+    result.Failed = true;
+    result.FailedRound = check.Round();
+    result.FailedTurn = check.Turn();
+    result.Failure = check.Reason();
+  }
+  return result;
+}
+
+std::string SummaryLine(const TSelfplayResult& result) {
+  char signature[17];
+  std::snprintf(signature, sizeof signature, "%016llx", static_cast<unsigned long long>(result.Signature));
+  return "rounds " + std::to_string(result.Rounds) + " landlord_wins " + std::to_string(result.LandlordWins) +
+         " turns " + std::to_string(result.Turns) + " signature " + signature;
+}
+
+int RunSelfplay(std::istream&, std::ostream& out, std::span<const std::string> args) {
+  const TSelfplayOptions options = ParseSelfplayOptions(args);
+  const auto start = std::chrono::steady_clock::now();
+  const TSelfplayResult result = PlaySelfplay(options, options.Trace ? &out : nullptr);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  if (result.Failed) {
+    out << "check failed: seed " << result.Seed << " round " << result.FailedRound << " turn "
+        << result.FailedTurn << ": " << result.Failure << '\n';
+    return kExitCheckFailed;
+  }
+  out << SummaryLine(result) << '\n';
+  std::cerr << "selfplay: " << result.Rounds << " rounds in " << elapsed.count() << " s ("
+            << (elapsed.count() > 0 ? result.Rounds / elapsed.count() : 0.0) << " rounds/s)\n";
+  return kExitOk;
+}
+
+}  // namespace landlord::sim

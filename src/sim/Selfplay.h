@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// landlord-sim selfplay: one game of N rounds played by the window's own round driver, every seat
+// moved by the computer player.
+//
+// The game is the one the window would play from the same generator state: the same table, the same
+// driver, the same deck; only the screen is headless (THeadlessScreen). Every event of the game is one
+// trace line, and the 64-bit FNV-1a hash of all of them is the game's signature, which pins the whole
+// behaviour of the core: a change that moves it is a change of play. --check watches the invariants
+// (TSelfplayCheck) and stops at the first violation.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace landlord::sim {
+
+struct TSelfplayOptions {
+  std::optional<std::uint32_t> Seed;  // the generator's state after the cards are made; the clock's if none
+  int Rounds = 1;
+  bool Trace = false;
+  bool Check = false;
+};
+
+struct TSelfplayResult {
+  std::uint32_t Seed = 0;
+  int Rounds = 0;
+  int LandlordWins = 0;
+  int Turns = 0;
+  std::uint64_t Signature = 0;
+  // Set when --check found a violation.
+  bool Failed = false;
+  int FailedRound = 0;
+  int FailedTurn = 0;
+  std::string Failure;
+};
+
+// Reads the options; throws TUsageError for anything else.
+TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args);
+// Plays the game; trace lines go to Trace when it is given.
+TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trace);
+// The summary line: "rounds <n> landlord_wins <w> turns <t> signature <hex>".
+std::string SummaryLine(const TSelfplayResult& result);
+
+int RunSelfplay(std::istream& in, std::ostream& out, std::span<const std::string> args);
+
+}  // namespace landlord::sim

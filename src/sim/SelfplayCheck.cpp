@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/SelfplayCheck.h"
+
+#include <array>
+#include <cstdint>
+#include <unordered_set>
+
+#include "rules/Notation.h"
+
+namespace landlord::sim {
+namespace {
+
+constexpr int kSuitsPerValue = 4;
+
+std::string SeatText(int seat) {
+  return "seat " + std::to_string(seat);
+}
+
+// Value and suit of a card object are a valid identity.
+bool ValidIdentity(const TCard& card) {
+  if (card.Value() > kTwoValue) return card.Suit() == kSpades;
+  return card.Suit() >= kSpades && card.Suit() <= kSuitsPerValue;
+}
+
+TCardArray TallyOf(const TMulCard& component) {
+  TCardArray tally;
+  for (int i = 1; i <= component.Count(); ++i)
+    tally.AddCard(component.GetCard(i)->Value());
+  return tally;
+}
+
+}  // namespace
+
+void TSelfplayCheck::Fail(TRoundDriver& driver, const std::string& reason) {
+  if (Failed() || reason.empty()) return;
+  Failure = reason;
+  FailedRound = CurrentRound;
+  FailedTurn = CurrentTurn;
+  driver.N9Click();
+}
+
+void TSelfplayCheck::RoundDealt(TRoundDriver& driver) {
+  CurrentRound = driver.Scores().RecordCount() + 1;
+  CurrentTurn = 0;
+  const TTable& table = driver.Table();
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    if (table.Hand(seat).Count() != kCardsPerHand) Fail(driver, SeatText(seat) + " was not dealt 17 cards");
+  }
+  for (int i = 1; i <= kKeptCardCount; ++i) {
+    if (table.Kept(i).Count() != 1) Fail(driver, "a kept-card area does not hold one card");
+  }
+  CheckTable(driver, true);
+}
+
+void TSelfplayCheck::LandlordChosen(TRoundDriver& driver, int seat, bool) {
+  if (driver.Table().Hand(seat).Count() != kCardsPerHand + kKeptCardCount)
+    Fail(driver, "the landlord does not hold 20 cards");
+  CheckTable(driver, false);
+}
+
+void TSelfplayCheck::TurnStarting(TRoundDriver& driver, int seat) {
+  ++CurrentTurn;
+  ToBeat.Assign(driver.TablePlay);
+  Before.Assign(driver.Table().Hand(seat).CardArray());
+  Announced.Clear();
+  AnyAnnounced = false;
+}
+
+void TSelfplayCheck::PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) {
+  if (AnyAnnounced) Fail(driver, SeatText(seat) + " announced two plays in one turn");
+  Announced.Assign(cards);
+  AnyAnnounced = true;
+}
+
+void TSelfplayCheck::TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) {
+  const TCardArray& after = driver.Table().Hand(seat).CardArray();
+  if (play.Total() == 0) {
+    if (ToBeat.Total() == 0) Fail(driver, SeatText(seat) + " passed on a lead");
+    if (AnyAnnounced)
+      Fail(driver, SeatText(seat) + " announced " + FormatCards(Announced) + " and played nothing");
+  } else {
+    if (!AnyAnnounced || !Announced.SameCards(play))
+      Fail(driver,
+           SeatText(seat) + " announced " + FormatCards(Announced) + " but played " + FormatCards(play));
+    Fail(driver, PlayIsLegal(seat, play, after));
+  }
+  CheckTable(driver, false);
+}
+
+std::string TSelfplayCheck::PlayIsLegal(int seat, const TCardArray& play, const TCardArray& after) const {
+  if (play.PatternCode().Empty()) return SeatText(seat) + " played " + FormatCards(play) + ", not a pattern";
+  if (ToBeat.Total() > 0) {
+    TCardArray table;
+    table.Assign(ToBeat);
+    table.AllowBomb = true;
+    if (table.Compare(play) != kOtherBeats)
+      return SeatText(seat) + " played " + FormatCards(play) + ", which does not beat " + FormatCards(ToBeat);
+  }
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    if (Before.CountOf(value) - after.CountOf(value) != play.CountOf(value))
+      return SeatText(seat) + " played " + FormatCards(play) + " from " + FormatCards(Before);
+  }
+  return {};
+}
+
+void TSelfplayCheck::RoundScored(TRoundDriver& driver, const TScoreBook& scores) {
+  const TScoreRow& row = scores.LastRow();
+  const std::int64_t sum = static_cast<std::int64_t>(row.Points[0]) + row.Points[1] + row.Points[2];
+  if (static_cast<std::uint32_t>(sum) != 0) Fail(driver, "the round's points do not add up to zero");
+  if (row.Round == 1) Totals = {};
+  for (int i = 0; i < kSeatCount; ++i) {
+    // Totals wrap as the book's do.
+    Totals[i] =
+        static_cast<int>(static_cast<std::uint32_t>(Totals[i]) + static_cast<std::uint32_t>(row.Points[i]));
+    if (Totals[i] != row.Totals[i]) Fail(driver, "a running total is not the sum of the points");
+  }
+  if (driver.Table().Hand(row.Outcome.Winner).Count() != 0) Fail(driver, "the winner still holds cards");
+}
+
+void TSelfplayCheck::CheckTable(TRoundDriver& driver, bool kept) {
+  Fail(driver, CardsConserved(driver.Table()));
+  Fail(driver, TalliesMatch(driver.Table(), kept));
+}
+
+// Every identity once across the deck's slots; no card object in two hands or displays.
+std::string TSelfplayCheck::CardsConserved(const TTable& table) const {
+  std::array<bool, (kHighestValue + 1) * (kSuitsPerValue + 1)> seen{};
+  for (int slot = 1; slot <= kDeckSize; ++slot) {
+    const TCard& card = *table.FullCard1.Cards(slot);
+    if (!ValidIdentity(card)) return "deck slot " + std::to_string(slot) + " holds no valid card";
+    bool& once = seen[card.Value() * (kSuitsPerValue + 1) + card.Suit()];
+    if (once) return "a card identity is held by two deck slots";
+    once = true;
+  }
+  std::unordered_set<const TCard*> held;
+  for (int n = 1; n <= 2 * kSeatCount; ++n) {
+    const TMulCard& component = table.MulCard(n);
+    for (int i = 1; i <= component.Count(); ++i) {
+      if (!held.insert(component.GetCard(i)).second) return "a card object lies in two places";
+    }
+  }
+  return {};
+}
+
+// Each hand's tally counts its card objects; the deck's unplayed cards are the hands' (and, before the
+// landlord takes them, the kept cards).
+std::string TSelfplayCheck::TalliesMatch(const TTable& table, bool kept) const {
+  TCardArray outside;
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    const TMulCard& hand = table.Hand(seat);
+    if (!TallyOf(hand).SameCards(hand.CardArray()))
+      return SeatText(seat) + "'s tally does not match its cards";
+    for (int i = 1; i <= hand.Count(); ++i)
+      outside.AddCard(hand.GetCard(i)->Value());
+  }
+  if (kept) {
+    for (int i = 1; i <= kKeptCardCount; ++i) {
+      if (table.Kept(i).Count() > 0) outside.AddCard(table.Kept(i).GetCard(1)->Value());
+    }
+  }
+  if (!outside.SameCards(table.FullCard1.Unplayed()))
+    return "the deck counts " + FormatCards(table.FullCard1.Unplayed()) + " unplayed, the hands hold " +
+           FormatCards(outside);
+  return {};
+}
+
+}  // namespace landlord::sim

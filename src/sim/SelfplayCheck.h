@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TSelfplayCheck: the invariants of a game, checked at every deal, every turn and every score.
+//
+// Cards are conserved (the deck's 54 slot objects carry the 54 identities exactly once; no card object
+// lies in two hands or displays; every hand's tally counts exactly its card objects; the deck's tally
+// of unplayed cards is what the hands hold), every play is a legal pattern that beats the play on the
+// table with bombs allowed, or a lead on an empty table, a seat plays only cards it holds and exactly
+// the cards it announced, and a round's points add up to zero. The first violation is kept with the
+// round and the turn in which it showed; the caller then gives the game up.
+#pragma once
+
+#include <string>
+
+#include "rules/CardArray.h"
+#include "sim/HeadlessScreen.h"
+
+namespace landlord::sim {
+
+class TSelfplayCheck final : public THeadlessObserver {
+ public:
+  void RoundDealt(TRoundDriver& driver) override;
+  void LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) override;
+  void TurnStarting(TRoundDriver& driver, int seat) override;
+  void PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) override;
+  void TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) override;
+  void RoundScored(TRoundDriver& driver, const TScoreBook& scores) override;
+
+  bool Failed() const { return !Failure.empty(); }
+  const std::string& Reason() const { return Failure; }
+  int Round() const { return FailedRound; }
+  int Turn() const { return FailedTurn; }
+
+ private:
+  void Fail(TRoundDriver& driver, const std::string& reason);
+  void CheckTable(TRoundDriver& driver, bool kept);
+  std::string CardsConserved(const TTable& table) const;
+  std::string TalliesMatch(const TTable& table, bool kept) const;
+  std::string PlayIsLegal(int seat, const TCardArray& play, const TCardArray& after) const;
+
+  int CurrentRound = 0;
+  int CurrentTurn = 0;
+  TCardArray ToBeat;
+  TCardArray Before;
+  TCardArray Announced;
+  bool AnyAnnounced = false;
+  std::array<int, 3> Totals{};
+  std::string Failure;
+  int FailedRound = 0;
+  int FailedTurn = 0;
+};
+
+}  // namespace landlord::sim
