@@ -97,6 +97,18 @@ TEST_F(GraphicsDeck, SlotTwoTravelsFaceUpAndTheOthersShowTheirBacks) {
   }
 }
 
+TEST_F(GraphicsDeck, ReturnedCardLeavesTheTable) {
+  Display.CreateCards();
+  TCard& card = *Deck.Cards(7);
+  card.SetShowDeck(false);
+  card.MoveTo(300, 336);
+  card.SetVisible(true);
+  Deck.ReturnCard(card);
+  EXPECT_FALSE(Stage.Sprite(card).isVisible());
+  EXPECT_EQ(Stage.Sprite(card).pos(), QPointF(Deck.TLeft, Deck.TTop));
+  EXPECT_TRUE(SameImage(ShownBy(card), Picture("BACK")));
+}
+
 TEST_F(GraphicsDeck, FreeCardsDropsEverySprite) {
   Display.CreateCards();
   EXPECT_EQ(Scene.items().size(), 55);
