@@ -35,13 +35,13 @@ TPictureEntry FindPicture(const QString& name) {
   int suit = 0;
   if (ParseFaceName(name, value, suit)) return {card, [=](QPainter& p) { PaintCardFace(p, value, suit); }};
   if (name == kBackPicture) return {card, PaintCardBack};
-  if (name == kTablePicture) return {{580, 445}, PaintTableSurface};
-  if (name == kTitlePicture) return {{281, 66}, PaintTitle};
-  if (name == kLandlordBadgePicture) return {{50, 26}, PaintLandlordBadge};
-  if (name == kPassBadgePicture) return {{55, 20}, PaintPassBadge};
-  if (name == kButtonUpPicture) return {{60, 30}, [](QPainter& p) { PaintButton(p, false); }};
-  if (name == kButtonDownPicture) return {{60, 30}, [](QPainter& p) { PaintButton(p, true); }};
-  if (name == kAboutLogoPicture) return {{118, 48}, PaintAboutLogo};
+  if (name == kTablePicture) return {kTablePictureSize, PaintTableSurface};
+  if (name == kTitlePicture) return {kTitlePictureSize, PaintTitle};
+  if (name == kLandlordBadgePicture) return {kLandlordBadgeSize, PaintLandlordBadge};
+  if (name == kPassBadgePicture) return {kPassBadgeSize, PaintPassBadge};
+  if (name == kButtonUpPicture) return {kButtonPictureSize, [](QPainter& p) { PaintButton(p, false); }};
+  if (name == kButtonDownPicture) return {kButtonPictureSize, [](QPainter& p) { PaintButton(p, true); }};
+  if (name == kAboutLogoPicture) return {kAboutLogoSize, PaintAboutLogo};
   return {};
 }
 

@@ -14,13 +14,6 @@
 namespace landlord {
 namespace {
 
-constexpr QSizeF kTableSize{580, 445};
-constexpr QSizeF kTitleSize{281, 66};
-constexpr QSizeF kBadgeSize{50, 26};
-constexpr QSizeF kPassSize{55, 20};
-constexpr QSizeF kButtonSize{60, 30};
-constexpr QSizeF kLogoSize{118, 48};
-
 const QColor kFeltLight{36, 128, 72};
 const QColor kFeltDark{14, 78, 44};
 const QColor kGoldLight{255, 236, 140};
@@ -67,7 +60,7 @@ void PaintPlaque(QPainter& painter, const QRectF& box, const QColor& top, const 
 }  // namespace
 
 void PaintTableSurface(QPainter& painter) {
-  const QRectF area(QPointF(0, 0), kTableSize);
+  const QRectF area(QPointF(0, 0), QSizeF(kTablePictureSize));
   QRadialGradient felt(area.center(), area.width() * 0.62);
   felt.setColorAt(0, kFeltLight);
   felt.setColorAt(1, kFeltDark);
@@ -82,12 +75,12 @@ void PaintTableSurface(QPainter& painter) {
 void PaintTitle(QPainter& painter) {
   QFont font = KaiFont(52);
   font.setBold(true);
-  const QRectF box(8, 6, kTitleSize.width() - 16, kTitleSize.height() - 14);
+  const QRectF box(8, 6, QSizeF(kTitlePictureSize).width() - 16, QSizeF(kTitlePictureSize).height() - 14);
   PaintGoldText(painter, FittedText(QStringLiteral("桌上地主"), font, box), 2.2);
 }
 
 void PaintLandlordBadge(QPainter& painter) {
-  const QRectF box(QPointF(0, 0), kBadgeSize);
+  const QRectF box(QPointF(0, 0), QSizeF(kLandlordBadgeSize));
   PaintPlaque(painter, box, QColor(214, 40, 40), kLacquer, kGoldDark);
   QFont font = KaiFont(20);
   font.setBold(true);
@@ -95,13 +88,13 @@ void PaintLandlordBadge(QPainter& painter) {
 }
 
 void PaintPassBadge(QPainter& painter) {
-  const QRectF box(QPointF(0, 0), kPassSize);
+  const QRectF box(QPointF(0, 0), QSizeF(kPassBadgeSize));
   PaintPlaque(painter, box, QColor(90, 100, 120), QColor(40, 46, 60), QColor(20, 20, 30));
   painter.fillPath(FittedText(QStringLiteral("Pass"), IndexFont(14), box.adjusted(8, 5, -8, -4)), Qt::white);
 }
 
 void PaintButton(QPainter& painter, bool pressed) {
-  const QRectF box(QPointF(0, 0), kButtonSize);
+  const QRectF box(QPointF(0, 0), QSizeF(kButtonPictureSize));
   const QColor light(255, 246, 214);
   const QColor dark(226, 196, 120);
   PaintPlaque(painter, box, pressed ? dark : light, pressed ? light.darker(108) : dark, QColor(120, 80, 20));

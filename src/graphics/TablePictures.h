@@ -4,8 +4,16 @@
 #pragma once
 
 #include <QPainter>
+#include <QSize>
 
 namespace landlord {
+
+inline constexpr QSize kTablePictureSize{580, 445};
+inline constexpr QSize kTitlePictureSize{281, 66};
+inline constexpr QSize kLandlordBadgeSize{50, 26};
+inline constexpr QSize kPassBadgeSize{55, 20};
+inline constexpr QSize kButtonPictureSize{60, 30};
+inline constexpr QSize kAboutLogoSize{118, 48};
 
 void PaintTableSurface(QPainter& painter);          // 580 × 445
 void PaintTitle(QPainter& painter);                 // 281 × 66, "桌上地主"
