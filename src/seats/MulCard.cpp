@@ -37,6 +37,7 @@ void TMulCard::Clear() {
       if (FullCard != nullptr) FullCard->ReturnCard(*Cards[i]);
     }
   }
+  ++Clears;
   Cards.fill(nullptr);
   CardCount = 0;
   Selected = 0;
@@ -57,7 +58,9 @@ int TMulCard::AddCard(TCard& card) {
   int x = 0;
   int y = 0;
   CardPos(CardCount, x, y);
+  const unsigned clears = Clears;
   card.SlideTo(x, y);
+  if (clears != Clears) return 0;
   // Step 3. On a pile only the top card shows.
   if (Display == dsGather && CardCount >= 2) Cards[CardCount - 1]->SetVisible(false);
   // Step 4. Once arrived it takes this component's side, hint and clicks.
@@ -151,7 +154,10 @@ void TMulCard::CardRightClick(TCard& sender) {
   // Step 1. The clicked card itself.
   const int i = sender.Tag;
   const int state = PoppedFlags[i];
+  // The owner's answers to the clicks could clear the hand; then the run ends.
+  const unsigned clears = Clears;
   CardClick(sender);
+  if (clears != Clears) return;
   // Step 2. Leftward, one value at a time (or only the clicked value when its left neighbour has it).
   if (i > 1) {
     const int step = std::min(sender.Value() - Cards[i - 1]->Value(), 1);
@@ -160,12 +166,14 @@ void TMulCard::CardRightClick(TCard& sender) {
       if (current->Value() - Cards[j]->Value() > step || PoppedFlags[j] != state) break;
       current = Cards[j];
       CardClick(*Cards[j]);
+      if (clears != Clears) return;
     }
   }
   // Step 3. Rightward, the clicked value only.
   for (int j = i + 1; j <= CardCount; ++j) {
     if (Cards[j]->Value() != sender.Value() || PoppedFlags[j] != state) break;
     CardClick(*Cards[j]);
+    if (clears != Clears) return;
   }
 }
 
@@ -196,7 +204,9 @@ void TMulCard::PopCards() {
     if (card == nullptr) continue;
     PoppedFlags[card->Tag] = 0;
     RemoveCard(card->Tag);
+    const unsigned clears = Clears;
     Fire(OnDeleteCard, *this, *card);
+    if (clears != Clears) return;
   }
   // Selected still holds the play's size, so the rest of the hand closes up.
   ClearSelection();
@@ -247,7 +257,9 @@ void TMulCard::PlaceCard(TCard& card) {
   int x = 0;
   int y = 0;
   CardPos(PlaceIndex, x, y);
+  const unsigned clears = Clears;
   card.SlideTo(x, y);
+  if (clears != Clears) return;
   card.SetShowDeck(Back);
   BindClicks(card);
   Hand.AddCard(card.Value());

@@ -6,6 +6,11 @@
 // three kept-card areas. A component references card objects that the deck owns; it lays them out,
 // lets the human select them, plays and passes, and reports every step through its events to the
 // round driver. It never paints: a card's stage shows what the component did to it.
+//
+// Slides and animations let the window run other handlers between their steps, and one of them may
+// clear the component (a new game started meanwhile). Clear counts itself, and every operation that
+// animates stops when it finds the count changed after a step, so it never works on cards that are no
+// longer held. A table display lists exactly the seat's latest play.
 #pragma once
 
 #include <array>
@@ -129,6 +134,7 @@ class TMulCard {
   std::array<int, kMaxCards + 1> PoppedFlags{};
   int CardCount = 0;
   int Selected = 0;
+  unsigned Clears = 0;  // how often Clear has run; an animation stops when it changes under it
   int Left = 10;
   int Top = 10;
   TDirection Dir = dtHorizontal;

@@ -75,14 +75,17 @@ void TMulCard::SetShowDeck(bool showDeck) {
 void TMulCard::Gather() {
   if (Display == dsGather) return;
   ClearSelection();
+  const unsigned clears = Clears;
   for (int i = CardCount; i >= 2; --i) {
     int x = 0;
     int y = 0;
     CardPos(i - 1, x, y);
     TCard& front = *Cards[CardCount];
     front.SlideTo(x, y);
+    if (clears != Clears) return;
     if (i != CardCount) Cards[i]->SetVisible(false);
     front.Stage().Pump();
+    if (clears != Clears) return;
   }
   Display = dsGather;
 }
@@ -91,22 +94,27 @@ void TMulCard::Gather() {
 void TMulCard::Spread() {
   if (Display == dsNormal) return;
   Display = dsNormal;
+  const unsigned clears = Clears;
   for (int i = 1; i <= CardCount; ++i) {
     int x = 0;
     int y = 0;
     CardPos(i, x, y);
     TCard& front = *Cards[CardCount];
     front.SlideTo(x, y);
+    if (clears != Clears) return;
     Cards[i]->MoveTo(x, y);
     Cards[i]->SetVisible(true);
     front.Stage().Pump();
+    if (clears != Clears) return;
   }
 }
 
 // A face-up hand closes into a pile, is sorted while closed, and opens again lowest card first.
 void TMulCard::Arrange() {
   if (Back) return;
+  const unsigned clears = Clears;
   Gather();
+  if (clears != Clears) return;
   SortCards();
   Relayout();
   Spread();

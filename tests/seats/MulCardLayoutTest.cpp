@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <functional>
 
 #include "seats/SeatFixture.h"
 
@@ -225,6 +226,43 @@ TEST_F(MulCardLayoutTest, ArrangeLeavesAFaceDownHandAlone) {
   EXPECT_EQ(Faces(Hand), "K3");
   EXPECT_EQ(Stage.Pumps, 0);
   EXPECT_EQ(Hand.DisplayStatus(), dsNormal);
+}
+
+// Between the steps of an animation the window runs other handlers; a new game started there clears
+// every seat, and the animation must not go on with cards the seat no longer holds.
+TEST_F(MulCardLayoutTest, AnAnimationStopsWhenTheSeatIsClearedUnderIt) {
+  struct TCase {
+    const char* Name;
+    bool Gathered;  // the hand lies on a pile first
+    bool OnPump;    // the clear comes at a pump, else at a slide step
+    std::function<void()> Run;
+  };
+  const TCase cases[] = {
+      {"AddCard", false, false, [this] { EXPECT_EQ(Hand.AddCard(Take('K')), 0); }},
+      {"Gather", false, true, [this] { Hand.Gather(); }},
+      {"Gather's slide", false, false, [this] { Hand.Gather(); }},
+      {"Spread", true, true, [this] { Hand.Spread(); }},
+      {"Arrange", false, true, [this] { Hand.Arrange(); }},
+  };
+  for (const TCase& c : cases) {
+    Hand.Clear();
+    MakeHumanHand();
+    Deal(Hand, "76543");
+    if (c.Gathered) Hand.Gather();
+    Stage.Pumps = 0;
+    bool cleared = false;
+    std::function<void()> clear = [&] {
+      if (!cleared) Hand.Clear();
+      cleared = true;
+    };
+    (c.OnPump ? Stage.OnPump : Stage.OnSlideStep) = clear;
+    c.Run();
+    Stage.OnPump = nullptr;
+    Stage.OnSlideStep = nullptr;
+    EXPECT_TRUE(cleared) << c.Name;
+    EXPECT_EQ(Hand.Count(), 0) << c.Name;
+    EXPECT_LE(Stage.Pumps, 1) << c.Name << ": nothing after the clear";
+  }
 }
 
 }  // namespace

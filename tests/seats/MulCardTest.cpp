@@ -394,6 +394,45 @@ TEST_F(MulCardTest, UnboundEventsAreSkipped) {
   EXPECT_EQ(Faces(seat), "3");
 }
 
+// A handler that clears the seat (a new game started while the window ran other handlers) ends the
+// operation that called it.
+TEST_F(MulCardTest, AHandlerThatClearsTheSeatEndsTheOperation) {
+  Deal(Hand, "34567");
+  Select("11111");
+  Hand.OnDeleteCard = [this](TMulCard& seat, TCard&) {
+    Log.push_back("delete");
+    seat.Clear();
+  };
+  Hand.PopCards();
+  EXPECT_THAT(Log, ElementsAre("start 34567", "delete"));
+  EXPECT_EQ(Hand.Count(), 0);
+
+  Deal(Hand, "34567");
+  Hand.RunStatus = rsManual;
+  Hand.OnCanOut = [this](TMulCard& seat, const TCardArray&) {
+    Log.push_back("canout");
+    seat.Clear();
+  };
+  Log.clear();
+  Hand.GetCard(5)->RightButtonPress();
+  EXPECT_THAT(Log, ElementsAre("select 1", "canout"));
+  EXPECT_EQ(Hand.Count(), 0);
+}
+
+TEST_F(MulCardTest, APlaceCutShortByAClearLeavesTheDisplayEmpty) {
+  for (const int placeIndex : {3, 2}) {  // after the play shown, and inside it
+    TMulCard display;
+    for (char c : std::string("345"))
+      display.PlaceCard(Take(c));
+    display.PlaceIndex = placeIndex;
+    Stage.OnSlideStep = [&] { display.Clear(); };
+    display.PlaceCard(Take('K'));
+    Stage.OnSlideStep = nullptr;
+    EXPECT_EQ(display.Count(), 0) << placeIndex;
+    EXPECT_EQ(display.CardArray().Total(), 0) << placeIndex;
+  }
+}
+
 // The round driver's handler: every card that leaves the hand goes to the seat's table display.
 class TableDisplayTest : public MulCardTest {
  protected:

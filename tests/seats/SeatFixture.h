@@ -22,11 +22,15 @@ namespace landlord::test {
 using TPoint = std::pair<int, int>;
 
 // Counts every change the cards report, records the positions a slide steps through, and at every pump
-// the position of one watched card (and runs a probe of the test's own).
+// the position of one watched card; a test may hook its own handler into steps and pumps, as the
+// window runs other handlers there.
 class TRecordingStage final : public TCardStage {
  public:
   void CardChanged(TCard&) override { ++Changes; }
-  void SlideStep(TCard& card) override { Steps.emplace_back(card.Left(), card.Top()); }
+  void SlideStep(TCard& card) override {
+    Steps.emplace_back(card.Left(), card.Top());
+    if (OnSlideStep) OnSlideStep();
+  }
   void Pump() override {
     ++Pumps;
     if (Watched != nullptr) PumpedAt.emplace_back(Watched->Left(), Watched->Top());
@@ -39,6 +43,7 @@ class TRecordingStage final : public TCardStage {
   const TCard* Watched = nullptr;
   std::vector<TPoint> PumpedAt;
   std::function<void()> OnPump;
+  std::function<void()> OnSlideStep;
 };
 
 class SeatTest : public ::testing::Test {
