@@ -50,6 +50,7 @@ class TMulCard {
 
   // Holding cards.
   void Clear();
+  // The card's slot; 0 when the component is full or was cleared while the card flew in.
   int AddCard(TCard& card);
   void RemoveCard(int index);
   TCard* GetCard(int index) const { return Cards[index]; }  // 1..Count
@@ -71,6 +72,7 @@ class TMulCard {
   void PlayValue(int value, int n);
   void PlayLowest(int n);
   void DoPass();
+  // Table displays: the card takes slot PlaceIndex; at PlaceIndex 1 the earlier play leaves the table.
   void PlaceCard(TCard& card);
   // One computer turn (acts only while RunStatus is rsAutoWorking).
   void AutoPlay(const TCardArray& tablePlay);
