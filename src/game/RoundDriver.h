@@ -17,6 +17,7 @@
 // the computer's play from the seats, the deal from the deck.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "game/RoundScreen.h"
@@ -134,6 +135,12 @@ class TRoundDriver {
   std::string RevealKeyB;
   TCardLot LotMaker;
   TCardLotList LotList;
+  struct TRatedHand {
+    TCardArray Hand;
+    int Rating = 0;
+    bool Valid = false;
+  };
+  std::array<TRatedHand, kSeatCount + 1> RatedHands;
   int LoopDepth = 0;
   bool Abandon = false;
   bool Exiting = false;

@@ -26,6 +26,8 @@ void TRoundDriver::ComputersBid() {
   SetLandPower(ratingA > ratingB ? 1 : 2);
 }
 
+// A hand is rated once even when a screen asks for the same rating before the computers bid: the
+// search over a whole hand is the dearest thing in a round.
 int TRoundDriver::KeptCardRating(int seat) {
   TCardArray hand;
   hand.Assign(GameTable.Hand(seat).CardArray());
@@ -33,7 +35,13 @@ int TRoundDriver::KeptCardRating(int seat) {
     const TMulCard& kept = GameTable.Kept(i);
     if (kept.Count() > 0) hand.Add(kept.GetCard(1)->Value(), 1);
   }
-  return RateHand(hand);
+  TRatedHand& rated = RatedHands[seat];
+  if (!rated.Valid || !rated.Hand.SameCards(hand)) {
+    rated.Hand.Assign(hand);
+    rated.Rating = RateHand(hand);
+    rated.Valid = true;
+  }
+  return rated.Rating;
 }
 
 // The rating of the best decomposition of a whole hand (the fewer plays, the higher).

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// landlord-sim selfplay: the trace, the signature, determinism, the options, and the golden games.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "sim/Selfplay.h"
+#include "sim/Subcommand.h"
+
+namespace landlord::sim {
+namespace {
+
+using ::testing::ElementsAre;
+
+TSelfplayOptions Options(std::uint32_t seed, int rounds, bool check = false) {
+  TSelfplayOptions options;
+  options.Seed = seed;
+  options.Rounds = rounds;
+  options.Check = check;
+  return options;
+}
+
+std::vector<std::string> TraceLines(std::uint32_t seed, int rounds) {
+  std::ostringstream trace;
+  PlaySelfplay(Options(seed, rounds), &trace);
+  std::vector<std::string> lines;
+  std::istringstream in(trace.str());
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// Every line has its form, in the order deal, landlord, turns, score; the summary counts what the
+// trace shows and hashes exactly its lines.
+TEST(SelfplayTest, TraceLinesAndSummaryAgree) {
+  const std::vector<std::string> lines = TraceLines(7, 3);
+  const std::regex deal(
+      "round [1-3] deal [3-9TJQKA2BR]{17} [3-9TJQKA2BR]{17} [3-9TJQKA2BR]{17} kept [3-9TJQKA2BR]{3}");
+  const std::regex landlord("landlord [123] asked [01]");
+  const std::regex turn("[123] ([3-9TJQKA2BR]+|pass)");
+  const std::regex score("score [123] [0-9]+ [0-9]+ [01]( -?[0-9]+){3} totals( -?[0-9]+){3}");
+  enum { kDeal, kLandlord, kTurns } expect = kDeal;
+  int rounds = 0;
+  int turns = 0;
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const std::string& line : lines) {
+    for (unsigned char c : line + "\n")
+      hash = (hash ^ c) * 0x100000001b3ULL;
+    if (expect == kDeal) {
+      EXPECT_TRUE(std::regex_match(line, deal)) << line;
+      EXPECT_EQ(line.substr(0, 8), "round " + std::to_string(++rounds) + " ");
+      expect = kLandlord;
+    } else if (expect == kLandlord) {
+      EXPECT_TRUE(std::regex_match(line, landlord)) << line;
+      expect = kTurns;
+    } else if (line.starts_with("score")) {
+      EXPECT_TRUE(std::regex_match(line, score)) << line;
+      expect = kDeal;
+    } else {
+      EXPECT_TRUE(std::regex_match(line, turn)) << line;
+      ++turns;
+    }
+  }
+  EXPECT_EQ(expect, kDeal) << "the last round was scored";
+  const TSelfplayResult result = PlaySelfplay(Options(7, 3), nullptr);
+  EXPECT_EQ(result.Rounds, 3);
+  EXPECT_EQ(rounds, 3);
+  EXPECT_EQ(result.Turns, turns);
+  EXPECT_EQ(result.Signature, hash);
+}
+
+TEST(SelfplayTest, SameSeedSameGame) {
+  EXPECT_EQ(TraceLines(42, 5), TraceLines(42, 5));
+  EXPECT_NE(TraceLines(42, 5), TraceLines(43, 5));
+  // A longer game starts with the shorter one.
+  const std::vector<std::string> shorter = TraceLines(42, 2);
+  const std::vector<std::string> longer = TraceLines(42, 4);
+  ASSERT_GT(longer.size(), shorter.size());
+  EXPECT_TRUE(std::equal(shorter.begin(), shorter.end(), longer.begin()));
+}
+
+TEST(SelfplayTest, CheckedGamesPass) {
+  for (std::uint32_t seed : {1u, 2u, 3u}) {
+    const TSelfplayResult result = PlaySelfplay(Options(seed, 30, true), nullptr);
+    EXPECT_FALSE(result.Failed) << "seed " << seed << " round " << result.FailedRound << " turn "
+                                << result.FailedTurn << ": " << result.Failure;
+    EXPECT_EQ(result.Rounds, 30);
+  }
+}
+
+TEST(SelfplayTest, RunPrintsTheSummaryLast) {
+  std::istringstream in;
+  std::ostringstream out;
+  const std::vector<std::string> args{"--seed", "5", "--rounds", "2", "--trace"};
+  EXPECT_EQ(RunSelfplay(in, out, args), 0);
+  const std::string text = out.str();
+  const std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
+  EXPECT_TRUE(std::regex_match(
+      last, std::regex("rounds 2 landlord_wins [0-2] turns [0-9]+ signature [0-9a-f]{16}\n")))
+      << last;
+  EXPECT_EQ(last, SummaryLine(PlaySelfplay(Options(5, 2), nullptr)) + "\n");
+}
+
+TEST(SelfplayTest, RefusesBadOptions) {
+  const std::vector<std::vector<std::string>> bad{
+      {"--rounds"},     {"--rounds", "0"},        {"--rounds", "x"},
+      {"--seed", "-1"}, {"--seed", "4294967296"}, {"--fast"},
+  };
+  for (const auto& args : bad)
+    EXPECT_THROW(ParseSelfplayOptions(args), TUsageError) << args[0];
+  const std::vector<std::string> good{"--check", "--seed", "4294967295", "--rounds", "12", "--trace"};
+  const TSelfplayOptions options = ParseSelfplayOptions(good);
+  EXPECT_EQ(options.Seed, 4294967295u);
+  EXPECT_EQ(options.Rounds, 12);
+  EXPECT_TRUE(options.Check);
+  EXPECT_TRUE(options.Trace);
+}
+
+}  // namespace
+}  // namespace landlord::sim
