@@ -13,13 +13,16 @@
 namespace landlord {
 namespace {
 
-constexpr double kLetterLeft = 2.5;
-constexpr double kLetterWidth = 9;
-constexpr double kLetterHeight = 8;
-constexpr double kLetterTop = 3.5;
-constexpr double kLetterPitch = 10;
+// The index: a star where other cards show their rank, JOKER spelt down the left edge below it and
+// once more across the top, beside the star, for the strips of a side hand.
+const QRectF kStarBox{1.5, 3, 12, 12};
+constexpr double kLetterLeft = 3;
+constexpr double kLetterWidth = 8;
+constexpr double kLetterHeight = 7.5;
+constexpr double kLetterTop = 18.5;
+constexpr double kLetterPitch = 9.5;
 constexpr int kLetterFontPixels = 12;
-const QRectF kStarBox{15, 3.5, 10, 10};
+const QRectF kTopWordBox{16, 5.5, 30, 7.5};
 // The jester, in the middle of the card.
 const QPointF kJesterOrigin{15.5, 20};
 
@@ -56,6 +59,7 @@ void PaintIndex(QPainter& painter, const QColor& ink) {
     index.addPath(FittedText(letters.mid(i, 1), IndexFont(kLetterFontPixels), box));
   }
   index.addPath(StarPath(kStarBox));
+  index.addPath(FittedText(letters, IndexFont(kLetterFontPixels), kTopWordBox));
   painter.fillPath(index, ink);
   painter.save();
   painter.translate(kCardWidth, kCardHeight);
