@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "RulesTestUtil.h"
+
+namespace landlord {
+namespace {
+
+using test::Cards;
+using Lots = std::vector<std::string>;
+
+class SearchTest : public ::testing::Test {
+ protected:
+  Lots Decompose(const char* hand) {
+    Recorder.Lots.clear();
+    Lot.Decompose(Cards(hand));
+    EXPECT_TRUE(Lot.Path().Empty());
+    EXPECT_EQ(Lot.PathWorth(), 0);
+    return Recorder.Lots;
+  }
+  Lots Beating(const char* hand, const char* target) {
+    Recorder.Lots.clear();
+    Lot.SearchBeating(Cards(hand), Cards(target));
+    EXPECT_TRUE(Lot.Path().Empty());
+    EXPECT_EQ(Lot.Found, !Recorder.Lots.empty());
+    return Recorder.Lots;
+  }
+
+  TCardLot Lot;
+  test::TLotRecorder Recorder{Lot};
+};
+
+// Below the top level a candidate lower than the previous one of its pattern is skipped; at the top
+// level (nothing on the path) every candidate starts lots.
+TEST_F(SearchTest, SkipsLowerCandidatesOnlyBelowTheTopLevel) {
+  EXPECT_EQ(Decompose("34"), (Lots{"4 3", "3 4"}));
+  EXPECT_EQ(Decompose("345"), (Lots{"5 4 3", "4 5 3", "3 5 4"}));
+}
+
+// Twos set aside first (three singles, a single and a pair, a triple), then the plain search, whose
+// bound prunes what cannot beat the best worth found so far.
+TEST_F(SearchTest, DecomposeSetsTwosAsideFirst) {
+  EXPECT_EQ(Decompose("2223"), (Lots{"2 2 2 3", "2 22 3", "222 3", "3222", "222 3"}));
+  EXPECT_EQ(Recorder.Worths, (std::vector<int>{0, 2, 4, 6, 4}));
+  EXPECT_EQ(Decompose("223"), (Lots{"2 2 3", "22 3", "22 3", "2 2 3", "3 2 2"}));
+}
+
+TEST_F(SearchTest, DecomposeEndsWithTheRocketLots) {
+  EXPECT_EQ(Decompose("BR"), (Lots{"R B", "B R", "BR"}));
+  const Lots lots = Decompose("BR3");
+  ASSERT_FALSE(lots.empty());
+  EXPECT_EQ(lots.back(), "BR 3");
+  EXPECT_EQ(std::count(lots.begin(), lots.end(), "BR 3"), 1);
+  EXPECT_TRUE(Decompose("-").empty());
+}
+
+TEST_F(SearchTest, DecomposeFindsTheWholeRunOfPairs) {
+  const Lots lots = Decompose("33445566");
+  EXPECT_NE(std::find(lots.begin(), lots.end(), "33445566"), lots.end());
+}
+
+// The previous candidate persists across the rows of a level and is compared by its own pattern:
+// the four triples found by "93E" are a "2D1", so the "2D1" planes on 345 that follow are lower.
+TEST_F(SearchTest, PreviousCandidateCarriesAcrossRowsByItsOwnPattern) {
+  const TCardArray hand = Cards("33344455566689T");
+  // Lots whose play number Play is a "2D1" on 345 with three single cards.
+  auto planesOn345 = [](const Lots& lots, std::size_t play) {
+    return std::count_if(lots.begin(), lots.end(), [play](const std::string& lot) {
+      std::size_t at = 0;
+      for (std::size_t k = 0; k < play; ++k)
+        at = lot.find(' ', at) + 1;
+      const std::string first = lot.substr(at, lot.find(' ', at) - at);
+      return first.size() == 12 && first.starts_with("333444555") && first != "333444555666";
+    });
+  };
+  Recorder.Lots.clear();
+  Lot.Reset();
+  Lot.Search(1, hand, nullptr);
+  EXPECT_GT(planesOn345(Recorder.Lots, 0), 0);
+  Recorder.Lots.clear();
+  Lot.Reset();
+  Lot.Push(Cards("2"));
+  Lot.Search(1, hand, nullptr);
+  Lot.Pop();
+  ASSERT_FALSE(Recorder.Lots.empty());
+  EXPECT_EQ(Recorder.Lots.front(), "2 333444555666 T 9 8");
+  EXPECT_EQ(planesOn345(Recorder.Lots, 1), 0);
+}
+
+TEST_F(SearchTest, BestWorthRisesOnlyWithSearchCompletions) {
+  Decompose("55");
+  EXPECT_EQ(Lot.BestWorth(), 2);
+  EXPECT_EQ(Beating("55", "44"), (Lots{"55"}));
+  EXPECT_EQ(Lot.BestWorth(), 0);
+  Lot.OnFound = nullptr;
+  Lot.Decompose(Cards("55"));
+  EXPECT_EQ(Lot.BestWorth(), 0);  // nothing was reported
+}
+
+TEST_F(SearchTest, SearchOfTakenCardsAppendsToThePath) {
+  Lot.Reset();
+  Lot.Push(Cards("77"));
+  Lot.Search(1, Cards("7734"), &Lot.Path().Items(1));
+  // The path is not empty, so the lower single after the four is skipped.
+  EXPECT_EQ(Recorder.Lots, (Lots{"77 4 3"}));
+  EXPECT_EQ(Recorder.Worths, (std::vector<int>{2}));
+}
+
+// Same pattern first; bombs only when no such answer exists; the rocket only when neither does.
+TEST_F(SearchTest, SearchBeatingAnswersInSteps) {
+  auto startWith = [](const Lots& lots, const std::string& first) {
+    return !lots.empty() && std::all_of(lots.begin(), lots.end(), [&](const std::string& lot) {
+      return lot.substr(0, lot.find(' ')) == first;
+    });
+  };
+  EXPECT_TRUE(startWith(Beating("225555", "AA"), "22"));
+  EXPECT_TRUE(startWith(Beating("55553", "KK"), "5555"));
+  EXPECT_TRUE(startWith(Beating("5555BR", "KK"), "5555"));
+  EXPECT_TRUE(startWith(Beating("BR3", "KK"), "BR"));
+  EXPECT_EQ(Beating("BR", "KK"), (Lots{"BR"}));
+  EXPECT_EQ(Beating("5555", "333345"), (Lots{"5555"}));  // four with two singles: bombs only
+  EXPECT_TRUE(startWith(Beating("5555BR", "4444"), "5555"));
+  EXPECT_TRUE(Beating("5555BR", "7777").empty());  // only a higher bomb beats a bomb
+  EXPECT_TRUE(Beating("5555BR", "BR").empty());
+  EXPECT_TRUE(Beating("3", "4").empty());
+}
+
+TEST_F(SearchTest, SearchBeatingAnswerIsFollowedByTheLotsOfTheRest) {
+  const Lots lots = Beating("AA345", "KK");
+  EXPECT_EQ(lots, (Lots{"AA 5 4 3"}));  // the answer is on the path: lower singles are skipped
+}
+
+TEST(QuickQuestions, NoneBeats) {
+  const struct {
+    const char* Source;
+    const char* Target;
+    bool Expect;
+  } cases[] = {
+      {"3456", "7", true},    {"3458", "7", false},    {"7777", "55", false},
+      {"BR", "2", false},     {"7777", "34567", true}, {"345678", "34567", false},
+      {"2222BR", "BR", true}, {"AAA", "AA", true},     {"222", "AA", false},
+  };
+  TCardLot lot;
+  for (const auto& c : cases)
+    EXPECT_EQ(lot.NoneBeats(Cards(c.Source), Cards(c.Target)), c.Expect) << c.Source;
+}
+
+TEST(QuickQuestions, LacksPattern) {
+  const struct {
+    const char* Source;
+    const char* Target;
+    bool Expect;
+  } cases[] = {
+      {"345", "7777", false}, {"345", "BR", false},    {"345", "99", true},
+      {"33", "99", false},    {"3334", "55566", true}, {"333444", "555666", false},
+  };
+  TCardLot lot;
+  for (const auto& c : cases)
+    EXPECT_EQ(lot.LacksPattern(Cards(c.Source), Cards(c.Target)), c.Expect) << c.Source;
+}
+
+TEST(QuickQuestions, AllHigh) {
+  EXPECT_TRUE(TCardLot::AllHigh(Cards("-")));
+  EXPECT_TRUE(TCardLot::AllHigh(Cards("22BR")));
+  EXPECT_FALSE(TCardLot::AllHigh(Cards("A2")));
+}
+
+}  // namespace
+}  // namespace landlord
