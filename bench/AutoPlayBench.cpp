@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The computer player's speed: one AutoPlay decision over positions taken from selfplay games, and
+// whole selfplay rounds.
+//
+// Decisions are timed one by one (the position is laid out before the clock starts), so that the
+// median, the 99th percentile and the slowest decision can be reported: a slow turn is felt at the
+// table even when the mean is small.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "game/RoundDriver.h"
+#include "rules/Random.h"
+#include "sim/Decide.h"
+#include "sim/HeadlessScreen.h"
+#include "sim/Selfplay.h"
+
+namespace landlord::sim {
+namespace {
+
+constexpr std::uint32_t kCorpusSeed = 20240601;
+constexpr int kCorpusRounds = 200;
+constexpr int kRoundsPerGame = 20;
+
+// Keeps the position before every turn of a game.
+class TCorpusObserver final : public THeadlessObserver {
+ public:
+  void TurnStarting(TRoundDriver& driver, int seat) override {
+    TDecidePosition position;
+    position.Seat = seat;
+    position.Landlord = driver.LandSeat;
+    position.Owner = driver.TableOwner;
+    position.TablePlay.Assign(driver.TablePlay);
+    for (int s = 1; s <= kSeatCount; ++s)
+      position.Hands[s].Assign(driver.Table().Hand(s).CardArray());
+    Positions.push_back(position);
+  }
+
+  std::vector<TDecidePosition> Positions;
+};
+
+const std::vector<TDecidePosition>& Corpus() {
+  static const std::vector<TDecidePosition> corpus = [] {
+    TCorpusObserver observer;
+    THeadlessScreen screen(kCorpusRounds, &observer);
+    TTable table;
+    TScoreBook book;
+    TRoundDriver driver(table, book, screen);
+    screen.SetDriver(driver);
+    table.FullCard1.CreateCards();
+    RandomSource().SetSeed(kCorpusSeed);
+    driver.SpeedButton1Click();
+    return observer.Positions;
+  }();
+  return corpus;
+}
+
+double Percentile(std::vector<double> sorted, double fraction) {
+  const auto at = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1));
+  return sorted[at];
+}
+
+// One pass over the corpus per repetition; each iteration is one decision.
+void BM_AutoPlayDecision(benchmark::State& state) {
+  const std::vector<TDecidePosition>& corpus = Corpus();
+  TDecider decider;
+  std::vector<double> micros;
+  micros.reserve(corpus.size());
+  std::size_t next = 0;
+  for (auto _ : state) {
+    decider.SetUp(corpus[next]);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(decider.Decide());
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(elapsed.count());
+    micros.push_back(elapsed.count() * 1e6);
+    next = (next + 1) % corpus.size();
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["positions"] = static_cast<double>(corpus.size());
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+  state.counters["slowest_us"] = micros.back();
+}
+BENCHMARK(BM_AutoPlayDecision)
+    ->UseManualTime()
+    ->Iterations(static_cast<benchmark::IterationCount>(Corpus().size()));
+
+void BM_SelfplayRounds(benchmark::State& state) {
+  TSelfplayOptions options;
+  options.Rounds = kRoundsPerGame;
+  std::uint32_t seed = 1;
+  for (auto _ : state) {
+    options.Seed = seed++;
+    benchmark::DoNotOptimize(PlaySelfplay(options, nullptr));
+  }
+  state.counters["rounds_per_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * kRoundsPerGame), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SelfplayRounds)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace landlord::sim
+
+BENCHMARK_MAIN();
