@@ -95,9 +95,12 @@ void PaintPassBadge(QPainter& painter) {
 
 void PaintButton(QPainter& painter, bool pressed) {
   const QRectF box(QPointF(0, 0), QSizeF(kButtonPictureSize));
+  // Released it is lit from above; pressed it is darker and lit from below, as if pushed in.
   const QColor light(255, 246, 214);
   const QColor dark(226, 196, 120);
-  PaintPlaque(painter, box, pressed ? dark : light, pressed ? light.darker(108) : dark, QColor(120, 80, 20));
+  const QColor pushedTop(196, 160, 84);
+  const QColor pushedBottom(232, 206, 140);
+  PaintPlaque(painter, box, pressed ? pushedTop : light, pressed ? pushedBottom : dark, QColor(120, 80, 20));
   // A bevel: light above, shadow below; swapped while pressed.
   const QColor upper = pressed ? QColor(120, 80, 20, 120) : QColor(255, 255, 255, 200);
   const QColor lower = pressed ? QColor(255, 255, 255, 160) : QColor(120, 80, 20, 140);
