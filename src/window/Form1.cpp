@@ -115,10 +115,12 @@ bool TForm1::event(QEvent* event) {
   return handled;
 }
 
-// The form previews every key typed in any of its widgets, as the reveal sequences need.
+// The form previews every key typed in any of its widgets, as the reveal sequences need. A key goes
+// first to the focus widget (the window itself when none has the focus) and then, unhandled, up
+// through its parents; only that first delivery is counted.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this) {
+  QWidget* firstReceiver = focusWidget() ? focusWidget() : this;
+  if (event->type() == QEvent::KeyPress && watched == firstReceiver) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
     for (QChar c : typed)
       if (c.unicode() < 0x80 && c.isPrint()) Driver().FormKeyPress(static_cast<char>(c.unicode()));

@@ -32,7 +32,6 @@ class TUrlRecorder : public QObject {
 class AboutFormTest : public ::testing::Test {
  protected:
   AboutFormTest() {
-    DecodeDisplayTexts();
     for (const char* scheme : {"https", "mailto"})
       QDesktopServices::setUrlHandler(scheme, &Recorder, "Open");
   }
@@ -46,6 +45,10 @@ class AboutFormTest : public ::testing::Test {
     QCoreApplication::sendEvent(label, &enter);
   }
 
+  // The main window unscrambles the texts before any about window is made.
+  struct TDecoded {
+    TDecoded() { DecodeDisplayTexts(); }
+  } Decoded;
   TUrlRecorder Recorder;
   TAboutForm Form{QPixmap()};
 };

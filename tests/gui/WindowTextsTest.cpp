@@ -13,7 +13,9 @@ TEST(DisplayTexts, CodingTwiceGivesTheBytesBack) {
     const std::string coded = CodeDisplayText(plain);
     EXPECT_EQ(coded.size(), plain.size());
     EXPECT_EQ(CodeDisplayText(coded), plain);
-    if (plain.size() > 1) EXPECT_NE(coded, plain);
+    if (plain.size() > 1) {
+      EXPECT_NE(coded, plain);
+    }
   }
 }
 

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A main window with the score table window, set up for whole games played by simulated clicks:
+// no slide or pause waits, a fixed deal, and a script told of every moment of the game.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "game/RoundDriver.h"
+#include "graphics/QtCardStage.h"
+#include "graphics/TableView.h"
+#include "rules/Random.h"
+#include "window/DisplayTexts.h"
+#include "window/Form1.h"
+#include "window/Form2.h"
+#include "window/JetButton.h"
+#include "window/QtRoundScreen.h"
+#include "window/WindowPictures.h"
+
+namespace landlord {
+
+// Deals on which the human is offered the landlord role (Draw(2) gives 1), and one on which not.
+inline constexpr std::uint32_t kAskedSeed = 3;
+inline constexpr std::uint32_t kNotAskedSeed = 2;
+// A game that hangs is given up after this long, so a fault fails the test instead of the run.
+inline constexpr int kWatchdogMs = 20000;
+
+class WindowGameTest : public ::testing::Test {
+ protected:
+  WindowGameTest();
+  ~WindowGameTest() override;
+
+  // Deals from a fixed state of the random source.
+  void Seed(std::uint32_t seed);
+  // New game from the menu; returns when the game loop has ended.
+  void PlayGame();
+  // Runs Action from the event loop, as input arriving during a wait does.
+  void Later(std::function<void()> action);
+
+  // Simulated input.
+  void ClickCard(int slot, Qt::MouseButton button = Qt::LeftButton);
+  static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // The human's turn as a plain player takes it: lead the lowest card, else pass.
+  void LeadLowestOrPass();
+
+  int Seen(TScreenMoment moment) const;
+  TRoundDriver& Driver() { return Form.Driver(); }
+  TMulCard& Human() { return Form.Table().Hand(3); }
+
+  TForm1 Form;
+  TForm2 ScoreWindow{ButtonUpPicture(), ButtonDownPicture(), &Form};
+  // Told of every moment, after it is recorded.
+  std::function<void(TScreenMoment, int)> Script;
+  std::vector<TScreenMoment> Moments;
+  bool WatchdogFired = false;
+};
+
+}  // namespace landlord

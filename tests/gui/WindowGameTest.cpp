@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole games through the main window with simulated clicks: bidding both ways, selections and the
+// play button, passing, a round to its score table, and the score table's answers.
+#include <QAction>
+#include <QApplication>
+
+#include "WindowGameFixture.h"
+#include "game/ScoreBook.h"
+#include "window/ScoreTableModel.h"
+
+namespace landlord {
+namespace {
+
+constexpr int kPointsPerRound = 3;
+
+TEST_F(WindowGameTest, TakingTheRoleMakesTheHumanLandlordWhoMustLead) {
+  Seed(kAskedSeed);
+  bool buttonsShown = false;
+  QString caption;
+  bool enabledAtStart = true;
+  Script = [&](TScreenMoment moment, int) {
+    if (moment == TScreenMoment::Bid) {
+      buttonsShown = Form.Button6->isVisible() && Form.Button7->isVisible();
+      Later([&] { Click(Form.Button6); });
+    } else if (moment == TScreenMoment::HumanTurn) {
+      caption = Form.Button1->text();
+      enabledAtStart = Form.Button1->isEnabled();
+      Later([&] { Form.N9Click(); });
+    }
+  };
+  PlayGame();
+  EXPECT_TRUE(buttonsShown);
+  EXPECT_EQ(caption, QStringLiteral("出牌"));
+  EXPECT_FALSE(enabledAtStart);
+  EXPECT_EQ(Human().Count(), 20);
+  EXPECT_TRUE(Human().Overlord);
+  for (int seat = 1; seat <= 3; ++seat)
+    EXPECT_EQ(Form.Badges[seat]->isVisibleTo(&Form), seat == 3);
+}
+
+// The human declines, or is not asked at all: a computer takes the role and the kept cards.
+class ComputerLandlordTest : public WindowGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ComputerLandlordTest, AComputerTakesTheRole) {
+  const bool asked = GetParam();
+  Seed(asked ? kAskedSeed : kNotAskedSeed);
+  int landlord = 0;
+  int landlordCards = 0;
+  bool bidButtonsSeen = false;
+  Script = [&](TScreenMoment moment, int seat) {
+    bidButtonsSeen = bidButtonsSeen || Form.Button6->isVisible() || Form.Button7->isVisible();
+    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button7); });
+    if (moment == TScreenMoment::LandlordChosen) {
+      landlord = seat;
+      landlordCards = Form.Table().Hand(seat).Count();
+      Form.N9Click();
+    }
+  };
+  PlayGame();
+  EXPECT_EQ(Seen(TScreenMoment::Bid), asked ? 1 : 0);
+  EXPECT_EQ(bidButtonsSeen, asked);
+  ASSERT_TRUE(landlord == 1 || landlord == 2);
+  EXPECT_EQ(landlordCards, 20);
+  EXPECT_EQ(Human().Count(), 17);
+  for (int seat = 1; seat <= 3; ++seat)
+    EXPECT_EQ(Form.Badges[seat]->isVisibleTo(&Form), seat == landlord);
+}
+
+INSTANTIATE_TEST_SUITE_P(AskedOrNot, ComputerLandlordTest, ::testing::Bool());
+
+// The play button follows the selection: enabled exactly for a legal play that beats the table.
+TEST_F(WindowGameTest, PlayButtonIsEnabledOnlyForAPlayThatBeatsTheTable) {
+  Seed(kAskedSeed);
+  struct TCheck {
+    TCardArray Selection;
+    bool Enabled;
+    QString Caption;
+  };
+  std::vector<TCheck> checks;
+  int humanTurns = 0;
+  auto record = [&] {
+    TCardArray beats = Driver().TablePlay;
+    beats.AllowBomb = true;
+    const TCardArray& selection = Human().SelArray();
+    const bool mayPass = selection.Total() == 0 && Driver().TableOwner != 3;
+    const bool legal =
+        mayPass || (!selection.PatternCode().Empty() && beats.Compare(selection) == kOtherBeats);
+    EXPECT_EQ(Form.Button1->text(), mayPass ? QStringLiteral("Pass") : QStringLiteral("出牌"));
+    checks.push_back({selection, Form.Button1->isEnabled(), Form.Button1->text()});
+    EXPECT_EQ(Form.Button1->isEnabled(), legal) << "selection of " << selection.Total();
+  };
+  Script = [&](TScreenMoment moment, int) {
+    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button6); });
+    if (moment != TScreenMoment::HumanTurn) return;
+    if (++humanTurns > 3) return Later([&] { Form.N9Click(); });
+    Later([&] {
+      const int last = Human().Count();
+      ClickCard(1);  // one card
+      record();
+      ClickCard(last);  // the lowest and the highest card: no play unless they are equal
+      record();
+      ClickCard(last);  // back to one card
+      record();
+      ClickCard(1);  // nothing selected
+      record();
+      if (Form.Button1->isEnabled()) return Click(Form.Button1);  // pass
+      ClickCard(1);
+      if (Form.Button1->isEnabled()) return Click(Form.Button1);  // the lowest card
+      Form.N9Click();
+    });
+  };
+  PlayGame();
+  ASSERT_GE(checks.size(), 8U);
+  EXPECT_TRUE(checks[0].Enabled) << "the landlord may lead any single card";
+  EXPECT_EQ(checks[0].Caption, QStringLiteral("出牌"));
+  EXPECT_FALSE(checks[3].Enabled) << "the landlord may not pass his own lead";
+  EXPECT_GT(humanTurns, 1);
+}
+
+TEST_F(WindowGameTest, PassingLeavesTheTableToTheNextSeat) {
+  Seed(kNotAskedSeed);
+  int passes = 0;
+  Script = [&](TScreenMoment moment, int) {
+    if (moment != TScreenMoment::HumanTurn) return;
+    if (Driver().TablePlay.Total() == 0 || passes == 1) return Later([&] { Form.N9Click(); });
+    Later([&] {
+      EXPECT_EQ(Form.Button1->text(), QStringLiteral("Pass"));
+      EXPECT_TRUE(Form.Button1->isEnabled());
+      const int held = Human().Count();
+      Click(Form.Button1);
+      EXPECT_EQ(Human().Count(), held);
+      ++passes;
+    });
+  };
+  PlayGame();
+  EXPECT_EQ(passes, 1);
+}
+
+// After a whole round the score table shows the round's points as the rules give them, and
+// "不玩了" ends the game loop.
+TEST_F(WindowGameTest, ARoundEndsInTheScoreTableWithItsPoints) {
+  Seed(kAskedSeed);
+  std::array<int, 4> expected{};
+  bool tableUp = false;
+  std::vector<QString> row;
+  Script = [&](TScreenMoment moment, int) {
+    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button7); });
+    if (moment == TScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment != TScreenMoment::ScoreTable) return;
+    const TRoundDriver& driver = Driver();
+    const int spring = driver.OnlyLandPlayed ? 2 : 1;
+    const int farmer =
+        kPointsPerRound * driver.Multiple * spring * (driver.LastWinner == driver.LandSeat ? -1 : 1);
+    for (int seat = 1; seat <= 3; ++seat)
+      expected[seat] = seat == driver.LandSeat ? -2 * farmer : farmer;
+    Later([&] {
+      tableUp = ScoreWindow.isVisible();
+      for (int column = 0; column < 5; ++column)
+        row.push_back(ScoreWindow.Model->index(0, column).data().toString());
+      Click(ScoreWindow.Button2);
+    });
+  };
+  PlayGame();
+  ASSERT_TRUE(tableUp);
+  ASSERT_EQ(row.size(), 5U);
+  for (int seat = 1; seat <= 3; ++seat)
+    EXPECT_EQ(row[seat - 1], QString::number(expected[seat])) << seat;
+  EXPECT_EQ(row[3].toStdString(), Driver().SeatNames[Driver().LandSeat]);
+  EXPECT_EQ(expected[1] + expected[2] + expected[3], 0);
+  EXPECT_FALSE(Driver().LoopRunning());
+  EXPECT_TRUE(Form.N1->isEnabled());
+  EXPECT_TRUE(Form.isVisible()) << "stopping the game does not end the program";
+  EXPECT_EQ(Form.Scores().RecordCount(), 1);
+}
+
+TEST_F(WindowGameTest, ContinueDealsTheNextRoundFromTheWinner) {
+  Seed(kNotAskedSeed);
+  int firstWinner = 0;
+  Script = [&](TScreenMoment moment, int) {
+    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button7); });
+    if (moment == TScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment != TScreenMoment::ScoreTable) return;
+    const bool first = Form.Scores().RecordCount() == 1;
+    if (first) firstWinner = Driver().LastWinner;
+    Later([&, first] { Click(first ? ScoreWindow.Button1 : ScoreWindow.Button2); });
+  };
+  PlayGame();
+  EXPECT_EQ(Seen(TScreenMoment::Dealt), 2);
+  EXPECT_EQ(Form.Scores().RecordCount(), 2);
+  EXPECT_EQ(ScoreWindow.Model->rowCount(), 2);
+  EXPECT_EQ(ScoreWindow.Model->headerData(1, Qt::Vertical).toString(), QStringLiteral("第2局"));
+  EXPECT_GE(firstWinner, 1);
+}
+
+TEST_F(WindowGameTest, ScoreTableFromTheMenuOnlyOnceARoundIsRecorded) {
+  Form.N2->trigger();
+  EXPECT_EQ(Seen(TScreenMoment::ScoreTable), 0);
+  EXPECT_FALSE(ScoreWindow.isVisible());
+
+  Seed(kNotAskedSeed);
+  Script = [&](TScreenMoment moment, int) {
+    if (moment == TScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment == TScreenMoment::ScoreTable) Later([&] { Click(ScoreWindow.Button2); });
+  };
+  PlayGame();
+  Form.N2->trigger();
+  EXPECT_EQ(Seen(TScreenMoment::ScoreTable), 2);
+  EXPECT_EQ(Form.Scores().RecordCount(), 1) << "viewing the table records nothing";
+}
+
+// New game during a round gives the round up and deals a fresh game once the old loop unwound.
+TEST_F(WindowGameTest, NewGameDuringARoundStartsAFreshGame) {
+  Seed(kNotAskedSeed);
+  int humanTurns = 0;
+  int recordsAtSecondDeal = -1;
+  Script = [&](TScreenMoment moment, int) {
+    if (moment == TScreenMoment::Dealt && Seen(TScreenMoment::Dealt) == 2)
+      recordsAtSecondDeal = Form.Scores().RecordCount();
+    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button7); });
+    if (moment != TScreenMoment::HumanTurn) return;
+    ++humanTurns;
+    if (humanTurns == 1) Later([&] { Form.N1->trigger(); });
+    if (humanTurns == 2) Later([&] { Form.N9Click(); });
+  };
+  PlayGame();
+  EXPECT_EQ(Seen(TScreenMoment::Dealt), 2);
+  EXPECT_EQ(recordsAtSecondDeal, 0);
+  EXPECT_EQ(Seen(TScreenMoment::ScoreTable), 0) << "the abandoned round is not scored";
+}
+
+// Keys reach the window's focus widget first, or the window when nothing has the focus.
+TEST_F(WindowGameTest, RevealKeysTurnAComputerHandOverAndBack) {
+  auto Typed = [this]() -> QWidget* { return Form.focusWidget() ? Form.focusWidget() : &Form; };
+  Seed(kAskedSeed);
+  std::vector<bool> faceDown;
+  Script = [&](TScreenMoment moment, int) {
+    if (moment != TScreenMoment::Bid) return;
+    Later([&] {
+      const std::string& key = DisplayTexts().RevealKeyA;
+      for (int round = 0; round < 2; ++round) {
+        QTest::keyClicks(Typed(), QString::fromStdString(key));
+        faceDown.push_back(Form.Table().Hand(1).ShowDeck());
+      }
+      QTest::keyClicks(Typed(), QString::fromStdString(key.substr(0, 3) + "#" + key));
+      faceDown.push_back(Form.Table().Hand(1).ShowDeck());
+      faceDown.push_back(Form.Table().Hand(2).ShowDeck());
+      Form.N9Click();
+    });
+  };
+  PlayGame();
+  EXPECT_EQ(faceDown, (std::vector<bool>{false, true, false, true}));
+}
+
+}  // namespace
+}  // namespace landlord
