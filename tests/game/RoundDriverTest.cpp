@@ -21,6 +21,16 @@ constexpr std::string_view kSpringKept = "JBR";
 constexpr std::string_view kStrongHand = "3456789TJQKA2222B";
 constexpr std::string_view kWeakHand = "33557799JJKK468TQ";
 
+// "查看积分表" shows the table only once a round of the game has been scored.
+TEST_F(DriverTest, ScoreTableViewNeedsARecordedRound) {
+  Driver.SpeedButton6Click();
+  EXPECT_THAT(Screen.Lines("score"), IsEmpty());
+  TRoundOutcome outcome;
+  Book.Record(outcome, Driver.SeatNames);
+  Driver.SpeedButton6Click();
+  EXPECT_EQ(Screen.Lines("score").size(), 1u);
+}
+
 TEST_F(DriverTest, HumanTakesTheRoleAndMustLead) {
   Screen.OnBid = [this](TRoundDriver& driver) {
     EXPECT_EQ(Button(driver.Button6), "1 1 当地主");
