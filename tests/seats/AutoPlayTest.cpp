@@ -68,8 +68,8 @@ TEST_F(AutoPlayTest, StartAndWholeHand) {
 TEST_F(AutoPlayTest, PartnerCanGoOut) {
   Check({
       // Landlord 3: seat 1 is a farmer DOWN, seat 2 its partner.
-      {"DOWN: leave the partner's play, which goes out", 3, "KK5", "99", "3478", 1, 2, "66", "pass"},
-      {"DOWN: unless the seat itself goes out", 3, "KK", "99", "3478", 1, 2, "66", "KK"},
+      {"DOWN: leave the partner's play, which goes out", 3, "KK5", "99", "55", 1, 2, "66", "pass"},
+      {"DOWN: unless the seat itself goes out", 3, "KK", "99", "55", 1, 2, "66", "KK"},
       // Seat 2 is a farmer UP, seat 1 its partner, the landlord moves next.
       {"UP: pass while the landlord's hand is no lower play of the pattern", 3, "99", "KK5", "8", 2, 1, "66",
        "pass"},
@@ -79,6 +79,7 @@ TEST_F(AutoPlayTest, PartnerCanGoOut) {
       {"lead the lowest single under the partner's last card", 2, "TKA2", "3456789", "Q", 1, 1, "-", "T"},
       {"no single under it: feed the first play it beats, or the first", 2, "KKA2", "3456789", "Q", 1, 1, "-",
        "KK"},
+      {"the partner's card only equals the lowest", 2, "QQKA", "3456789", "Q", 1, 1, "-", "QQ"},
   });
 }
 
@@ -99,9 +100,12 @@ TEST_F(AutoPlayTest, LandlordHoldsOne) {
       {"DOWN following: pass rather than split a pair into low singles", 3, "599", "347", "A", 1, 3, "8",
        "pass"},
       {"DOWN following: answer when it leaves no more low singles", 3, "59", "347", "A", 1, 3, "8", "9"},
+      {"DOWN following: answer when it leaves as many", 3, "5999", "347", "A", 1, 3, "8", "9"},
       // Landlord 3 moves just after seat 2 (UP).
       {"UP leading: the highest single when nothing low lasts", 3, "35", "46TT", "9", 2, 2, "-", "T"},
       {"UP leading: a pair below the highest card out", 3, "35", "4677", "9", 2, 2, "-", "77"},
+      {"UP leading: a play of several cards below the highest card out", 3, "35", "4689TJQ", "A", 2, 2, "-",
+       "89TJQ"},
       {"UP leading: strong lot: the first play of several cards", 3, "QK", "57AA", "3", 2, 2, "-", "AA"},
       {"UP following: leave the partner's pair", 3, "346", "4866", "9", 2, 1, "55", "pass"},
       {"UP following: the highest single over a single", 3, "346", "468K", "9", 2, 1, "5", "K"},
@@ -123,11 +127,14 @@ TEST_F(AutoPlayTest, NeighbourCanGoOutFollowing) {
       // Seat 1 is a farmer UP; the landlord (2) owns the table and holds one play.
       {"the partner goes out over the landlord's play: pass", 2, "68K", "99", "7", 1, 2, "5", "pass"},
       {"otherwise answer", 2, "68K", "99", "34", 1, 2, "5", "6"},
+      {"the landlord's hand is no one play: answer, whatever the partner holds", 2, "68K", "38J", "7", 1, 2,
+       "5", "6"},
       {"the landlord still holds six cards: pass", 2, "68K", "345678", "34", 1, 2, "5", "pass"},
       // Seat 1 is a farmer DOWN; answering would break up its run.
       {"DOWN: answering spoils the hand and the partner can answer: pass", 3, "34567", "7J", "99", 1, 3, "5",
        "pass"},
       {"DOWN: the partner cannot answer: answer", 3, "34567", "34", "99", 1, 3, "5", "6"},
+      {"UP: answer, spoilt or not", 2, "34567", "99", "7J", 1, 2, "5", "6"},
   });
 }
 
@@ -153,6 +160,8 @@ TEST_F(AutoPlayTest, GeneralLeading) {
        "99"},
       {"weak and controlled: raised to the highest single worth leading", 2, "336TA", "3579JKK", "468", 1, 1,
        "-", "T"},
+      {"raised past the unbeatable singles", 2, "336TA2", "3579JKK", "468", 1, 1, "-", "T"},
+      {"weak, none controlled: the first lacked play", 2, "3368", "3579JK", "468", 1, 1, "-", "33"},
       {"weak, none controlled: the first exposed play, no single above it to raise to", 2, "4468", "33579JK",
        "TQA", 1, 1, "-", "6"},
   });
@@ -170,6 +179,10 @@ TEST_F(AutoPlayTest, GeneralFollowing) {
       {"DOWN: never over the partner", 3, "6TQ", "468", "3579JKK", 1, 2, "5", "pass"},
       {"UP: over the partner's beatable play, raised", 2, "6TQ", "3579JKK", "468", 1, 3, "5", "T"},
       {"UP: not over the partner's unbeatable play", 2, "26TQ", "3579JKK", "468", 1, 3, "A", "pass"},
+      {"UP: not over the partner's unbeatable play, however low", 2, "3458", "3456", "JQK", 1, 3, "7",
+       "pass"},
+      {"UP: keep an unbeatable high card rather than cover the partner", 2, "468A", "3579JKK", "468", 1, 3,
+       "Q", "pass"},
       {"UP: not over the partner's king", 2, "A46T", "3579JAR", "468", 1, 3, "K", "pass"},
       {"UP: over the partner's queen", 2, "A46T", "3579JAR", "468", 1, 3, "Q", "A"},
       {"answering spoils the hand", 2, "34567", "3689JQ", "KA2", 1, 2, "5", "pass"},
@@ -180,9 +193,11 @@ TEST_F(AutoPlayTest, GeneralFollowing) {
       {"landlord: a higher card kept", 3, "348JKA", "3579TT", "6TQ", 3, 1, "5", "6"},
       {"landlord: nothing above the answer, nothing kept", 3, "348JKA", "3579TT", "46Q", 3, 1, "J", "pass"},
       {"landlord: the answer leaves one card", 3, "348JKA", "3579TT", "4Q", 3, 1, "J", "Q"},
-      {"landlord: the top control stays over the previous seat's high card", 3, "3579JQ", "357TJQ", "468A", 3,
-       2, "K", "pass"},
-      {"landlord: over the next seat's high card it goes", 3, "3579JQ", "357TJQ", "468A", 3, 1, "K", "A"},
+      {"landlord: the answer leaves a card of its value", 3, "348JKA", "3579TT", "46QQ", 3, 1, "J", "Q"},
+      {"landlord: the top control stays over the previous seat's jack", 3, "3579JQ", "357TJQ", "468A", 3, 2,
+       "J", "pass"},
+      {"landlord: a control below the top goes", 3, "3579JQ", "357TJQ", "468A2", 3, 2, "K", "A"},
+      {"landlord: over the next seat's jack it goes", 3, "3579JQ", "357TJQ", "468A", 3, 1, "J", "A"},
   });
 }
 

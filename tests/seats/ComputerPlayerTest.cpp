@@ -179,6 +179,19 @@ TEST_F(ComputerPlayerTest, ChooseLotPrefersFewWeakPlaysToABetterMean) {
   EXPECT_EQ(strong, 1);
 }
 
+TEST_F(ComputerPlayerTest, ChooseLotPrefersFewerPlaysAtAnEqualMean) {
+  Deal(2, "34", "KK2", "5");
+  FillLots(1, {
+                  {"3456789TJQK", "AA", "4", "4", "3", "5"},  // rating 23, six plays, mean 23
+                  {"3456789TJQ", "3", "4"},                   // rating 19, three plays, mean 23
+              });
+  TComputerPlayer player(Seat(1));
+  int weak = -1;
+  int controlled = -1;
+  int strong = -1;
+  EXPECT_EQ(player.ChooseLot(weak, controlled, strong), 2);
+}
+
 // The landlord holds a nine and a king, so a low single is one below the king.
 TEST_F(ComputerPlayerTest, FindSafeLotAllowsOneLowSingle) {
   Deal(2, "468A", "9K", "35");
@@ -213,7 +226,10 @@ TEST_F(ComputerPlayerTest, PlayByRatingLeadsExposedPlaysFirstOnlyWhileABombIsOut
       {"3", {"4", "88", "A"}, "A"},     // no bomb out: the first play rated above 5
       {"3333", {"4", "88", "A"}, "4"},  // four threes out: the first play rated below 5
       {"3", {"4", "88"}, "88"},         // nothing above 5: the first above 4
-      {"3333", {"88", "A"}, "88"},      // nothing below 5: the first above 4
+      {"3333", {"88", "A"}, "88"},
+      {"3333",
+       {"88", "4", "A"},
+       "4"},  // a play rated 5 is not below 5      // nothing below 5: the first above 4
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Partner);
