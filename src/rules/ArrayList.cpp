@@ -54,20 +54,26 @@ int TCardArrayList::ScoreBefore(int from) const {
   return score;
 }
 
+void TCardArrayList::SortByOrder(int from) {
+  TPlayKeys keys;
+  for (int i = std::max(from, 1); i <= PlayCount; ++i) {
+    keys.Order[i] = DefOf(Items(i)).PlayOrder;
+    keys.Weakness[i] = Items(i).Weakness();
+  }
+  SortByOrder(from, keys);
+}
+
 // A selection by exchange: the play in hand moves on whenever a later slot holds one that goes before
 // it. Ties keep whatever order the exchanges leave, so the exact scheme matters.
-void TCardArrayList::SortByOrder(int from) {
+void TCardArrayList::SortByOrder(int from, TPlayKeys& keys) {
   for (int i = std::max(from, 1); i < PlayCount; ++i) {
-    TCardArray& cur = Items(i);
-    int order = DefOf(cur).PlayOrder;
-    int weakness = cur.Weakness();
     for (int j = i + 1; j <= PlayCount; ++j) {
-      const int other = DefOf(Items(j)).PlayOrder;
-      if (other < order || (other == order && Items(j).Weakness() > weakness)) {
-        std::swap(cur, Items(j));
-        order = other;
-        weakness = cur.Weakness();
-      }
+      const bool before = keys.Order[j] < keys.Order[i] ||
+                          (keys.Order[j] == keys.Order[i] && keys.Weakness[j] > keys.Weakness[i]);
+      if (!before) continue;
+      std::swap(Items(i), Items(j));
+      std::swap(keys.Order[i], keys.Order[j]);
+      std::swap(keys.Weakness[i], keys.Weakness[j]);
     }
   }
 }

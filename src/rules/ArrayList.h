@@ -29,8 +29,16 @@ class TCardArrayList {
   // Sum of the scores (20 * Strength + Weakness) of plays From..Count, and of plays 1..From-1.
   int ScoreFrom(int from) const;
   int ScoreBefore(int from) const;
+  // The sort keys of the plays, 1-based: their PlayOrder and Weakness.
+  struct TPlayKeys {
+    std::array<int, kMaxPlays + 1> Order{};
+    std::array<int, kMaxPlays + 1> Weakness{};
+  };
+
   // Plays From..Count into ascending PlayOrder (lower cards first among equals), or ascending KeyValue.
   void SortByOrder(int from);
+  // The same, with the keys of the plays already known (they are exchanged along with the plays).
+  void SortByOrder(int from, TPlayKeys& keys);
   void SortByKey(int from);
   // Play I beats none of the other plays of the lot.
   bool IsLowest(int i) const;

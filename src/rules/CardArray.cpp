@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/CardArray.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace landlord {
 namespace {
 
@@ -10,12 +14,15 @@ bool InRange(int value) {
 
 }  // namespace
 
+// Only the slots in use are zeroed: slots beyond the entries are zero already.
 void TCardArray::Clear() {
+  for (int i = 1; i <= Entries; ++i) {
+    ByValue[Values[i]] = 0;
+    Values[i] = 0;
+    Counts[i] = 0;
+  }
   TotalCards = 0;
   Entries = 0;
-  ByValue.fill(0);
-  Values.fill(0);
-  Counts.fill(0);
 }
 
 void TCardArray::Add(int value, int count) {
@@ -47,9 +54,10 @@ void TCardArray::RemoveValue(int value) {
 }
 
 void TCardArray::Subtract(const TCardArray& other) {
-  for (int value = kLowestValue; value <= kHighestValue; ++value) {
-    const int take = other.ByValue[value];
-    if (take == 0 || ByValue[value] == 0) continue;
+  for (int i = 1; i <= other.Entries; ++i) {
+    const int value = other.Values[i];
+    const int take = other.Counts[i];
+    if (ByValue[value] == 0) continue;
     const int left = ByValue[value] > take ? ByValue[value] - take : 0;
     TotalCards -= ByValue[value] - left;
     ByValue[value] = static_cast<std::uint8_t>(left);
@@ -65,7 +73,12 @@ void TCardArray::Assign(const TCardArray& other) {
 
 void TCardArray::SetGroup(int value, int count) {
   Clear();
-  Add(value, count);
+  if (!InRange(value) || count <= 0) return;
+  ByValue[value] = static_cast<std::uint8_t>(count);
+  Values[1] = static_cast<std::uint8_t>(value);
+  Counts[1] = static_cast<std::uint8_t>(count);
+  Entries = 1;
+  TotalCards = count;
 }
 
 // A run holds each value equally often, so its entries stand from the highest value down.
@@ -74,16 +87,61 @@ void TCardArray::SetRun(int low, int length, int count) {
   for (int k = 0; k < length; ++k) {
     const int value = low + length - 1 - k;
     ByValue[value] = static_cast<std::uint8_t>(count);
-    Values[k + 1] = value;
-    Counts[k + 1] = count;
+    Values[k + 1] = static_cast<std::uint8_t>(value);
+    Counts[k + 1] = static_cast<std::uint8_t>(count);
   }
   Entries = length;
   TotalCards = length * count;
 }
 
 // Entries by count descending, then value descending. Values are unique, so this order is total and
-// the same as any exchange sort over these keys gives.
+// the same as any exchange sort over these keys gives. A real set of cards holds at most four of a
+// value, so the entries are read off one bit set of values per count, highest value first.
 void TCardArray::SortEntries() {
+  constexpr int kMaxGroup = 4;
+  std::array<std::uint32_t, kMaxGroup + 1> withCount{};
+  std::uint32_t held = 0;
+#if defined(__SSE2__)
+  const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ByValue.data()));
+  for (int count = 1; count <= kMaxGroup; ++count) {
+    withCount[count] =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(counts, _mm_set1_epi8(count))));
+    held |= withCount[count];
+  }
+  const std::uint32_t any =
+      static_cast<std::uint32_t>(0xFFFF & ~_mm_movemask_epi8(_mm_cmpeq_epi8(counts, _mm_setzero_si128())));
+#else
+  std::uint32_t any = 0;
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    const int count = ByValue[value];
+    if (count != 0) any |= 1u << value;
+    if (count >= 1 && count <= kMaxGroup) withCount[count] |= 1u << value;
+  }
+  held = withCount[1] | withCount[2] | withCount[3] | withCount[4];
+#endif
+  if (any != held) return SortLargeCounts();
+  const int before = Entries;
+  int filled = 0;
+  for (int count = kMaxGroup; count >= 1; --count) {
+    for (std::uint32_t set = withCount[count]; set != 0;) {
+      const int value = 31 - __builtin_clz(set);
+      set &= ~(1u << value);
+      ++filled;
+      Values[filled] = static_cast<std::uint8_t>(value);
+      Counts[filled] = static_cast<std::uint8_t>(count);
+    }
+  }
+  for (int i = filled + 1; i <= before; ++i) {
+    Values[i] = 0;
+    Counts[i] = 0;
+  }
+  Entries = filled;
+}
+
+// Tallies that are not sets of cards (the tools may add any count): insertion by count.
+void TCardArray::SortLargeCounts() {
+  Values.fill(0);
+  Counts.fill(0);
   int filled = 0;
   for (int value = kHighestValue; value >= kLowestValue; --value) {
     const int count = ByValue[value];
@@ -94,14 +152,10 @@ void TCardArray::SortEntries() {
       Counts[slot] = Counts[slot - 1];
       --slot;
     }
-    Values[slot] = value;
-    Counts[slot] = count;
+    Values[slot] = static_cast<std::uint8_t>(value);
+    Counts[slot] = static_cast<std::uint8_t>(count);
   }
   Entries = filled;
-  for (int i = filled + 1; i < static_cast<int>(Values.size()); ++i) {
-    Values[i] = 0;
-    Counts[i] = 0;
-  }
 }
 
 int TCardArray::IndexOfValue(int value) const {

@@ -69,11 +69,14 @@ class TCardArray {
  private:
   void SortEntries();
 
+  void SortLargeCounts();
+
+  // Bytes keep a tally small enough to copy freely: the search copies one at every step.
+  std::array<std::uint8_t, 16> ByValue{};  // cards held of each value
+  std::array<std::uint8_t, 16> Values{};   // 1-based entries
+  std::array<std::uint8_t, 16> Counts{};
   int TotalCards = 0;
   int Entries = 0;
-  std::array<int, 16> Values{};  // 1-based entries
-  std::array<int, 16> Counts{};
-  std::array<std::uint8_t, 16> ByValue{};  // cards held of each value
 };
 
 }  // namespace landlord

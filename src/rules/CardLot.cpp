@@ -69,6 +69,11 @@ void TCardLot::Push(const TCardArray& play) {
   Worth += play.Worth();
 }
 
+void TCardLot::PushRow(const TCardArray& play, int row) {
+  LotPath.Push(play, row >= 1 && row <= kCardTypeRows ? PatternRow[row] : TLotPath::kUnknownRow);
+  Worth += play.Worth();
+}
+
 void TCardLot::Pop() {
   if (LotPath.Empty()) return;
   Worth -= LotPath.LastPlay()->Worth();
@@ -80,7 +85,13 @@ bool TCardLot::AllHigh(const TCardArray& source) {
 }
 
 bool TCardLot::FindNth(const TCardArray& source, TPatternCode code, int& cursor) {
-  WorkPlay.Clear();
+  // Every finder builds the whole candidate, so Work is only cleared when there is none.
+  const bool found = FindCandidate(source, code, cursor);
+  if (!found) WorkPlay.Clear();
+  return found;
+}
+
+bool TCardLot::FindCandidate(const TCardArray& source, TPatternCode code, int& cursor) {
   const int second = code.Second();
   const int third = code.Third();
   switch (code.Family()) {
@@ -129,7 +140,7 @@ void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
     assert(WorkPlay.PatternCode() == pattern);
     const int top = WorkPlay.ValueAt(1);
     if (!LotPath.Empty() && prev.Code == pattern && prev.Top > top) continue;
-    Push(WorkPlay);
+    PushRow(WorkPlay, row);
     if (WorkPlay.Total() < rest.Total()) {
       if (Types.WorthBound(rest.Total() - WorkPlay.Total(), row) + Worth <= Best - kPruneMargin) {
         Pop();
@@ -167,19 +178,19 @@ void TCardLot::SearchTwosAside(const TCardArray& hand, int twos) {
   TCardArray play;
   play.SetGroup(kTwoValue, 1);
   for (int k = 0; k < twos; ++k)
-    Push(play);
+    PushRow(play, kSingleRow);
   SearchRest(1, rest);
   for (int k = 1; k < twos; ++k)
     Pop();  // with three twos, one single stays for the next variant
   if (twos == 2) Pop();
   play.SetGroup(kTwoValue, 2);
-  Push(play);
+  PushRow(play, kPairRow);
   SearchRest(1, rest);
   Pop();
   if (twos == 3) {
     Pop();
     play.SetGroup(kTwoValue, 3);
-    Push(play);
+    PushRow(play, kTripleRow);
     SearchRest(1, rest);
     Pop();
   }
@@ -192,7 +203,7 @@ void TCardLot::Decompose(const TCardArray& hand) {
   if (hand.CountOf(kSmallJoker) != 1 || hand.CountOf(kBigJoker) != 1) return;
   // Lots that begin with the rocket.
   SetRocket(WorkPlay);
-  Push(WorkPlay);
+  PushRow(WorkPlay, kRocketRow);
   TCardArray rest = hand;
   rest.RemoveValue(kSmallJoker);
   rest.RemoveValue(kBigJoker);
@@ -226,13 +237,14 @@ void TCardLot::SearchBeating(const TCardArray& hand, const TCardArray& target) {
   Reset();
   Found = false;
   const TPatternCode code = target.PatternCode();
+  const int row = Types.IndexOfCode(code);
   TCardTypeDef def;
-  Types.GetDefByCode(code, def);
+  Types.GetDef(row, def);
   if (hand.Total() >= def.CardCount && hand.CountAt(1) >= def.GroupSize) {
     int cursor = 1;
     for (bool ok = FindNth(hand, def.Code, cursor); ok; ok = FindNth(hand, def.Code, ++cursor)) {
       if (target.Compare(WorkPlay) != kOtherBeats) continue;
-      Push(WorkPlay);
+      PushRow(WorkPlay, row);
       ReportOrSearch(hand, *LastPlay());
       Pop();
     }
@@ -240,13 +252,13 @@ void TCardLot::SearchBeating(const TCardArray& hand, const TCardArray& target) {
   if (Found || IsBombOrRocket(code)) return;
   for (int i = 1; i <= hand.ValueCount() && hand.CountAt(i) >= kBombSize; ++i) {
     WorkPlay.SetGroup(hand.ValueAt(i), kBombSize);
-    Push(WorkPlay);
+    PushRow(WorkPlay, kBombRow);
     ReportOrSearch(hand, *LastPlay());
     Pop();
   }
   if (Found || hand.CountOf(kSmallJoker) == 0 || hand.CountOf(kBigJoker) == 0) return;
   SetRocket(WorkPlay);
-  Push(WorkPlay);
+  PushRow(WorkPlay, kRocketRow);
   ReportOrSearch(hand, *LastPlay());
   Pop();
 }

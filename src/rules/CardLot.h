@@ -71,6 +71,8 @@ class TCardLot {
     int Top = 0;
   };
 
+  bool FindCandidate(const TCardArray& source, TPatternCode code, int& cursor);
+  void PushRow(const TCardArray& play, int row);
   void SearchRest(int startRow, const TCardArray& rest);
   void SearchRow(int row, const TCardArray& rest, TPrevious& prev);
   void SearchTwosAside(const TCardArray& hand, int twos);
@@ -82,9 +84,10 @@ class TCardLot {
   int Worth = 0;
   int Best = 0;
   TCardType Types;
-  // The pattern every candidate of a row classifies as: the row's own code, except that four
-  // consecutive triples are a "2D1" play once found.
+  // The pattern every candidate of a row classifies as, and that pattern's row: the row's own,
+  // except that four consecutive triples are a "2D1" play once found.
   std::array<TPatternCode, kCardTypeRows + 1> RowPattern{};
+  std::array<int, kCardTypeRows + 1> PatternRow{};
 };
 
 }  // namespace landlord

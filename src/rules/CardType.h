@@ -23,6 +23,12 @@ struct TCardTypeDef {
 
 inline constexpr int kCardTypeRows = 32;
 inline constexpr int kWalkedRows = 31;  // the rocket row is never walked by the search
+// Rows of the plays that the searches build themselves.
+inline constexpr int kBombRow = 27;
+inline constexpr int kTripleRow = 29;
+inline constexpr int kPairRow = 30;
+inline constexpr int kSingleRow = 31;
+inline constexpr int kRocketRow = 32;
 
 extern const std::array<std::string_view, kCardTypeRows> CardTypeLines;
 

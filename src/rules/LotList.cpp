@@ -18,31 +18,42 @@ TCardLotList::TCardLotList() : Pool(std::make_unique<std::array<TEntry, kCapacit
     entry.Lot.CardTypes = &Types;
 }
 
-int TCardLotList::PlayScore(const TCardArray& play) const {
-  TCardTypeDef def;
-  Types.GetDefByCode(play.PatternCode(), def);
-  return kStrengthWeight * def.Strength + play.Weakness();
+// The scores of the plays before Mode and from Mode on, and the keys that put them in playing order.
+// The path knows the rows of the plays the search built; others are classified here.
+void TCardLotList::Measure(const TLotPath& path, int plays, TCardArrayList::TPlayKeys& keys, int& tail,
+                           int& head) const {
+  tail = 0;
+  head = 0;
+  for (int i = 1; i <= plays; ++i) {
+    const TCardArray& play = path.Items(i);
+    const int row =
+        path.Row(i) != TLotPath::kUnknownRow ? path.Row(i) : Types.IndexOfCode(play.PatternCode());
+    TCardTypeDef def;
+    Types.GetDef(row, def);
+    keys.Order[i] = def.PlayOrder;
+    keys.Weakness[i] = play.Weakness();
+    (i < Mode ? head : tail) += kStrengthWeight * def.Strength + keys.Weakness[i];
+  }
 }
 
-// Step 1. The measures: the rating, and the scores of the plays before and from Mode, which sorting
-//         the plays from Mode on does not change.
-// Step 2. Its rank; a lot below the last entry of a full list is refused before anything is copied.
-// Step 3. The lot is copied into its entry and its plays from Mode on are put in playing order.
+// Step 1. The rating; a full list refuses a lot of a lower rating than its last entry at once.
+// Step 2. The scores, which sorting the plays from Mode on does not change, and with them the rank.
+// Step 3. Only a lot that is taken is copied into its entry and put in playing order.
 void TCardLotList::AddPath(const TLotPath& path) {
   const int plays = path.Count() < TCardArrayList::kMaxPlays ? path.Count() : TCardArrayList::kMaxPlays;
   int rating = 1;
   for (int i = 1; i <= plays; ++i)
     rating += path.Items(i).Worth();
   if (LotCount == kCapacity && Entry(LotCount).Rating > rating) return;
+  TCardArrayList::TPlayKeys keys;
   int tail = 0;
   int head = 0;
-  for (int i = 1; i <= plays; ++i)
-    (i < Mode ? head : tail) += PlayScore(path.Items(i));
+  Measure(path, plays, keys, tail, head);
   const int pos = RankOf(rating, tail, head);
   if (pos > kCapacity) return;
   TEntry& entry = Open(pos);
   entry.Lot.AssignPath(path);
-  entry.Lot.SortByOrder(Mode);
+  entry.Lot.SortByOrder(Mode, keys);
   entry.Rating = rating;
   entry.Tail = tail;
   entry.Head = head;

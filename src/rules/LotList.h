@@ -51,12 +51,12 @@ class TCardLotList {
 
   TEntry& Entry(int i) { return (*Pool)[Rank[i - 1]]; }
   const TEntry& Entry(int i) const { return (*Pool)[Rank[i - 1]]; }
+  void Measure(const TLotPath& path, int plays, TCardArrayList::TPlayKeys& keys, int& tail, int& head) const;
   // The rank a lot with these measures takes, 1..Count+1; Capacity+1 when it is refused.
   int RankOf(int rating, int tail, int head) const;
   bool GoesBefore(const TEntry& entry, int rating, int tail, int head) const;
   // Makes room at rank Pos (the last entry drops out of a full list) and returns its entry.
   TEntry& Open(int pos);
-  int PlayScore(const TCardArray& play) const;
 
   TCardType Types;
   int LotCount = 0;

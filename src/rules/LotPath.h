@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TLotPath: the plays of a lot under construction, first play first, as a fixed-capacity stack.
 //
-// The lot search pushes and pops a play at every step of its recursion; a plane candidate pushes its
-// pieces while it is being built. Plays are copied in by value, so the stack never allocates.
+// The lot search pushes and pops a play at every step of its recursion. Plays are copied in by value,
+// so the stack never allocates. The search knows the table row of every play it pushes (the row of
+// the pattern the play classifies as), and keeps it next to the play, so that ranking a reported lot
+// need not classify its plays again; a play pushed without a row is classified when it is scored.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "rules/CardArray.h"
 
@@ -13,16 +16,23 @@ namespace landlord {
 
 class TLotPath {
  public:
-  // A hand holds at most 20 cards, every play at least one, and a plane under construction adds at
-  // most five pieces on top.
+  // A hand holds at most 20 cards and every play at least one; the searches push a few plays
+  // (twos, the rocket) before they look at the size of what is left.
   static constexpr int kCapacity = 32;
+  // The row of a play pushed without one.
+  static constexpr int kUnknownRow = 0;
 
   int Count() const { return Size; }
   bool Empty() const { return Size == 0; }
   const TCardArray& Items(int i) const { return Plays[i - 1]; }  // 1..Count
+  // Table row of play I's pattern, or kUnknownRow.
+  int Row(int i) const { return Rows[i - 1]; }
   const TCardArray* LastPlay() const { return Size > 0 ? &Plays[Size - 1] : nullptr; }
-  void Push(const TCardArray& play) {
-    if (Size < kCapacity) Plays[Size++] = play;
+  void Push(const TCardArray& play, int row = kUnknownRow) {
+    if (Size == kCapacity) return;
+    Plays[Size] = play;
+    Rows[Size] = static_cast<std::int8_t>(row);
+    ++Size;
   }
   void Pop() {
     if (Size > 0) --Size;
@@ -31,6 +41,7 @@ class TLotPath {
 
  private:
   std::array<TCardArray, kCapacity> Plays{};
+  std::array<std::int8_t, kCapacity> Rows{};
   int Size = 0;
 };
 
