@@ -29,12 +29,23 @@ const QString kGridStyle = QStringLiteral(
 
 }  // namespace
 
-TForm2::TForm2(const QPixmap& buttonUp, const QPixmap& buttonDown, QWidget* parent) : QDialog(parent) {
+TForm2::TForm2(const QPixmap& buttonUp, const QPixmap& buttonDown, QWidget* parent)
+    : QDialog(parent), Model(new TScoreTableModel(this)), ButtonUp(buttonUp), ButtonDown(buttonDown) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(QStringLiteral("积分表"));
   setFixedSize(kClientWidth, kClientHeight);
   setFont(SongFont(kFontPixelSize));
   setModal(true);
+}
+
+void TForm2::CreateContent() {
+  if (StringGrid1) return;
+  CreateTitle();
+  CreateGrid();
+  CreateButtons();
+}
+
+void TForm2::CreateTitle() {
   Label1 = new QLabel(QStringLiteral("积分表"), this);
   QFont title = KaiFont(kTitlePixelSize);
   title.setBold(true);
@@ -45,12 +56,9 @@ TForm2::TForm2(const QPixmap& buttonUp, const QPixmap& buttonDown, QWidget* pare
   Label1->setPalette(blue);
   Label1->move(160, 8);
   Label1->adjustSize();
-  CreateGrid();
-  CreateButtons(buttonUp, buttonDown);
 }
 
 void TForm2::CreateGrid() {
-  Model = new TScoreTableModel(this);
   StringGrid1 = new QTableView(this);
   StringGrid1->setGeometry(0, 32, 425, 209);
   StringGrid1->setModel(Model);
@@ -67,20 +75,21 @@ void TForm2::CreateGrid() {
   StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
-void TForm2::CreateButtons(const QPixmap& buttonUp, const QPixmap& buttonDown) {
+void TForm2::CreateButtons() {
   Button1 = new TJetButton(QStringLiteral("继续玩"), this);
   Button1->move(120, 261);
   Button2 = new TJetButton(QStringLiteral("不玩了"), this);
   Button2->move(224, 261);
   for (TJetButton* button : {Button1, Button2}) {
-    button->SetBitmapUp(buttonUp);
-    button->SetBitmapDown(buttonDown);
+    button->SetBitmapUp(ButtonUp);
+    button->SetBitmapDown(ButtonDown);
   }
   connect(Button1, &TJetButton::clicked, this, &TForm2::Button1Click);
   connect(Button2, &TJetButton::clicked, this, &TForm2::Button2Click);
 }
 
 void TForm2::ShowTable(TScoreBook& scores) {
+  CreateContent();
   Book = &scores;
   Model->SetBook(&scores);
   Model->Refresh();
@@ -89,11 +98,11 @@ void TForm2::ShowTable(TScoreBook& scores) {
 }
 
 void TForm2::Button1Click() {
-  if (Button1->isEnabled()) Answer(false);
+  if (Button1 && Button1->isEnabled()) Answer(false);
 }
 
 void TForm2::Button2Click() {
-  if (Button2->isEnabled()) Answer(true);
+  if (Button2 && Button2->isEnabled()) Answer(true);
 }
 
 void TForm2::Abandon() {

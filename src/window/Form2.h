@@ -3,7 +3,8 @@
 //
 // It lives for the whole run and has no close box: only its two buttons close it, and each one sets
 // the book's StopPlay, which the game loop reads to deal again ("继续玩") or to stop ("不玩了").
-// Abandon closes it as if "不玩了" was chosen, for a program that is closing.
+// Abandon closes it as if "不玩了" was chosen, for a program that is closing. Its widgets are made
+// when it is first shown: most runs start without ever showing it, and start-up stays light.
 #pragma once
 
 #include <QDialog>
@@ -33,21 +34,26 @@ class TForm2 : public QDialog {
   void Button1Click();  // "继续玩"
   void Button2Click();  // "不玩了"
 
+  TScoreTableModel* Model = nullptr;
+  // Made by the first ShowTable.
   QLabel* Label1 = nullptr;
   QTableView* StringGrid1 = nullptr;
   TJetButton* Button1 = nullptr;
   TJetButton* Button2 = nullptr;
-  TScoreTableModel* Model = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void CreateContent();
+  void CreateTitle();
   void CreateGrid();
-  void CreateButtons(const QPixmap& buttonUp, const QPixmap& buttonDown);
+  void CreateButtons();
   void Answer(bool stopPlay);
 
+  QPixmap ButtonUp;
+  QPixmap ButtonDown;
   TScoreBook* Book = nullptr;
   bool Closing = false;
 };
