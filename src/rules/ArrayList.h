@@ -29,16 +29,21 @@ class TCardArrayList {
   // Sum of the scores (20 * Strength + Weakness) of plays From..Count, and of plays 1..From-1.
   int ScoreFrom(int from) const;
   int ScoreBefore(int from) const;
-  // The sort keys of the plays, 1-based: their PlayOrder and Weakness.
+  // The sort keys of plays 1..n: their PlayOrder and Weakness, and the number of the play each slot
+  // holds. Filled by whoever knows the plays; left uninitialised, as they are made for every lot a
+  // search reports.
   struct TPlayKeys {
-    std::array<int, kMaxPlays + 1> Order{};
-    std::array<int, kMaxPlays + 1> Weakness{};
+    std::array<int, kMaxPlays + 1> Order;
+    std::array<int, kMaxPlays + 1> Weakness;
+    std::array<int, kMaxPlays + 1> Play;
   };
+  // Exchanges the keys of slots From..N into playing order.
+  static void OrderKeys(int from, int n, TPlayKeys& keys);
 
   // Plays From..Count into ascending PlayOrder (lower cards first among equals), or ascending KeyValue.
   void SortByOrder(int from);
-  // The same, with the keys of the plays already known (they are exchanged along with the plays).
-  void SortByOrder(int from, TPlayKeys& keys);
+  // AssignPath with the plays from From on in the order of Keys, as OrderKeys left them.
+  void AssignPath(const TLotPath& path, int from, const TPlayKeys& keys);
   void SortByKey(int from);
   // Play I beats none of the other plays of the lot.
   bool IsLowest(int i) const;

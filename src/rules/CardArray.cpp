@@ -28,8 +28,7 @@ void TCardArray::Clear() {
 void TCardArray::Add(int value, int count) {
   if (!InRange(value) || count <= 0) return;
   TotalCards += count;
-  ByValue[value] = static_cast<std::uint8_t>(ByValue[value] + count);
-  SortEntries();
+  SetCount(value, ByValue[value] + count);
 }
 
 bool TCardArray::AddCard(int value) {
@@ -40,29 +39,63 @@ bool TCardArray::AddCard(int value) {
 
 void TCardArray::RemoveCard(int value) {
   if (CountOf(value) == 0) return;
-  --ByValue[value];
   --TotalCards;
-  SortEntries();
+  SetCount(value, ByValue[value] - 1);
 }
 
 void TCardArray::RemoveValue(int value) {
   const int held = CountOf(value);
   if (held == 0) return;
-  ByValue[value] = 0;
   TotalCards -= held;
-  SortEntries();
+  SetCount(value, 0);
 }
 
+// A play of one or two values moves its entries into place; a longer one re-orders the whole tally.
 void TCardArray::Subtract(const TCardArray& other) {
+  constexpr int kMovedEntries = 2;
+  const bool few = other.Entries <= kMovedEntries;
   for (int i = 1; i <= other.Entries; ++i) {
     const int value = other.Values[i];
-    const int take = other.Counts[i];
-    if (ByValue[value] == 0) continue;
-    const int left = ByValue[value] > take ? ByValue[value] - take : 0;
-    TotalCards -= ByValue[value] - left;
-    ByValue[value] = static_cast<std::uint8_t>(left);
+    const int held = ByValue[value];
+    if (held == 0) continue;
+    const int left = held > other.Counts[i] ? held - other.Counts[i] : 0;
+    TotalCards -= held - left;
+    if (few) {
+      SetCount(value, left);
+    } else {
+      ByValue[value] = static_cast<std::uint8_t>(left);
+    }
   }
-  SortEntries();
+  if (!few) SortEntries();
+}
+
+// The count of Value becomes Count: its entry leaves its place and, unless the count is 0, enters
+// again where the order puts it.
+void TCardArray::SetCount(int value, int count) {
+  if (ByValue[value] != 0) {
+    int i = 1;
+    while (Values[i] != value)
+      ++i;
+    for (; i < Entries; ++i) {
+      Values[i] = Values[i + 1];
+      Counts[i] = Counts[i + 1];
+    }
+    Values[Entries] = 0;
+    Counts[Entries] = 0;
+    --Entries;
+  }
+  ByValue[value] = static_cast<std::uint8_t>(count);
+  if (count == 0) return;
+  int at = 1;
+  while (at <= Entries && (Counts[at] > count || (Counts[at] == count && Values[at] > value)))
+    ++at;
+  for (int i = Entries; i >= at; --i) {
+    Values[i + 1] = Values[i];
+    Counts[i + 1] = Counts[i];
+  }
+  Values[at] = static_cast<std::uint8_t>(value);
+  Counts[at] = static_cast<std::uint8_t>(count);
+  ++Entries;
 }
 
 void TCardArray::Assign(const TCardArray& other) {

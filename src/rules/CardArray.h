@@ -70,6 +70,7 @@ class TCardArray {
   void SortEntries();
 
   void SortLargeCounts();
+  void SetCount(int value, int count);
 
   // Bytes keep a tally small enough to copy freely: the search copies one at every step.
   std::array<std::uint8_t, 16> ByValue{};  // cards held of each value

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/CardLot.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "rules/Candidates.h"
@@ -51,9 +52,52 @@ void SetRocket(TCardArray& play) {
 
 }  // namespace
 
+// How the candidates of Code are found; false for a code without candidates ("411", "422", the
+// rocket, the empty code and anything malformed).
+bool TCardLot::PlanCandidates(TPatternCode code, TRowPlan& plan) {
+  const int second = code.Second();
+  const int third = code.Third();
+  plan.Family = code.Family();
+  switch (plan.Family) {
+    case '0':
+      plan.Size = second - '0';
+      return second >= '1' && second <= '4';
+    case '1':
+      plan.Size = third - '0';
+      return third == '1' || third == '2';
+    case '2':
+      plan.Length = second - 'A';
+      plan.Size = third - '0';
+      return second >= 'C' && second <= 'E' && (third == '1' || third == '2');
+    case '9':
+      // The rocket is never a candidate: the searches add it themselves.
+      plan.Size = second - '0';
+      plan.Length = third - 'A';
+      return second >= '1' && second <= '3' && third >= 'B' && third <= 'M';
+    default:
+      plan.Family = 0;
+      return false;
+  }
+}
+
 TCardLot::TCardLot() {
-  for (int row = 1; row <= kCardTypeRows; ++row)
-    RowPattern[row] = SamplePattern(Types.Row(row));
+  for (int row = 1; row <= kCardTypeRows; ++row) {
+    const TCardTypeDef& def = Types.Row(row);
+    TRowPlan& plan = Plans[row];
+    PlanCandidates(def.Code, plan);
+    plan.CardCount = def.CardCount;
+    plan.GroupSize = def.GroupSize;
+    plan.Pattern = SamplePattern(def);
+    plan.PatternRow = Types.IndexOfCode(plan.Pattern);
+    for (int left = 0; left <= kMaxHandCards; ++left)
+      plan.Bound[left] = Types.WorthBound(left, row);
+  }
+  for (int cards = 0; cards <= kMaxHandCards; ++cards) {
+    int row = 1;
+    while (row <= kWalkedRows && Types.Row(row).CardCount > cards)
+      ++row;
+    FirstFittingRow[cards] = row;
+  }
   Reset();
 }
 
@@ -70,7 +114,7 @@ void TCardLot::Push(const TCardArray& play) {
 }
 
 void TCardLot::PushRow(const TCardArray& play, int row) {
-  LotPath.Push(play, row >= 1 && row <= kCardTypeRows ? PatternRow[row] : TLotPath::kUnknownRow);
+  LotPath.Push(play, row >= 1 && row <= kCardTypeRows ? Plans[row].PatternRow : TLotPath::kUnknownRow);
   Worth += play.Worth();
 }
 
@@ -85,27 +129,23 @@ bool TCardLot::AllHigh(const TCardArray& source) {
 }
 
 bool TCardLot::FindNth(const TCardArray& source, TPatternCode code, int& cursor) {
+  TRowPlan plan;
+  const bool found = PlanCandidates(code, plan) && FindForRow(plan, source, cursor);
   // Every finder builds the whole candidate, so Work is only cleared when there is none.
-  const bool found = FindCandidate(source, code, cursor);
   if (!found) WorkPlay.Clear();
   return found;
 }
 
-bool TCardLot::FindCandidate(const TCardArray& source, TPatternCode code, int& cursor) {
-  const int second = code.Second();
-  const int third = code.Third();
-  switch (code.Family()) {
+bool TCardLot::FindForRow(const TRowPlan& plan, const TCardArray& source, int& cursor) {
+  switch (plan.Family) {
     case '0':
-      return second >= '1' && second <= '4' && FindGroup(source, second - '0', cursor, WorkPlay);
+      return FindGroup(source, plan.Size, cursor, WorkPlay);
     case '1':
-      return (third == '1' || third == '2') && FindTripleWith(source, third - '0', cursor, WorkPlay);
+      return FindTripleWith(source, plan.Size, cursor, WorkPlay);
     case '2':
-      return second >= 'C' && second <= 'E' && (third == '1' || third == '2') &&
-             FindPlane(source, second - 'A', third - '0', cursor, WorkPlay);
+      return FindPlane(source, plan.Length, plan.Size, cursor, WorkPlay);
     case '9':
-      // The rocket is never a candidate: the searches add it themselves.
-      return second >= '1' && second <= '3' && third >= 'B' && third <= 'M' &&
-             FindRun(source, second - '0', third - 'A', cursor, WorkPlay);
+      return FindRun(source, plan.Size, plan.Length, cursor, WorkPlay);
     default:
       return false;
   }
@@ -121,7 +161,8 @@ void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
   // Every play holds a card, so a lot of more cards than a hand holds would not fit a stored lot.
   if (LotPath.Count() + rest.Total() > kMaxHandCards) return;
   TPrevious prev;  // persists across the rows of this level
-  for (int row = startRow; row <= kWalkedRows; ++row)
+  // Rows of plays larger than the rest have no candidate.
+  for (int row = std::max(startRow, FirstFittingRow[rest.Total()]); row <= kWalkedRows; ++row)
     SearchRow(row, rest, prev);
 }
 
@@ -132,17 +173,17 @@ void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
 //         that the bound refuses ends the row.
 // Step 4. A candidate that takes every card completes a lot.
 void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
-  const TCardTypeDef& def = Types.Row(row);
-  if (rest.Total() < def.CardCount || rest.CountAt(1) < def.GroupSize) return;
-  const TPatternCode pattern = RowPattern[row];
+  const TRowPlan& plan = Plans[row];
+  if (rest.Total() < plan.CardCount || rest.CountAt(1) < plan.GroupSize) return;
+  const TPatternCode pattern = plan.Pattern;
   int cursor = 1;
-  for (bool ok = FindNth(rest, def.Code, cursor); ok; ok = FindNth(rest, def.Code, ++cursor)) {
+  for (bool ok = FindForRow(plan, rest, cursor); ok; ok = FindForRow(plan, rest, ++cursor)) {
     assert(WorkPlay.PatternCode() == pattern);
     const int top = WorkPlay.ValueAt(1);
     if (!LotPath.Empty() && prev.Code == pattern && prev.Top > top) continue;
     PushRow(WorkPlay, row);
     if (WorkPlay.Total() < rest.Total()) {
-      if (Types.WorthBound(rest.Total() - WorkPlay.Total(), row) + Worth <= Best - kPruneMargin) {
+      if (plan.Bound[rest.Total() - WorkPlay.Total()] + Worth <= Best - kPruneMargin) {
         Pop();
         return;
       }

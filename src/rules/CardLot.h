@@ -71,7 +71,6 @@ class TCardLot {
     int Top = 0;
   };
 
-  bool FindCandidate(const TCardArray& source, TPatternCode code, int& cursor);
   void PushRow(const TCardArray& play, int row);
   void SearchRest(int startRow, const TCardArray& rest);
   void SearchRow(int row, const TCardArray& rest, TPrevious& prev);
@@ -79,15 +78,31 @@ class TCardLot {
   void Report();
   void ReportOrSearch(const TCardArray& hand, const TCardArray& play);
 
+  // What the search needs of a row, worked out once: how to find its candidates, the pattern they
+  // classify as (the row's own, except that four consecutive triples are a "2D1" play once found)
+  // and that pattern's row, and the worth bound for every number of cards left.
+  struct TRowPlan {
+    char Family = 0;
+    int Size = 0;    // cards per value (groups, runs) or per attachment (triples, planes)
+    int Length = 0;  // values of a run, triples of a plane
+    int CardCount = 0;
+    int GroupSize = 0;
+    TPatternCode Pattern;
+    int PatternRow = 0;
+    std::array<int, kMaxHandCards + 1> Bound{};
+  };
+
+  static bool PlanCandidates(TPatternCode code, TRowPlan& plan);
+  bool FindForRow(const TRowPlan& plan, const TCardArray& source, int& cursor);
+
   TCardArray WorkPlay;
   TLotPath LotPath;
   int Worth = 0;
   int Best = 0;
   TCardType Types;
-  // The pattern every candidate of a row classifies as, and that pattern's row: the row's own,
-  // except that four consecutive triples are a "2D1" play once found.
-  std::array<TPatternCode, kCardTypeRows + 1> RowPattern{};
-  std::array<int, kCardTypeRows + 1> PatternRow{};
+  std::array<TRowPlan, kCardTypeRows + 1> Plans{};
+  // The first walked row whose plays hold at most N cards, for N = 0..kMaxHandCards.
+  std::array<int, kMaxHandCards + 1> FirstFittingRow{};
 };
 
 }  // namespace landlord

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/LotList.h"
 
+#include <cassert>
 #include <numeric>
 
 namespace landlord {
@@ -9,6 +10,8 @@ namespace {
 constexpr int kStrengthWeight = 20;
 constexpr int kWholeHandMode = 1;
 constexpr int kAnswerMode = 2;
+// RankedMode of a list whose entries were ranked under different modes.
+constexpr int kMixedModes = -1;
 
 }  // namespace
 
@@ -28,10 +31,12 @@ void TCardLotList::Measure(const TLotPath& path, int plays, TCardArrayList::TPla
     const TCardArray& play = path.Items(i);
     const int row =
         path.Row(i) != TLotPath::kUnknownRow ? path.Row(i) : Types.IndexOfCode(play.PatternCode());
+    assert(row == Types.IndexOfCode(play.PatternCode()));
     TCardTypeDef def;
     Types.GetDef(row, def);
     keys.Order[i] = def.PlayOrder;
     keys.Weakness[i] = play.Weakness();
+    keys.Play[i] = i;
     (i < Mode ? head : tail) += kStrengthWeight * def.Strength + keys.Weakness[i];
   }
 }
@@ -51,9 +56,9 @@ void TCardLotList::AddPath(const TLotPath& path) {
   Measure(path, plays, keys, tail, head);
   const int pos = RankOf(rating, tail, head);
   if (pos > kCapacity) return;
+  TCardArrayList::OrderKeys(Mode, plays, keys);
   TEntry& entry = Open(pos);
-  entry.Lot.AssignPath(path);
-  entry.Lot.SortByOrder(Mode, keys);
+  entry.Lot.AssignPath(path, Mode, keys);
   entry.Rating = rating;
   entry.Tail = tail;
   entry.Head = head;
@@ -76,12 +81,27 @@ bool TCardLotList::Insert(const TCardArrayList& lot) {
   return true;
 }
 
-// Walks up from the last entry while the lot goes before it, as an insertion would move them.
+// The rank an insertion would reach walking up from the last entry while the lot goes before it.
+// Entries ranked under the current mode are in order, so the lot goes before a run of last entries
+// and a binary search finds where that run begins; entries ranked under another mode are walked.
 int TCardLotList::RankOf(int rating, int tail, int head) const {
-  int i = LotCount;
-  while (i >= 1 && GoesBefore(Entry(i), rating, tail, head))
-    --i;
-  return i + 1;
+  if (Mode != RankedMode) {
+    int i = LotCount;
+    while (i >= 1 && GoesBefore(Entry(i), rating, tail, head))
+      --i;
+    return i + 1;
+  }
+  int low = 1;  // the answer lies in low..high
+  int high = LotCount + 1;
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (GoesBefore(Entry(mid), rating, tail, head)) {
+      high = mid;
+    } else {
+      low = mid + 1;
+    }
+  }
+  return low;
 }
 
 // Fewer plays first; among equal ratings, in mode 1 the lower total score, in mode 2 the answering
@@ -94,6 +114,8 @@ bool TCardLotList::GoesBefore(const TEntry& entry, int rating, int tail, int hea
 }
 
 TCardLotList::TEntry& TCardLotList::Open(int pos) {
+  if (LotCount == 0) RankedMode = Mode;
+  if (RankedMode != Mode) RankedMode = kMixedModes;
   // A full list reuses the entry that drops out; otherwise the first free one.
   const int last = LotCount < kCapacity ? LotCount : kCapacity - 1;
   const int slot = Rank[last];

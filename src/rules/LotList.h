@@ -60,6 +60,7 @@ class TCardLotList {
 
   TCardType Types;
   int LotCount = 0;
+  int RankedMode = 0;  // the mode the entries were ranked under
   std::unique_ptr<std::array<TEntry, kCapacity>> Pool;
   std::array<int, kCapacity> Rank{};  // pool index of each rank; the ranks past Count are free
 };
