@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/TrayMinimizer.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -36,7 +37,7 @@ void TTrayMinimizer::BuildMenu() {
   Menu->addAction(QStringLiteral("恢复窗口"), this, &TTrayMinimizer::Restore);
   Menu->addAction(QStringLiteral("关于本软件"), this, &TTrayMinimizer::AboutRequested);
   Menu->addSeparator();
-  Menu->addAction(QStringLiteral("退出"), this, &TTrayMinimizer::ExitRequested);
+  Menu->addAction(QStringLiteral("退出"), this, &TTrayMinimizer::ExitClicked);
 }
 
 void TTrayMinimizer::SetTrayProbe(std::function<bool()> probe) {
@@ -51,9 +52,20 @@ void TTrayMinimizer::SetTitle(const QString& title) {
 void TTrayMinimizer::Minimize() {
   if (!Window || Hidden) return;
   if (!TrayProbe || !TrayProbe()) {
-    Window->showMinimized();
+    if (!Window->isMinimized()) Window->showMinimized();
     return;
   }
+  // A window the window manager has just iconified is hidden once that state change is done with;
+  // hiding from inside it races the window manager's own handling.
+  if (Window->isMinimized()) {
+    QMetaObject::invokeMethod(this, &TTrayMinimizer::ToTray, Qt::QueuedConnection);
+  } else {
+    ToTray();
+  }
+}
+
+void TTrayMinimizer::ToTray() {
+  if (!Window || Hidden) return;
   // Step 1. Hide the window; its geometry and contents stay as they are.
   Hidden = true;
   Window->hide();
@@ -73,16 +85,23 @@ void TTrayMinimizer::Restore() {
   Window->activateWindow();
 }
 
+void TTrayMinimizer::ExitClicked() {
+  const bool wasHidden = Hidden;
+  emit ExitRequested();
+  // Qt ends the program when the last visible window closes; a hidden window that closes ends
+  // nothing, so the exit the user asked for is made here.
+  if (wasHidden && (!Window || !Window->isVisible())) {
+    Tray->hide();
+    QCoreApplication::quit();
+  }
+}
+
 void TTrayMinimizer::IconActivated(int reason) {
   if (reason == QSystemTrayIcon::DoubleClick) Restore();
 }
 
 bool TTrayMinimizer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Window && event->type() == QEvent::WindowStateChange && !Hidden && Window->isMinimized() &&
-      TrayProbe && TrayProbe()) {
-    // Hiding from inside the state change would race the window manager's own handling of it.
-    QMetaObject::invokeMethod(this, &TTrayMinimizer::Minimize, Qt::QueuedConnection);
-  }
+  if (watched == Window && event->type() == QEvent::WindowStateChange && Window->isMinimized()) Minimize();
   return QObject::eventFilter(watched, event);
 }
 

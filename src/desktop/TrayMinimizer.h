@@ -8,7 +8,8 @@
 // leaves the ordinary minimize alone, so the window always stays reachable from the taskbar.
 //
 // Nothing here stops or pauses the game: hiding a window leaves its event handling running, and the
-// game's waits for the human simply go on until the window is back.
+// game's waits for the human simply go on until the window is back. "退出" while hidden also ends the
+// event loop once the owner has handled ExitRequested, since closing a hidden window does not.
 #pragma once
 
 #include <QIcon>
@@ -63,6 +64,8 @@ class TTrayMinimizer : public QObject {
 
  private:
   void BuildMenu();
+  void ToTray();
+  void ExitClicked();
   void IconActivated(int reason);
 
   QPointer<QWidget> Window;

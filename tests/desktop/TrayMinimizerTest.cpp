@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -131,6 +132,17 @@ TEST_F(TrayMinimizerTest, PopupMenuItemsWorkInBothStates) {
   EXPECT_TRUE(Window->isVisible());
   MenuItem(QStringLiteral("恢复窗口"))->trigger();  // already shown: nothing to do
   EXPECT_TRUE(Window->isVisible());
+}
+
+TEST_F(TrayMinimizerTest, ExitFromTheTrayWhileHiddenEndsTheEventLoop) {
+  // Closing a hidden window does not end a Qt program by itself: the exit must still happen.
+  WithTray(true);
+  QObject::connect(Minimizer, &TTrayMinimizer::ExitRequested, Window.get(), &QWidget::close);
+  Minimizer->Minimize();
+  QTimer::singleShot(0, [this] { MenuItem(QStringLiteral("退出"))->trigger(); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });  // the fault: the loop runs on
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(Minimizer->TrayIcon()->isVisible());
 }
 
 TEST_F(TrayMinimizerTest, NewTitleReachesTheTooltip) {

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game on a real X display, used as a person would: under Xvfb with a notification-area host
+# (trayer), in a fresh home folder. First run: the desktop launcher and the marker are written, the
+# about window is dismissed, F2 deals, a card is clicked, the window goes into the tray and comes back
+# as it was, and Exit from the menu ends the program with status 0. Second run: no new launcher, the
+# about window from the tray menu while hidden, and Exit from the tray menu.
+# Usage: real_display_test.sh GAME_BINARY. Exits 77 (skipped) when a display tool is missing.
+set -euo pipefail
+game=$1
+for tool in Xvfb trayer xdotool xwininfo import compare; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+readonly ClientWidth=576 ClientHeight=461   # the main window below its menu bar
+readonly WaitSeconds=15                     # the longest any single step may take
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  # LANDLORD_TEST_ARTIFACTS=DIR keeps a picture of the screen at the failure.
+  if [[ -n "${LANDLORD_TEST_ARTIFACTS:-}" && -n "${DISPLAY:-}" ]]; then
+    import -window root "$LANDLORD_TEST_ARTIFACTS/real-display-failure.png" 2>/dev/null || true
+  fi
+  [[ -f "$work/game.log" ]] && sed 's/^/  game: /' "$work/game.log" >&2
+  exit 1
+}
+step() { echo "-- $*"; }
+
+# wait_for DESCRIPTION COMMAND...: polls COMMAND until it succeeds, failing after WaitSeconds.
+wait_for() {
+  local what=$1; shift
+  local deadline=$((SECONDS + WaitSeconds))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+# Step 0. An X server on a free display, and the tray host.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for "Xvfb" test -s "$work/display"
+export DISPLAY=":$(head -n1 "$work/display")"
+trayer --edge top --align right --widthtype request --height 32 --SetDockType true --transparent false \
+  >"$work/trayer.log" 2>&1 &
+pids+=($!)
+wait_for "the tray host" xdotool search --classname '^panel$'
+panel=$(xdotool search --classname '^panel$' | head -n1)
+
+home="$work/home with blanks"
+mkdir -p "$home/Desktop"
+run_game() {
+  env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+}
+
+# Window helpers: the geometry of a window, the program's visible windows of a given width.
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+  /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+is_unmapped() { ! is_viewable "$1"; }
+window_of_width() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+    read -r _ _ w _ < <(geometry "$id") && [[ "$w" == "$1" ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+tray_icon() { xwininfo -tree -id "$panel" | awk '/"landlord"/{print $1; exit}' | grep .; }
+no_tray_icon() { ! tray_icon; }
+shot() { import -window "$main" "$work/$1.png"; }
+differs() { [[ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]]; }
+# stable NAME: two shots of the main window half a second apart are the same; leaves NAME.png.
+stable() { shot "$1-a"; sleep 0.5; shot "$1"; ! differs "$1-a" "$1"; }
+# click_client X Y [BUTTON [REPEAT]]: a click at client coordinates of the main window.
+click_client() {
+  xdotool mousemove --window "$main" "$1" $(($2 + menu_height)) click --repeat "${4:-1}" --delay 80 "${3:-1}"
+}
+hand_region() { convert "$work/$1.png" -crop 380x115+100+$((320 + menu_height)) +repage "$work/$1-hand.png"; }
+process_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
+# The popup menu the program has just opened: a visible window of its own, narrower than the main
+# window and wider than the tray icon.
+popup_menu() {
+  local win w
+  for win in $(xdotool search --onlyvisible --pid "$game_pid"); do
+    ((win == main)) && continue
+    read -r _ _ w _ < <(geometry "$win")
+    ((w > 60 && w < 300)) && { echo "$win"; return 0; }
+  done
+  return 1
+}
+# retry DESCRIPTION ACTION CHECK: ACTION, then up to a second for CHECK, again until WaitSeconds are up
+# (a tray icon just embedded may miss the first clicks).
+retry() {
+  local deadline=$((SECONDS + WaitSeconds)) i
+  while :; do
+    eval "$2"
+    for i in $(seq 10); do eval "$3" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    ((SECONDS < deadline)) || fail "timed out waiting for $1"
+  done
+}
+open_tray_menu() { retry "the tray menu" 'xdotool mousemove --window "$icon" 8 8 click 3' popup_menu; }
+# click_popup_item FRACTION: a click at that height (in sixteenths) of the open popup menu.
+click_popup_item() {
+  wait_for "a popup menu" popup_menu
+  local x y w h
+  read -r x y w h < <(geometry "$(popup_menu)")
+  xdotool mousemove $((x + w / 2)) $((y + h * $1 / 16)) && sleep 0.2 && xdotool click 1
+}
+dismiss_about() {
+  wait_for "the about window" window_of_width 354
+  local about
+  about=$(window_of_width 354)
+  xdotool windowfocus --sync "$about" key Return 2>/dev/null || true
+  wait_for "the about window to close" is_unmapped "$about"
+}
+
+step "first run: the main window and the about window"
+run_game
+wait_for "the main window" window_of_width "$ClientWidth"
+main=$(window_of_width "$ClientWidth")
+read -r _ _ width height < <(geometry "$main")
+menu_height=$((height - ClientHeight))
+((width == ClientWidth && menu_height > 0 && menu_height < 40)) || fail "main window is ${width}x${height}"
+dismiss_about
+
+step "first run: the desktop launcher and the marker"
+launchers=("$home/Desktop/"*.desktop)
+[[ ${#launchers[@]} == 1 && -x "${launchers[0]}" ]] || fail "no executable launcher on the desktop"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "${launchers[0]}" || fail "the launcher does not validate"
+fi
+grep -q '^Exec=.*landlord' "${launchers[0]}" || fail "the launcher does not run the game"
+grep -q 'Version=' "$home/.config/landlord/landlord.conf" || fail "no first-run marker"
+
+step "F2 deals"
+wait_for "a still table" stable before
+xdotool windowfocus --sync "$main" key F2
+wait_for "the deal to change the table" bash -c "import -window $main '$work/dealing.png' &&
+  [[ \"\$(compare -metric AE '$work/before.png' '$work/dealing.png' null: 2>&1)\" != 0 ]]"
+wait_for "the deal to finish" stable dealt
+differs before dealt || fail "the table looks the same after the deal"
+
+step "a card clicked"
+click_client 247 311   # "当地主" when the human is offered the landlord role; the bare table otherwise
+deadline=$((SECONDS + 30))
+while :; do
+  wait_for "a still table" stable unclicked
+  hand_region unclicked
+  click_client 150 400
+  sleep 0.7
+  shot clicked && hand_region clicked
+  differs unclicked-hand clicked-hand && break
+  ((SECONDS < deadline)) || fail "no card in the hand answered a click"
+  sleep 1   # not the human's turn yet
+done
+
+step "minimize into the tray and restore"
+wait_for "a still table" stable shown
+click_client 12 250 1 2
+wait_for "the window to hide" is_unmapped "$main"
+wait_for "the tray icon" tray_icon
+icon=$(tray_icon)
+is_viewable "$icon" || fail "the tray icon is not shown"
+retry "the window to come back" 'xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1' \
+  'is_viewable "$main"'
+wait_for "the tray icon to go" no_tray_icon
+read -r _ _ width height < <(geometry "$main")
+((width == ClientWidth && height == ClientHeight + menu_height)) || fail "restored window is ${width}x${height}"
+wait_for "a still table" stable restored
+differs shown restored && fail "the restored table differs from the one minimized"
+
+step "Exit from the main menu"
+click_client 20 $((-menu_height / 2))
+click_popup_item 15   # the last item, "退出"
+wait_for "the program to end" process_gone
+wait "$game_pid" || fail "the program ended with status $?"
+
+step "second run: no new launcher; the tray menu while hidden"
+touch -d '2000-01-01' "${launchers[0]}"
+stamp=$(stat -c %Y "${launchers[0]}")
+run_game
+wait_for "the main window" window_of_width "$ClientWidth"
+main=$(window_of_width "$ClientWidth")
+dismiss_about
+[[ $(stat -c %Y "${launchers[0]}") == "$stamp" ]] || fail "the launcher was written again"
+click_client 12 250 1 2
+wait_for "the tray icon" tray_icon
+icon=$(tray_icon)
+open_tray_menu
+click_popup_item 7   # the second item, "关于本软件": the about window while the main window is hidden
+dismiss_about
+sleep 0.5
+process_gone && fail "closing the about window ended the program"
+is_unmapped "$main" || fail "the about window brought the hidden window back"
+open_tray_menu
+click_popup_item 15   # "退出"
+wait_for "the program to end" process_gone
+wait "$game_pid" || fail "the program ended with status $?"
+echo "real display test passed"
