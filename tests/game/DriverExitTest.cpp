@@ -14,7 +14,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-enum class TMoment { Deal, Bidding, KeptCardPause, HumanTurn, ComputerTurn, ScoreTable };
+enum class TMoment { Deal, Arrange, Bidding, KeptCardPause, HumanTurn, ComputerTurn, ScoreTable };
 
 struct TExitCase {
   const char* Name;
@@ -29,6 +29,9 @@ class ExitTest : public DriverTest, public ::testing::WithParamInterface<TExitCa
   void Script(TMoment moment) {
     Stage.OnStep = [=, this](int step) {
       if (moment == TMoment::Deal && step == kDealStep) Exit();
+      // The deck is put away when the deal is complete; the slides then sort the human's hand.
+      const bool arranging = !Table.FullCard1.Visible() && Table.Hand(kHumanSeat).Count() == kCardsPerHand;
+      if (moment == TMoment::Arrange && arranging && !Driver.Abandoning()) Exit();
     };
     Screen.OnBid = [=, this](TRoundDriver& driver) {
       if (moment == TMoment::Bidding) return Exit();
@@ -46,7 +49,8 @@ class ExitTest : public DriverTest, public ::testing::WithParamInterface<TExitCa
       AutoPlayHuman(driver);
     };
     Screen.OnScoreTable = [=, this](TRoundDriver&) {
-      if (moment == TMoment::ScoreTable) Exit();
+      if (moment != TMoment::ScoreTable) ADD_FAILURE() << "the game went on to the score table";
+      Exit();
     };
   }
 
@@ -74,6 +78,7 @@ TEST_P(ExitTest, UnwindsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, ExitTest,
                          ::testing::Values(TExitCase{"Deal", TMoment::Deal, 0},
+                                           TExitCase{"Arrange", TMoment::Arrange, 0},
                                            TExitCase{"Bidding", TMoment::Bidding, 0},
                                            TExitCase{"KeptCardPause", TMoment::KeptCardPause, 0},
                                            TExitCase{"HumanTurn", TMoment::HumanTurn, 0},
