@@ -2,7 +2,6 @@
 // The program: the main window, then the score table window, then the event loop. It reads no
 // command line; a game starts with New game (F2).
 #include <QApplication>
-#include <QThreadPool>
 
 #include "desktop/FirstRun.h"
 #include "desktop/TrayMinimizer.h"
@@ -34,7 +33,6 @@ void WireDesktop(landlord::TForm1& form1) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  if (qEnvironmentVariableIsSet("ONETHREAD")) QThreadPool::globalInstance()->setMaxThreadCount(1);
   landlord::ApplyHintStyle();
   landlord::TForm1 form1;
   landlord::TForm2 form2(landlord::ButtonUpPicture(), landlord::ButtonDownPicture(), &form1);
