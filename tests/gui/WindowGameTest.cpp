@@ -208,6 +208,32 @@ TEST_F(WindowGameTest, ScoreTableFromTheMenuOnlyOnceARoundIsRecorded) {
   EXPECT_EQ(Form.Scores().RecordCount(), 1) << "viewing the table records nothing";
 }
 
+// The table viewed from the menu in the middle of a round, and closed with "不玩了", leaves the game
+// going: the loop asks the table's answer afresh at the end of the round.
+TEST_F(WindowGameTest, ViewingTheTableDuringARoundChangesNothing) {
+  Seed(kNotAskedSeed);
+  int tables = 0;
+  bool viewed = false;
+  Script = [&](TScreenMoment moment, int) {
+    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button7); });
+    if (moment == TScreenMoment::HumanTurn && Form.Scores().RecordCount() == 1 && !viewed) {
+      viewed = true;
+      return Later([&] {
+        Form.N2->trigger();  // modal: returns once the table is closed
+        LeadLowestOrPass();
+      });
+    }
+    if (moment == TScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment != TScreenMoment::ScoreTable) return;
+    ++tables;
+    Later([&] { Click(tables == 1 ? ScoreWindow.Button1 : ScoreWindow.Button2); });
+  };
+  PlayGame();
+  EXPECT_TRUE(viewed);
+  EXPECT_EQ(tables, 3) << "end of round 1, the menu's view, end of round 2";
+  EXPECT_EQ(Form.Scores().RecordCount(), 2);
+}
+
 // New game during a round gives the round up and deals a fresh game once the old loop unwound.
 TEST_F(WindowGameTest, NewGameDuringARoundStartsAFreshGame) {
   Seed(kNotAskedSeed);

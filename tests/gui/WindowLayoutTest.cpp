@@ -110,6 +110,14 @@ TEST(MainWindow, TitlePictureFollowsItsCheckMark) {
   EXPECT_TRUE(form.AMHWallPaperBMP1->DisplayFontPicture());
 }
 
+TEST(MainWindow, DoubleClickOnTheTableMinimizesThroughTheHook) {
+  TForm1 form;
+  int minimized = 0;
+  form.MinimizeHandler = [&](TForm1&) { ++minimized; };
+  QTest::mouseDClick(form.AMHWallPaperBMP1->viewport(), Qt::LeftButton, {}, QPoint(300, 250));
+  EXPECT_EQ(minimized, 1);
+}
+
 // The first activation checks the first run, then shows the about window, and only once it is
 // closed names the seats.
 TEST(MainWindow, FirstActivationShowsTheAboutWindowBeforeNamingTheSeats) {
