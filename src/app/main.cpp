@@ -22,8 +22,8 @@ void WireDesktop(landlord::TForm1& form1) {
          QString::fromStdString(texts.RegKeyPath)},
         form.windowIcon());
   };
-  auto* tray =
-      new landlord::TTrayMinimizer(&form1, form1.windowIcon(), QApplication::applicationDisplayName());
+  auto* tray = new landlord::TTrayMinimizer(&form1, form1.windowIcon(),
+                                            QString::fromStdString(landlord::ApplicationTitle()));
   QObject::connect(tray, &landlord::TTrayMinimizer::AboutRequested, &form1, &landlord::TForm1::N8Click);
   QObject::connect(tray, &landlord::TTrayMinimizer::ExitRequested, &form1, &landlord::TForm1::N9Click);
   form1.MinimizeHandler = [tray](landlord::TForm1&) { tray->Minimize(); };

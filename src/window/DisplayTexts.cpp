@@ -93,6 +93,10 @@ const TDisplayTexts& DisplayTexts() {
   return Texts;
 }
 
+std::string ApplicationTitle() {
+  return Texts.CaptionText + " " + Texts.VersionText;
+}
+
 std::string_view StoredCaptionText() {
   return kCaptionText;
 }

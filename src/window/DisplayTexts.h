@@ -38,6 +38,8 @@ std::string CodeDisplayText(std::string_view bytes);
 void DecodeDisplayTexts();
 // The texts unscrambled by DecodeDisplayTexts (all empty before it).
 const TDisplayTexts& DisplayTexts();
+// The application's title: the caption, a blank and the version (the notification area's tooltip).
+std::string ApplicationTitle();
 // The scrambled form of the caption, as stored in the program (for checks that the store is scrambled).
 std::string_view StoredCaptionText();
 

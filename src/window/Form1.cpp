@@ -69,14 +69,15 @@ TForm1::~TForm1() {
   GameTable.reset();
 }
 
-// 1. Unscramble the texts. 2. Caption and application title. 3. Status panels (panel 2 stays
-// empty). The seats, the deck and the button pictures are set up by CreateGame and CreateButtons.
+// 1. Unscramble the texts; the driver gets the reveal keys. 2. The caption. 3. The status panels
+// (panel 2 stays empty). The seats, the deck and the button pictures are set up by CreateGame and
+// CreateButtons. The application title is not given to Qt as the application's display name: on
+// X11 Qt would append it to every window's caption.
 void TForm1::FormCreate() {
   DecodeDisplayTexts();
   const TDisplayTexts& texts = DisplayTexts();
   Driver().SetRevealKeys(texts.RevealKeyA, texts.RevealKeyB);
   setWindowTitle(Text(texts.CaptionText));
-  QApplication::setApplicationDisplayName(Text(texts.CaptionText + " " + texts.VersionText));
   StatusPanels[0]->setText(Text(texts.VersionText));
   StatusPanels[1]->setText(Text(texts.StatusText));
   StatusPanels[3]->setText(Text(texts.CreditText + "制作  " + texts.TailText));

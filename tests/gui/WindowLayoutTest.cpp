@@ -48,8 +48,10 @@ TEST(MainWindow, StatusBarAndCaptionCarryTheProgramTexts) {
   TForm1 form;
   const TDisplayTexts& texts = DisplayTexts();
   EXPECT_EQ(form.windowTitle().toStdString(), texts.CaptionText);
-  EXPECT_EQ(QApplication::applicationDisplayName().toStdString(),
-            texts.CaptionText + " " + texts.VersionText);
+  EXPECT_EQ(ApplicationTitle(), texts.CaptionText + " " + texts.VersionText);
+  EXPECT_TRUE(QApplication::applicationDisplayName().isEmpty() ||
+              !QApplication::applicationDisplayName().contains(form.windowTitle()))
+      << "Qt would append the display name to every caption";
   const std::array<std::string, 4> panels = {texts.VersionText, texts.StatusText, "",
                                              texts.CreditText + "制作  " + texts.TailText};
   const std::array<int, 3> widths = {70, 100, 200};
