@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "game/RoundDriver.h"
+#include "rules/CardLot.h"
+#include "rules/LotList.h"
 #include "rules/Random.h"
 #include "sim/Decide.h"
 #include "sim/HeadlessScreen.h"
@@ -87,6 +89,29 @@ void BM_AutoPlayDecision(benchmark::State& state) {
 BENCHMARK(BM_AutoPlayDecision)
     ->UseManualTime()
     ->Iterations(static_cast<benchmark::IterationCount>(Corpus().size()));
+
+// The bidding's measure of a hand: the best decomposition of a whole 20-card hand (each round rates
+// two or three of them). The hands are the landlords' as they lead the first trick.
+void BM_HandRating(benchmark::State& state) {
+  std::vector<TCardArray> hands;
+  for (const TDecidePosition& position : Corpus()) {
+    const TCardArray& hand = position.Hands[position.Seat];
+    if (hand.Total() == kCardsPerHand + kKeptCardCount) hands.push_back(hand);
+  }
+  TCardLot maker;
+  TCardLotList lots;
+  maker.OnFound = [&lots](TCardLot&, const TLotPath& path, int) { lots.AddPath(path); };
+  std::size_t next = 0;
+  for (auto _ : state) {
+    lots.Clear();
+    lots.Mode = 1;
+    maker.Decompose(hands[next]);
+    benchmark::DoNotOptimize(lots.Items(1).Rating());
+    next = (next + 1) % hands.size();
+  }
+  state.counters["hands"] = static_cast<double>(hands.size());
+}
+BENCHMARK(BM_HandRating)->Unit(benchmark::kMicrosecond);
 
 void BM_SelfplayRounds(benchmark::State& state) {
   TSelfplayOptions options;
