@@ -85,7 +85,8 @@ stable() { shot "$1-a"; sleep 0.5; shot "$1"; ! differs "$1-a" "$1"; }
 click_client() {
   xdotool mousemove --window "$main" "$1" $(($2 + menu_height)) click --repeat "${4:-1}" --delay 80 "${3:-1}"
 }
-hand_region() { convert "$work/$1.png" -crop 380x115+100+$((320 + menu_height)) +repage "$work/$1-hand.png"; }
+# shot_hand NAME: the human's hand and the strip above it, where a clicked card pops up to.
+shot_hand() { import -window "$main" -crop 380x115+100+$((320 + menu_height)) +repage "$work/$1.png"; }
 process_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 # The popup menu the program has just opened: a visible window of its own, narrower than the main
 # window and wider than the tray icon.
@@ -152,14 +153,21 @@ differs before dealt || fail "the table looks the same after the deal"
 
 step "a card clicked"
 click_client 247 311   # "当地主" when the human is offered the landlord role; the bare table otherwise
+# A card pops out of line when clicked and back when clicked again; nothing else on the table undoes
+# itself that way, so the round trip tells a card click from the game moving on by itself.
 deadline=$((SECONDS + 30))
 while :; do
-  wait_for "a still table" stable unclicked
-  hand_region unclicked
+  wait_for "a still table" stable still
+  shot_hand unclicked
   click_client 150 400
   sleep 0.7
-  shot clicked && hand_region clicked
-  differs unclicked-hand clicked-hand && break
+  shot_hand clicked
+  if differs unclicked clicked; then
+    click_client 150 400
+    sleep 0.7
+    shot_hand unclicked-again
+    differs unclicked unclicked-again || break
+  fi
   ((SECONDS < deadline)) || fail "no card in the hand answered a click"
   sleep 1   # not the human's turn yet
 done
