@@ -57,28 +57,23 @@ int TCardArrayList::ScoreBefore(int from) const {
 void TCardArrayList::SortByOrder(int from) {
   from = std::max(from, 1);
   TPlayKeys keys;
-  for (int i = from; i <= PlayCount; ++i) {
-    keys.Order[i] = DefOf(Items(i)).PlayOrder;
-    keys.Weakness[i] = Items(i).Weakness();
-    keys.Play[i] = i;
-  }
+  for (int i = from; i <= PlayCount; ++i)
+    keys.Key[i] = TPlayKeys::Pack(DefOf(Items(i)).PlayOrder, Items(i).Weakness(), i);
   OrderKeys(from, PlayCount, keys);
   const std::array<TCardArray, kMaxPlays> plays = Plays;
   for (int i = from; i <= PlayCount; ++i)
-    Plays[i - 1] = plays[keys.Play[i] - 1];
+    Plays[i - 1] = plays[keys.Play(i) - 1];
 }
 
 // A selection by exchange: the play in hand moves on whenever a later slot holds one that goes before
-// it. Ties keep whatever order the exchanges leave, so the exact scheme matters.
+// it (a smaller PlayOrder, or the same and a larger Weakness). Ties keep whatever order the exchanges
+// leave, so the exact scheme matters.
 void TCardArrayList::OrderKeys(int from, int n, TPlayKeys& keys) {
   for (int i = std::max(from, 1); i < n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
-      const bool before = keys.Order[j] < keys.Order[i] ||
-                          (keys.Order[j] == keys.Order[i] && keys.Weakness[j] > keys.Weakness[i]);
-      if (!before) continue;
-      std::swap(keys.Order[i], keys.Order[j]);
-      std::swap(keys.Weakness[i], keys.Weakness[j]);
-      std::swap(keys.Play[i], keys.Play[j]);
+      if ((keys.Key[j] >> TPlayKeys::kPlayBits) < (keys.Key[i] >> TPlayKeys::kPlayBits)) {
+        std::swap(keys.Key[i], keys.Key[j]);
+      }
     }
   }
 }
@@ -86,7 +81,7 @@ void TCardArrayList::OrderKeys(int from, int n, TPlayKeys& keys) {
 void TCardArrayList::AssignPath(const TLotPath& path, int from, const TPlayKeys& keys) {
   PlayCount = std::min(path.Count(), kMaxPlays);
   for (int i = 1; i <= PlayCount; ++i)
-    Plays[i - 1] = path.Items(i < from ? i : keys.Play[i]);
+    Plays[i - 1] = path.Items(i < from ? i : keys.Play(i));
 }
 
 void TCardArrayList::SortByKey(int from) {

@@ -29,13 +29,18 @@ class TCardArrayList {
   // Sum of the scores (20 * Strength + Weakness) of plays From..Count, and of plays 1..From-1.
   int ScoreFrom(int from) const;
   int ScoreBefore(int from) const;
-  // The sort keys of plays 1..n: their PlayOrder and Weakness, and the number of the play each slot
-  // holds. Filled by whoever knows the plays; left uninitialised, as they are made for every lot a
-  // search reports.
+  // The sort keys of plays 1..n, each its PlayOrder and Weakness packed with the number of the play
+  // the slot holds, so that a smaller key goes first. Filled by whoever knows the plays; left
+  // uninitialised, as they are made for every lot a search reports.
   struct TPlayKeys {
-    std::array<int, kMaxPlays + 1> Order;
-    std::array<int, kMaxPlays + 1> Weakness;
-    std::array<int, kMaxPlays + 1> Play;
+    std::array<int, kMaxPlays + 1> Key;
+    static int Pack(int order, int weakness, int play) {
+      constexpr int kWeakest = 15;  // the weakness of a three, the largest there is
+      const int lowerFirst = kWeakest - (weakness < 0 ? 0 : weakness > kWeakest ? kWeakest : weakness);
+      return ((order * (kWeakest + 1) + lowerFirst) << kPlayBits) | play;
+    }
+    int Play(int i) const { return Key[i] & ((1 << kPlayBits) - 1); }
+    static constexpr int kPlayBits = 5;  // plays are numbered 1..20
   };
   // Exchanges the keys of slots From..N into playing order.
   static void OrderKeys(int from, int n, TPlayKeys& keys);

@@ -28,26 +28,6 @@ bool AllHigh(const TCardArray& source) {
   return true;
 }
 
-bool FindGroup(const TCardArray& source, int size, int cursor, TCardArray& play) {
-  if (cursor < 1 || cursor > source.ValueCount() || source.CountAt(cursor) < size) return false;
-  play.SetGroup(source.ValueAt(cursor), size);
-  return true;
-}
-
-bool FindRun(const TCardArray& source, int size, int length, int& cursor, TCardArray& play) {
-  if (source.EntriesWithAtLeast(size) < length) return false;
-  int start = cursor;
-  while (start + length <= kTwoValue) {
-    // HasRun moves Start past the gap when it fails.
-    if (source.HasRun(start, length, size)) {
-      play.SetRun(start, length, size);
-      cursor = start;
-      return true;
-    }
-  }
-  return false;
-}
-
 bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCardArray& play) {
   const int entries = source.ValueCount();
   const bool allHigh = AllHigh(source);

@@ -15,10 +15,36 @@ namespace landlord {
 // Every value held is a two or a joker (also for an empty tally).
 bool AllHigh(const TCardArray& source);
 
+// Families "0" and "9" without building the play: whether there is one, and (runs) where it starts.
+// The search looks at a candidate before it builds it, as most are skipped or pruned.
+inline bool LocateGroup(const TCardArray& source, int size, int cursor) {
+  return cursor >= 1 && cursor <= source.ValueCount() && source.CountAt(cursor) >= size;
+}
+inline bool LocateRun(const TCardArray& source, int size, int length, int& cursor) {
+  if (source.EntriesWithAtLeast(size) < length) return false;
+  int start = cursor;
+  while (start + length <= kTwoValue) {
+    // HasRun moves Start past the gap when it fails.
+    if (source.HasRun(start, length, size)) {
+      cursor = start;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Family "0": Size cards of the entry Cursor, which must hold at least Size cards.
-bool FindGroup(const TCardArray& source, int size, int cursor, TCardArray& play);
+inline bool FindGroup(const TCardArray& source, int size, int cursor, TCardArray& play) {
+  if (!LocateGroup(source, size, cursor)) return false;
+  play.SetGroup(source.ValueAt(cursor), size);
+  return true;
+}
 // Family "9": Size cards of each of Length consecutive values, the lowest start from Cursor on.
-bool FindRun(const TCardArray& source, int size, int length, int& cursor, TCardArray& play);
+inline bool FindRun(const TCardArray& source, int size, int length, int& cursor, TCardArray& play) {
+  if (!LocateRun(source, size, length, cursor)) return false;
+  play.SetRun(cursor, length, size);
+  return true;
+}
 // Family "1": a triple with one attachment of Attachment cards; Cursor is 100 * triple entry +
 // attachment entry.
 bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCardArray& play);

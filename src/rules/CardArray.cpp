@@ -69,22 +69,40 @@ void TCardArray::Subtract(const TCardArray& other) {
   if (!few) SortEntries();
 }
 
-// The count of Value becomes Count: its entry leaves its place and, unless the count is 0, enters
-// again where the order puts it.
+// The count of Value becomes Count, and its entry moves to where the order puts it: toward the end
+// when the count falls (out of the entries at 0), toward the front when it rises.
 void TCardArray::SetCount(int value, int count) {
-  if (ByValue[value] != 0) {
-    int i = 1;
-    while (Values[i] != value)
-      ++i;
-    for (; i < Entries; ++i) {
+  const int held = ByValue[value];
+  ByValue[value] = static_cast<std::uint8_t>(count);
+  if (held == 0) return InsertEntry(value, count);
+  int i = 1;
+  while (Values[i] != value)
+    ++i;
+  if (count < held) {
+    while (i < Entries &&
+           (count == 0 || Counts[i + 1] > count || (Counts[i + 1] == count && Values[i + 1] > value))) {
       Values[i] = Values[i + 1];
       Counts[i] = Counts[i + 1];
+      ++i;
     }
+  } else {
+    while (i > 1 && (Counts[i - 1] < count || (Counts[i - 1] == count && Values[i - 1] < value))) {
+      Values[i] = Values[i - 1];
+      Counts[i] = Counts[i - 1];
+      --i;
+    }
+  }
+  if (count == 0) {
     Values[Entries] = 0;
     Counts[Entries] = 0;
     --Entries;
+    return;
   }
-  ByValue[value] = static_cast<std::uint8_t>(count);
+  Values[i] = static_cast<std::uint8_t>(value);
+  Counts[i] = static_cast<std::uint8_t>(count);
+}
+
+void TCardArray::InsertEntry(int value, int count) {
   if (count == 0) return;
   int at = 1;
   while (at <= Entries && (Counts[at] > count || (Counts[at] == count && Values[at] > value)))
@@ -198,28 +216,9 @@ int TCardArray::IndexOfValue(int value) const {
   return -1;
 }
 
-int TCardArray::EntriesWithAtLeast(int n) const {
-  if (n == 1) return Entries;
-  int i = 0;
-  while (i < Entries && Counts[i + 1] >= n)
-    ++i;
-  return i;
-}
-
 bool TCardArray::NoneAbove(int value) const {
   for (int v = value + 1; v <= kHighestValue; ++v) {
     if (CountOf(v) > 0) return false;
-  }
-  return true;
-}
-
-bool TCardArray::HasRun(int& start, int length, int minCount) const {
-  if (start + length > kTwoValue) return false;
-  for (int k = 0; k < length; ++k) {
-    if (CountOf(start + k) < minCount) {
-      start = start + k + 1;
-      return false;
-    }
   }
   return true;
 }
@@ -322,6 +321,7 @@ int TCardArray::Compare(const TCardArray& other) const {
 
 int TCardArray::Weakness() const {
   if (TotalCards == 0) return 0;
+  if (Entries == 1) return 16 - Values[1];  // the average of equal cards needs no rounding
   int sum = 0;
   for (int i = 1; i <= Entries; ++i)
     sum += (16 - Values[i]) * Counts[i];

@@ -71,6 +71,7 @@ class TCardArray {
 
   void SortLargeCounts();
   void SetCount(int value, int count);
+  void InsertEntry(int value, int count);
 
   // Bytes keep a tally small enough to copy freely: the search copies one at every step.
   std::array<std::uint8_t, 16> ByValue{};  // cards held of each value
@@ -79,5 +80,24 @@ class TCardArray {
   int TotalCards = 0;
   int Entries = 0;
 };
+
+inline int TCardArray::EntriesWithAtLeast(int n) const {
+  if (n == 1) return Entries;
+  int i = 0;
+  while (i < Entries && Counts[i + 1] >= n)
+    ++i;
+  return i;
+}
+
+inline bool TCardArray::HasRun(int& start, int length, int minCount) const {
+  if (start + length > kTwoValue) return false;
+  for (int k = 0; k < length; ++k) {
+    if (CountOf(start + k) < minCount) {
+      start = start + k + 1;
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace landlord

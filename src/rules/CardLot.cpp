@@ -92,12 +92,7 @@ TCardLot::TCardLot() {
     for (int left = 0; left <= kMaxHandCards; ++left)
       plan.Bound[left] = Types.WorthBound(left, row);
   }
-  for (int cards = 0; cards <= kMaxHandCards; ++cards) {
-    int row = 1;
-    while (row <= kWalkedRows && Types.Row(row).CardCount > cards)
-      ++row;
-    FirstFittingRow[cards] = row;
-  }
+  PlanRowSets();
   Reset();
 }
 
@@ -130,22 +125,23 @@ bool TCardLot::AllHigh(const TCardArray& source) {
 
 bool TCardLot::FindNth(const TCardArray& source, TPatternCode code, int& cursor) {
   TRowPlan plan;
-  const bool found = PlanCandidates(code, plan) && FindForRow(plan, source, cursor);
+  const bool found = PlanCandidates(code, plan) && FindForRow(plan, source, cursor, WorkPlay);
   // Every finder builds the whole candidate, so Work is only cleared when there is none.
   if (!found) WorkPlay.Clear();
   return found;
 }
 
-bool TCardLot::FindForRow(const TRowPlan& plan, const TCardArray& source, int& cursor) {
+bool TCardLot::FindForRow(const TRowPlan& plan, const TCardArray& source, int& cursor,
+                          TCardArray& play) const {
   switch (plan.Family) {
     case '0':
-      return FindGroup(source, plan.Size, cursor, WorkPlay);
+      return FindGroup(source, plan.Size, cursor, play);
     case '1':
-      return FindTripleWith(source, plan.Size, cursor, WorkPlay);
+      return FindTripleWith(source, plan.Size, cursor, play);
     case '2':
-      return FindPlane(source, plan.Length, plan.Size, cursor, WorkPlay);
+      return FindPlane(source, plan.Length, plan.Size, cursor, play);
     case '9':
-      return FindRun(source, plan.Size, plan.Length, cursor, WorkPlay);
+      return FindRun(source, plan.Size, plan.Length, cursor, play);
     default:
       return false;
   }
@@ -157,13 +153,77 @@ void TCardLot::Search(int startRow, const TCardArray& hand, const TCardArray* ta
   SearchRest(startRow, rest);
 }
 
+void TCardLot::PlanRowSets() {
+  for (int row = 1; row <= kWalkedRows; ++row) {
+    const TRowPlan& plan = Plans[row];
+    const std::uint32_t bit = 1u << row;
+    for (int cards = plan.CardCount; cards <= kMaxHandCards; ++cards)
+      RowsByTotal[cards] |= bit;
+    for (int count = plan.GroupSize; count <= kMaxCount; ++count) {
+      // A triple with an attachment needs the first entry to be a triple exactly.
+      if (plan.Family != '1' || count == 3) RowsByLargest[count] |= bit;
+    }
+    // Runs need Length consecutive values held Size times; planes start with a run of triples.
+    const int often = plan.Family == '9' ? plan.Size : plan.Family == '2' ? 3 : 0;
+    for (int n = 1; n <= 3; ++n) {
+      for (int run = 0; run <= kAceValue; ++run) {
+        if (n != often || run >= plan.Length) RowsByRun[n][run] |= bit;
+      }
+    }
+  }
+}
+
+namespace {
+
+// The longest run of consecutive values in a bit set of values.
+int LongestRun(std::uint32_t values) {
+  int length = 0;
+  for (; values != 0; values &= values >> 1)
+    ++length;
+  return length;
+}
+
+}  // namespace
+
+std::uint32_t TCardLot::ViableRows(const TCardArray& rest) const {
+  std::uint32_t heldAtLeast[4] = {0, 0, 0, 0};  // values a run may use, held 1, 2, 3 times or more
+  for (int i = 1; i <= rest.ValueCount(); ++i) {
+    if (rest.ValueAt(i) > kAceValue) continue;
+    const std::uint32_t bit = 1u << rest.ValueAt(i);
+    heldAtLeast[1] |= bit;
+    if (rest.CountAt(i) >= 2) heldAtLeast[2] |= bit;
+    if (rest.CountAt(i) >= 3) heldAtLeast[3] |= bit;
+  }
+  const int largest = rest.CountAt(1) < kMaxCount ? rest.CountAt(1) : kMaxCount;
+  return RowsByTotal[rest.Total()] & RowsByLargest[largest] & RowsByRun[1][LongestRun(heldAtLeast[1])] &
+         RowsByRun[2][LongestRun(heldAtLeast[2])] & RowsByRun[3][LongestRun(heldAtLeast[3])];
+}
+
 void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
   // Every play holds a card, so a lot of more cards than a hand holds would not fit a stored lot.
-  if (LotPath.Count() + rest.Total() > kMaxHandCards) return;
+  if (LotPath.Count() + rest.Total() > kMaxHandCards || startRow > kWalkedRows) return;
+  const std::uint32_t rows = ViableRows(rest) & (~0u << std::max(startRow, 1));
+  if (!LotPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow) return SearchSingles(rest);
   TPrevious prev;  // persists across the rows of this level
-  // Rows of plays larger than the rest have no candidate.
-  for (int row = std::max(startRow, FirstFittingRow[rest.Total()]); row <= kWalkedRows; ++row)
-    SearchRow(row, rest, prev);
+  for (std::uint32_t left = rows; left != 0; left &= left - 1)
+    SearchRow(__builtin_ctz(left), rest, prev);
+}
+
+// Single cards only, and no run: the single-card row walks them from the highest down, and below the
+// top level every lower first card is skipped after the highest, so the walk reports exactly one
+// lot, unless the bound prunes it at once (single cards add no worth, so the bound is the same at
+// every step of the walk).
+void TCardLot::SearchSingles(const TCardArray& rest) {
+  const TRowPlan& plan = Plans[kSingleRow];
+  if (rest.Total() > 1 && plan.Bound[rest.Total() - 1] + Worth <= Best - kPruneMargin) return;
+  for (int i = 1; i <= rest.ValueCount(); ++i) {
+    LotPath.NextSlot().SetGroup(rest.ValueAt(i), 1);
+    LotPath.PushSlot(plan.PatternRow);
+  }
+  if (OnFound && Worth > Best) Best = Worth;
+  Report();
+  for (int i = 1; i <= rest.ValueCount(); ++i)
+    LotPath.Pop();
 }
 
 // Step 1. A row whose plays are larger than the rest, or need a bigger group, has no candidate.
@@ -172,31 +232,61 @@ void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
 // Step 3. A candidate that leaves cards goes deeper while the bound allows; the first candidate
 //         that the bound refuses ends the row.
 // Step 4. A candidate that takes every card completes a lot.
+// Candidates are built in the path's next slot, where the push leaves them, and only once they
+// are neither skipped nor pruned: every candidate of a row holds the row's number of cards.
 void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
   const TRowPlan& plan = Plans[row];
   if (rest.Total() < plan.CardCount || rest.CountAt(1) < plan.GroupSize) return;
-  const TPatternCode pattern = plan.Pattern;
+  const int left = rest.Total() - plan.CardCount;
+  const int worth = 2 * (plan.CardCount - 1);
+  TCardArray& candidate = LotPath.NextSlot();
   int cursor = 1;
-  for (bool ok = FindForRow(plan, rest, cursor); ok; ok = FindForRow(plan, rest, ++cursor)) {
-    assert(WorkPlay.PatternCode() == pattern);
-    const int top = WorkPlay.ValueAt(1);
-    if (!LotPath.Empty() && prev.Code == pattern && prev.Top > top) continue;
-    PushRow(WorkPlay, row);
-    if (WorkPlay.Total() < rest.Total()) {
-      if (plan.Bound[rest.Total() - WorkPlay.Total()] + Worth <= Best - kPruneMargin) {
-        Pop();
-        return;
-      }
+  int top = 0;
+  for (bool ok = Locate(plan, rest, cursor, candidate, top); ok;
+       ok = Locate(plan, rest, ++cursor, candidate, top)) {
+    if (!LotPath.Empty() && prev.Code == plan.Pattern && prev.Top > top) continue;
+    if (left > 0 && plan.Bound[left] + Worth + worth <= Best - kPruneMargin) return;
+    Build(plan, cursor, top, candidate);
+    assert(candidate.PatternCode() == plan.Pattern && candidate.Total() == plan.CardCount);
+    LotPath.PushSlot(plan.PatternRow);
+    Worth += worth;
+    if (left > 0) {
       TCardArray next = rest;
-      next.Subtract(WorkPlay);
+      next.Subtract(candidate);
       SearchRest(row, next);
     } else {
       if (OnFound && Worth > Best) Best = Worth;
       Report();
     }
-    prev = {pattern, top};
+    prev = {plan.Pattern, top};
     Pop();
   }
+}
+
+// The candidate at Cursor and its highest value. Groups and runs are only located here; the
+// two-part patterns are built, as finding them is building them.
+bool TCardLot::Locate(const TRowPlan& plan, const TCardArray& source, int& cursor, TCardArray& candidate,
+                      int& top) const {
+  bool found = false;
+  switch (plan.Family) {
+    case '0':
+      found = LocateGroup(source, plan.Size, cursor);
+      if (found) top = source.ValueAt(cursor);
+      return found;
+    case '9':
+      found = LocateRun(source, plan.Size, plan.Length, cursor);
+      top = cursor + plan.Length - 1;
+      return found;
+    default:
+      found = FindForRow(plan, source, cursor, candidate);
+      if (found) top = candidate.ValueAt(1);
+      return found;
+  }
+}
+
+void TCardLot::Build(const TRowPlan& plan, int cursor, int top, TCardArray& candidate) const {
+  if (plan.Family == '0') candidate.SetGroup(top, plan.Size);
+  if (plan.Family == '9') candidate.SetRun(cursor, plan.Length, plan.Size);
 }
 
 void TCardLot::Report() {

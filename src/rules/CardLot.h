@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "rules/CardArray.h"
@@ -73,6 +74,7 @@ class TCardLot {
 
   void PushRow(const TCardArray& play, int row);
   void SearchRest(int startRow, const TCardArray& rest);
+  void SearchSingles(const TCardArray& rest);
   void SearchRow(int row, const TCardArray& rest, TPrevious& prev);
   void SearchTwosAside(const TCardArray& hand, int twos);
   void Report();
@@ -93,7 +95,10 @@ class TCardLot {
   };
 
   static bool PlanCandidates(TPatternCode code, TRowPlan& plan);
-  bool FindForRow(const TRowPlan& plan, const TCardArray& source, int& cursor);
+  bool FindForRow(const TRowPlan& plan, const TCardArray& source, int& cursor, TCardArray& play) const;
+  bool Locate(const TRowPlan& plan, const TCardArray& source, int& cursor, TCardArray& candidate,
+              int& top) const;
+  void Build(const TRowPlan& plan, int cursor, int top, TCardArray& candidate) const;
 
   TCardArray WorkPlay;
   TLotPath LotPath;
@@ -101,8 +106,16 @@ class TCardLot {
   int Best = 0;
   TCardType Types;
   std::array<TRowPlan, kCardTypeRows + 1> Plans{};
-  // The first walked row whose plays hold at most N cards, for N = 0..kMaxHandCards.
-  std::array<int, kMaxHandCards + 1> FirstFittingRow{};
+  // Bit sets of the walked rows that can have candidates in a tally, by what it holds: its number of
+  // cards, its largest count, and its longest runs of values held at least once, twice, three times.
+  // A row left out has no candidate there, so leaving it out changes nothing.
+  void PlanRowSets();
+  std::uint32_t ViableRows(const TCardArray& rest) const;
+  static constexpr int kMaxCount = 4;
+  static constexpr int kMaxEntries = 15;
+  std::array<std::uint32_t, kMaxHandCards + 1> RowsByTotal{};
+  std::array<std::uint32_t, kMaxCount + 1> RowsByLargest{};
+  std::array<std::array<std::uint32_t, kAceValue + 1>, 4> RowsByRun{};  // [n][longest run held n times]
 };
 
 }  // namespace landlord

@@ -32,12 +32,11 @@ void TCardLotList::Measure(const TLotPath& path, int plays, TCardArrayList::TPla
     const int row =
         path.Row(i) != TLotPath::kUnknownRow ? path.Row(i) : Types.IndexOfCode(play.PatternCode());
     assert(row == Types.IndexOfCode(play.PatternCode()));
-    TCardTypeDef def;
-    Types.GetDef(row, def);
-    keys.Order[i] = def.PlayOrder;
-    keys.Weakness[i] = play.Weakness();
-    keys.Play[i] = i;
-    (i < Mode ? head : tail) += kStrengthWeight * def.Strength + keys.Weakness[i];
+    static const TCardTypeDef kNoRow;
+    const TCardTypeDef& def = row >= 1 && row <= kCardTypeRows ? Types.Row(row) : kNoRow;
+    const int weakness = play.Weakness();
+    keys.Key[i] = TCardArrayList::TPlayKeys::Pack(def.PlayOrder, weakness, i);
+    (i < Mode ? head : tail) += kStrengthWeight * def.Strength + weakness;
   }
 }
 

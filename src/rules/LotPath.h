@@ -34,6 +34,13 @@ class TLotPath {
     Rows[Size] = static_cast<std::int8_t>(row);
     ++Size;
   }
+  // The slot the next push fills, so that a play can be built in place; PushSlot then pushes it.
+  // Only while the path is not full.
+  TCardArray& NextSlot() { return Plays[Size]; }
+  void PushSlot(int row) {
+    Rows[Size] = static_cast<std::int8_t>(row);
+    ++Size;
+  }
   void Pop() {
     if (Size > 0) --Size;
   }
