@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
 
 namespace landlord {
@@ -27,6 +28,9 @@ TTrayMinimizer::TTrayMinimizer(QWidget* window, const QIcon& icon, const QString
   Tray->setToolTip(TrayToolTip(Title));
   connect(Tray, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) { IconActivated(static_cast<int>(reason)); });
+  TrayWatch = new QTimer(this);
+  TrayWatch->setInterval(TrayWatchIntervalMs);
+  connect(TrayWatch, &QTimer::timeout, this, &TTrayMinimizer::CheckTray);
   if (Window) Window->installEventFilter(this);
 }
 
@@ -72,17 +76,23 @@ void TTrayMinimizer::ToTray() {
   // Step 2. The icon, with the application title as its tooltip.
   Tray->setToolTip(TrayToolTip(Title));
   Tray->show();
+  TrayWatch->start();
 }
 
 void TTrayMinimizer::Restore() {
   if (!Window || !Hidden) return;
   Hidden = false;
+  TrayWatch->stop();
   // A window still marked minimized would be mapped iconified again.
   Window->setWindowState(Window->windowState() & ~Qt::WindowMinimized);
   Window->show();
   Tray->hide();
   Window->raise();
   Window->activateWindow();
+}
+
+void TTrayMinimizer::CheckTray() {
+  if (Hidden && (!TrayProbe || !TrayProbe())) Restore();
 }
 
 void TTrayMinimizer::ExitClicked() {

@@ -7,6 +7,9 @@
 // connects AboutRequested and ExitRequested. Without a notification area (no tray host running) it
 // leaves the ordinary minimize alone, so the window always stays reachable from the taskbar.
 //
+// While the window is hidden the minimizer keeps checking that the notification area is still there;
+// if its host goes away (the icon with it) the window is brought back, so it can never be lost.
+//
 // Nothing here stops or pauses the game: hiding a window leaves its event handling running, and the
 // game's waits for the human simply go on until the window is back. "退出" while hidden also ends the
 // event loop once the owner has handled ExitRequested, since closing a hidden window does not.
@@ -20,6 +23,7 @@
 #include <memory>
 
 class QMenu;
+class QTimer;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -27,6 +31,8 @@ namespace landlord {
 
 // The longest tooltip the notification-area icon shows, in characters.
 inline constexpr int TrayToolTipLength = 62;
+// How often a hidden window checks that the notification area is still there, in milliseconds.
+inline constexpr int TrayWatchIntervalMs = 1000;
 
 // title cut to its first TrayToolTipLength characters (code points, so no character is split).
 QString TrayToolTip(const QString& title);
@@ -54,6 +60,8 @@ class TTrayMinimizer : public QObject {
   void Minimize();
   // Back to the window as it was before; does nothing while the window is shown.
   void Restore();
+  // While hidden: restores the window when the notification area has gone. Run by a timer.
+  void CheckTray();
 
  signals:
   void AboutRequested();
@@ -73,6 +81,7 @@ class TTrayMinimizer : public QObject {
   std::unique_ptr<QMenu> Menu;
   QString Title;
   std::function<bool()> TrayProbe;
+  QTimer* TrayWatch = nullptr;
   bool Hidden = false;
 };
 

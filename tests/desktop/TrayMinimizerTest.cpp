@@ -145,6 +145,18 @@ TEST_F(TrayMinimizerTest, ExitFromTheTrayWhileHiddenEndsTheEventLoop) {
   EXPECT_FALSE(Minimizer->TrayIcon()->isVisible());
 }
 
+TEST_F(TrayMinimizerTest, WindowComesBackWhenTheNotificationAreaGoesAway) {
+  bool available = true;
+  Minimizer->SetTrayProbe([&available] { return available; });
+  Minimizer->Minimize();
+  Minimizer->CheckTray();
+  EXPECT_TRUE(Minimizer->InTray());
+  available = false;  // the tray host has quit, taking the icon with it
+  Minimizer->CheckTray();
+  EXPECT_TRUE(Window->isVisible());
+  EXPECT_FALSE(Minimizer->InTray());
+}
+
 TEST_F(TrayMinimizerTest, NewTitleReachesTheTooltip) {
   WithTray(true);
   Minimizer->SetTitle(QStringLiteral("短标题"));

@@ -48,11 +48,15 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work
 pids+=($!)
 wait_for "Xvfb" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
-trayer --edge top --align right --widthtype request --height 32 --SetDockType true --transparent false \
-  >"$work/trayer.log" 2>&1 &
-pids+=($!)
-wait_for "the tray host" xdotool search --classname '^panel$'
-panel=$(xdotool search --classname '^panel$' | head -n1)
+start_tray_host() {
+  trayer --edge top --align right --widthtype request --height 32 --SetDockType true --transparent false \
+    >"$work/trayer.log" 2>&1 &
+  tray_pid=$!
+  pids+=("$tray_pid")
+  wait_for "the tray host" xdotool search --classname '^panel$'
+  panel=$(xdotool search --classname '^panel$' | head -n1)
+}
+start_tray_host
 
 home="$work/home with blanks"
 mkdir -p "$home/Desktop"
@@ -186,6 +190,15 @@ read -r _ _ width height < <(geometry "$main")
 ((width == ClientWidth && height == ClientHeight + menu_height)) || fail "restored window is ${width}x${height}"
 wait_for "a still table" stable restored
 differs shown restored && fail "the restored table differs from the one minimized"
+
+step "the tray host goes away while the window is hidden: the window comes back"
+click_client 12 250 1 2
+wait_for "the window to hide" is_unmapped "$main"
+wait_for "the tray icon" tray_icon
+kill "$tray_pid"
+wait "$tray_pid" 2>/dev/null || true
+wait_for "the window to come back" is_viewable "$main"
+start_tray_host
 
 step "Exit from the main menu"
 click_client 20 $((-menu_height / 2))
