@@ -117,6 +117,28 @@ TEST_F(WindowGameTest, PlayButtonIsEnabledOnlyForAPlayThatBeatsTheTable) {
   EXPECT_GT(humanTurns, 1);
 }
 
+// A right click selects a whole run around the card, and a second one drops it again.
+TEST_F(WindowGameTest, RightClickSelectsARunAndDropsIt) {
+  Seed(kAskedSeed);
+  std::vector<int> selected;
+  Script = [&](TScreenMoment moment, int) {
+    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button6); });
+    if (moment != TScreenMoment::HumanTurn) return;
+    Later([&] {
+      ClickCard(1, Qt::RightButton);
+      selected.push_back(Human().SelCount());
+      EXPECT_EQ(Form.Button1->isEnabled(), !Human().SelArray().PatternCode().Empty());
+      ClickCard(1, Qt::RightButton);
+      selected.push_back(Human().SelCount());
+      Form.N9Click();
+    });
+  };
+  PlayGame();
+  ASSERT_EQ(selected.size(), 2U);
+  EXPECT_GE(selected[0], 1);
+  EXPECT_EQ(selected[1], 0);
+}
+
 TEST_F(WindowGameTest, PassingLeavesTheTableToTheNextSeat) {
   Seed(kNotAskedSeed);
   int passes = 0;
