@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "graphics/Fonts.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kFontPixelSize = 12;
 constexpr int kTitlePixelSize = 24;
+// The seven lines fill the text box without a scroll bar.
+constexpr int kTextBoxMargin = 1;
 const QColor kTitleColor(Qt::red);
 const QColor kTextBoxColor(0xC0, 0xC0, 0xC0);  // silver
 const QString kHomePageHint = QStringLiteral("点这里访问更新主页");
@@ -98,6 +101,7 @@ void TAboutForm::CreateText() {
   Memo1->setGeometry(12, 153, 325, 96);
   Memo1->setFrameStyle(QFrame::NoFrame);
   Memo1->setReadOnly(true);
+  Memo1->document()->setDocumentMargin(kTextBoxMargin);
   Memo1->viewport()->setCursor(Qt::ArrowCursor);
   QPalette silver = Memo1->palette();
   silver.setColor(QPalette::Base, kTextBoxColor);
