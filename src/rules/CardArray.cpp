@@ -14,17 +14,6 @@ bool InRange(int value) {
 
 }  // namespace
 
-// Only the slots in use are zeroed: slots beyond the entries are zero already.
-void TCardArray::Clear() {
-  for (int i = 1; i <= Entries; ++i) {
-    ByValue[Values[i]] = 0;
-    Values[i] = 0;
-    Counts[i] = 0;
-  }
-  TotalCards = 0;
-  Entries = 0;
-}
-
 void TCardArray::Add(int value, int count) {
   if (!InRange(value) || count <= 0) return;
   TotalCards += count;
@@ -67,6 +56,28 @@ void TCardArray::Subtract(const TCardArray& other) {
     }
   }
   if (!few) SortEntries();
+}
+
+void TCardArray::TakeFromEntry(int i, int count) {
+  const int value = Values[i];
+  const int left = Counts[i] - count;
+  TotalCards -= count;
+  ByValue[value] = static_cast<std::uint8_t>(left);
+  // The entry moves toward the end past the entries that now go before it, and out at 0.
+  while (i < Entries &&
+         (left == 0 || Counts[i + 1] > left || (Counts[i + 1] == left && Values[i + 1] > value))) {
+    Values[i] = Values[i + 1];
+    Counts[i] = Counts[i + 1];
+    ++i;
+  }
+  if (left == 0) {
+    Values[Entries] = 0;
+    Counts[Entries] = 0;
+    --Entries;
+    return;
+  }
+  Values[i] = static_cast<std::uint8_t>(value);
+  Counts[i] = static_cast<std::uint8_t>(left);
 }
 
 // The count of Value becomes Count, and its entry moves to where the order puts it: toward the end
@@ -122,16 +133,6 @@ void TCardArray::Assign(const TCardArray& other) {
   AllowBomb = allowBomb;
 }
 
-void TCardArray::SetGroup(int value, int count) {
-  Clear();
-  if (!InRange(value) || count <= 0) return;
-  ByValue[value] = static_cast<std::uint8_t>(count);
-  Values[1] = static_cast<std::uint8_t>(value);
-  Counts[1] = static_cast<std::uint8_t>(count);
-  Entries = 1;
-  TotalCards = count;
-}
-
 // A run holds each value equally often, so its entries stand from the highest value down.
 void TCardArray::SetRun(int low, int length, int count) {
   Clear();
@@ -143,6 +144,21 @@ void TCardArray::SetRun(int low, int length, int count) {
   }
   Entries = length;
   TotalCards = length * count;
+}
+
+std::uint32_t TCardArray::ValuesHeldAtLeast(int n) const {
+#if defined(__SSE2__)
+  // Counts are below 128 in any tally of cards, so the signed byte comparison holds.
+  const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ByValue.data()));
+  return static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_cmpgt_epi8(counts, _mm_set1_epi8(static_cast<char>(n - 1)))));
+#else
+  std::uint32_t values = 0;
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    if (ByValue[value] >= n) values |= 1u << value;
+  }
+  return values;
+#endif
 }
 
 // Entries by count descending, then value descending. Values are unique, so this order is total and

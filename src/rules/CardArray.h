@@ -30,16 +30,34 @@ class TCardArray {
   bool AllowBomb = false;
 
   // Construction and change.
-  void Clear();
+  void Clear() {
+    // Three vector stores: the search clears a tally at every candidate.
+    ByValue = {};
+    Values = {};
+    Counts = {};
+    TotalCards = 0;
+    Entries = 0;
+  }
   void Add(int value, int count);
   bool AddCard(int value);  // false, and no change, for a value outside 1..15
   void RemoveCard(int value);
   void RemoveValue(int value);
   void Subtract(const TCardArray& other);
+  // Takes Count cards of the value of entry I (1..ValueCount, holding at least Count cards): what
+  // Subtract of a group of that value does, without looking the value up.
+  void TakeFromEntry(int i, int count);
   void Assign(const TCardArray& other);  // copies the cards, not AllowBomb
   // Builders for the lot search, which makes a candidate play at every step: the tally becomes
   // Count cards of Value, or Count cards of each of Length values from Low up. AllowBomb stays.
-  void SetGroup(int value, int count);
+  void SetGroup(int value, int count) {
+    Clear();
+    if (value < kLowestValue || value > kHighestValue || count <= 0) return;
+    ByValue[value] = static_cast<std::uint8_t>(count);
+    Values[1] = static_cast<std::uint8_t>(value);
+    Counts[1] = static_cast<std::uint8_t>(count);
+    Entries = 1;
+    TotalCards = count;
+  }
   void SetRun(int low, int length, int count);
 
   // Queries. Entry numbers run 1..ValueCount().
@@ -50,6 +68,8 @@ class TCardArray {
   int CountOf(int value) const { return value >= 1 && value <= kHighestValue ? ByValue[value] : 0; }
   int IndexOfValue(int value) const;
   int EntriesWithAtLeast(int n) const;
+  // Bit set of the values held at least N times (bit v for value v).
+  std::uint32_t ValuesHeldAtLeast(int n) const;
   bool NoneAbove(int value) const;
   // Whether Start .. Start+Length-1 are each held MinCount times; a run never reaches a two. On a gap,
   // Start moves to the first value after it.

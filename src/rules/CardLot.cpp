@@ -13,6 +13,8 @@ namespace {
 // the best reported worth less this margin.
 constexpr int kPruneMargin = 4;
 constexpr int kBombSize = 4;
+constexpr int kShortestRun = 5;  // cards of the smallest run: five single cards
+constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;
 
 // The pattern a play of the row classifies as, from a sample play of the row.
 TPatternCode SamplePattern(const TCardTypeDef& def) {
@@ -186,17 +188,14 @@ int LongestRun(std::uint32_t values) {
 }  // namespace
 
 std::uint32_t TCardLot::ViableRows(const TCardArray& rest) const {
-  std::uint32_t heldAtLeast[4] = {0, 0, 0, 0};  // values a run may use, held 1, 2, 3 times or more
-  for (int i = 1; i <= rest.ValueCount(); ++i) {
-    if (rest.ValueAt(i) > kAceValue) continue;
-    const std::uint32_t bit = 1u << rest.ValueAt(i);
-    heldAtLeast[1] |= bit;
-    if (rest.CountAt(i) >= 2) heldAtLeast[2] |= bit;
-    if (rest.CountAt(i) >= 3) heldAtLeast[3] |= bit;
-  }
   const int largest = rest.CountAt(1) < kMaxCount ? rest.CountAt(1) : kMaxCount;
-  return RowsByTotal[rest.Total()] & RowsByLargest[largest] & RowsByRun[1][LongestRun(heldAtLeast[1])] &
-         RowsByRun[2][LongestRun(heldAtLeast[2])] & RowsByRun[3][LongestRun(heldAtLeast[3])];
+  const std::uint32_t rows = RowsByTotal[rest.Total()] & RowsByLargest[largest];
+  if (rest.Total() < kShortestRun) return rows;  // no run row fits
+  std::uint32_t heldAtLeast[4];  // values a run may use (three to ace), held 1, 2, 3 times or more
+  for (int n = 1; n <= 3; ++n)
+    heldAtLeast[n] = rest.ValuesHeldAtLeast(n) & kRunValues;
+  return rows & RowsByRun[1][LongestRun(heldAtLeast[1])] & RowsByRun[2][LongestRun(heldAtLeast[2])] &
+         RowsByRun[3][LongestRun(heldAtLeast[3])];
 }
 
 void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
@@ -252,7 +251,11 @@ void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
     Worth += worth;
     if (left > 0) {
       TCardArray next = rest;
-      next.Subtract(candidate);
+      if (plan.Family == '0') {
+        next.TakeFromEntry(cursor, plan.Size);  // the cursor of a group is its entry
+      } else {
+        next.Subtract(candidate);
+      }
       SearchRest(row, next);
     } else {
       if (OnFound && Worth > Best) Best = Worth;
