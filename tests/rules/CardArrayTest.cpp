@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "RulesTestUtil.h"
 
 namespace landlord {
@@ -36,6 +41,65 @@ TEST(CardArray, ChangesKeepTheTallyConsistent) {
   EXPECT_EQ(test::Text(cards), "379");
   EXPECT_EQ(cards.Total(), 3);
   EXPECT_EQ(cards.ValueAt(1), 7);  // a nine: the highest of three single cards
+}
+
+// Every change keeps the entries in order and consistent with the counts, whatever the sequence.
+TEST(CardArray, RandomChangesKeepTheEntryOrder) {
+  std::mt19937 random(20261218);
+  TCardArray cards;
+  int counts[16] = {};
+  for (int step = 0; step < 20000; ++step) {
+    const int value = 1 + static_cast<int>(random() % 15);
+    const int held = counts[value];
+    switch (random() % 5) {
+      case 0:
+        if (held < 4) cards.AddCard(value), ++counts[value];
+        break;
+      case 1:
+        cards.RemoveCard(value);
+        counts[value] -= held > 0;
+        break;
+      case 2:
+        cards.RemoveValue(value);
+        counts[value] = 0;
+        break;
+      case 3:
+        if (held > 0) {
+          const int take = 1 + static_cast<int>(random() % held);
+          TCardArray play;
+          play.SetGroup(value, take);
+          // One, two or more values: short plays move their entries, longer ones re-order.
+          for (int next = value + 1; next <= 15 && next <= value + static_cast<int>(random() % 4); ++next) {
+            if (counts[next] > 0) play.Add(next, 1), --counts[next];
+          }
+          cards.Subtract(play);
+          counts[value] -= take;
+        }
+        break;
+      default:
+        if (cards.ValueCount() > 0) {
+          const int entry = 1 + static_cast<int>(random() % cards.ValueCount());
+          const int take = 1 + static_cast<int>(random() % cards.CountAt(entry));
+          counts[cards.ValueAt(entry)] -= take;
+          cards.TakeFromEntry(entry, take);
+        }
+        break;
+    }
+    std::vector<std::pair<int, int>> expected;  // (count, value), the order entries must have
+    int total = 0;
+    for (int v = 1; v <= 15; ++v) {
+      if (counts[v] > 0) expected.emplace_back(counts[v], v);
+      total += counts[v];
+    }
+    std::sort(expected.rbegin(), expected.rend());
+    ASSERT_EQ(cards.Total(), total) << "step " << step;
+    ASSERT_EQ(cards.ValueCount(), static_cast<int>(expected.size())) << "step " << step;
+    for (int i = 1; i <= cards.ValueCount(); ++i) {
+      ASSERT_EQ(cards.ValueAt(i), expected[i - 1].second) << "step " << step << " entry " << i;
+      ASSERT_EQ(cards.CountAt(i), expected[i - 1].first) << "step " << step << " entry " << i;
+    }
+    ASSERT_EQ(cards.ValuesHeldAtLeast(2) >> 1 & 1, counts[1] >= 2 ? 1u : 0u);
+  }
 }
 
 TEST(CardArray, AllowBombSurvivesClearAndAssign) {
