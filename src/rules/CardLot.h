@@ -94,7 +94,9 @@ class TCardLot {
     std::array<int, kMaxHandCards + 1> Bound{};
   };
 
+  void PlanRows();
   static bool PlanCandidates(TPatternCode code, TRowPlan& plan);
+  static bool PlanFamily(TPatternCode code, TRowPlan& plan);
   bool FindForRow(const TRowPlan& plan, const TCardArray& source, int& cursor, TCardArray& play) const;
   bool Locate(const TRowPlan& plan, const TCardArray& source, int& cursor, TCardArray& candidate,
               int& top) const;
@@ -112,7 +114,6 @@ class TCardLot {
   void PlanRowSets();
   std::uint32_t ViableRows(const TCardArray& rest) const;
   static constexpr int kMaxCount = 4;
-  static constexpr int kMaxEntries = 15;
   std::array<std::uint32_t, kMaxHandCards + 1> RowsByTotal{};
   std::array<std::uint32_t, kMaxCount + 1> RowsByLargest{};
   std::array<std::array<std::uint32_t, kAceValue + 1>, 4> RowsByRun{};  // [n][longest run held n times]

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The depth-first walk of TCardLot: the rows planned once, the rows a rest can use, and the walk of
+// one level over its rows and their candidates.
+#include <algorithm>
+#include <cassert>
+
+#include "rules/Candidates.h"
+#include "rules/CardLot.h"
+
+namespace landlord {
+namespace {
+
+// A level goes deeper only while the worth it can still reach, plus the worth on the path, exceeds
+// the best reported worth less this margin.
+constexpr int kPruneMargin = 4;
+constexpr int kShortestRun = 5;  // cards of the smallest run: five single cards
+constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
+
+// The longest run of consecutive values in a bit set of values.
+int LongestRun(std::uint32_t values) {
+  int length = 0;
+  for (; values != 0; values &= values >> 1)
+    ++length;
+  return length;
+}
+
+// The pattern a play of the row classifies as, from a sample play of the row.
+TPatternCode SamplePattern(const TCardTypeDef& def) {
+  const TPatternCode code = def.Code;
+  TCardArray play;
+  const int second = code.Second();
+  const int third = code.Third();
+  switch (code.Family()) {
+    case '0':
+      play.SetGroup(kLowestValue, second - '0');
+      break;
+    case '1':
+      play.SetGroup(kLowestValue, 3);
+      play.Add(kLowestValue + 4, third - '0');
+      break;
+    case '2':
+      play.SetRun(kLowestValue, second - 'A', 3);
+      for (int k = 0; k < second - 'A'; ++k)
+        play.Add(kLowestValue + second - 'A' + 1 + k, third - '0');
+      break;
+    default:
+      if (code == kRocketCode) return kRocketCode;
+      play.SetRun(kLowestValue, third - 'A', second - '0');
+      break;
+  }
+  return play.PatternCode();
+}
+
+}  // namespace
+
+// How the candidates of Code are found; false for a code without candidates ("411", "422", the
+// rocket, the empty code and anything malformed).
+bool TCardLot::PlanCandidates(TPatternCode code, TRowPlan& plan) {
+  const bool valid = PlanFamily(code, plan);
+  if (!valid) plan.Family = 0;
+  return valid;
+}
+
+bool TCardLot::PlanFamily(TPatternCode code, TRowPlan& plan) {
+  const int second = code.Second();
+  const int third = code.Third();
+  plan.Family = code.Family();
+  switch (plan.Family) {
+    case '0':
+      plan.Size = second - '0';
+      return second >= '1' && second <= '4';
+    case '1':
+      plan.Size = third - '0';
+      return third == '1' || third == '2';
+    case '2':
+      plan.Length = second - 'A';
+      plan.Size = third - '0';
+      return second >= 'C' && second <= 'E' && (third == '1' || third == '2');
+    case '9':
+      // The rocket is never a candidate: the searches add it themselves.
+      plan.Size = second - '0';
+      plan.Length = third - 'A';
+      return second >= '1' && second <= '3' && third >= 'B' && third <= 'M';
+    default:
+      return false;
+  }
+}
+
+void TCardLot::PlanRows() {
+  for (int row = 1; row <= kCardTypeRows; ++row) {
+    const TCardTypeDef& def = Types.Row(row);
+    TRowPlan& plan = Plans[row];
+    PlanCandidates(def.Code, plan);
+    plan.CardCount = def.CardCount;
+    plan.GroupSize = def.GroupSize;
+    plan.Pattern = SamplePattern(def);
+    plan.PatternRow = Types.IndexOfCode(plan.Pattern);
+    for (int left = 0; left <= kMaxHandCards; ++left)
+      plan.Bound[left] = Types.WorthBound(left, row);
+  }
+  PlanRowSets();
+}
+
+bool TCardLot::FindForRow(const TRowPlan& plan, const TCardArray& source, int& cursor,
+                          TCardArray& play) const {
+  switch (plan.Family) {
+    case '0':
+      return FindGroup(source, plan.Size, cursor, play);
+    case '1':
+      return FindTripleWith(source, plan.Size, cursor, play);
+    case '2':
+      return FindPlane(source, plan.Length, plan.Size, cursor, play);
+    case '9':
+      return FindRun(source, plan.Size, plan.Length, cursor, play);
+    default:
+      return false;
+  }
+}
+
+void TCardLot::PlanRowSets() {
+  for (int row = 1; row <= kWalkedRows; ++row) {
+    const TRowPlan& plan = Plans[row];
+    const std::uint32_t bit = 1u << row;
+    for (int cards = plan.CardCount; cards <= kMaxHandCards; ++cards)
+      RowsByTotal[cards] |= bit;
+    for (int count = plan.GroupSize; count <= kMaxCount; ++count) {
+      // A triple with an attachment needs the first entry to be a triple exactly.
+      if (plan.Family != '1' || count == 3) RowsByLargest[count] |= bit;
+    }
+    // Runs need Length consecutive values held Size times; planes start with a run of triples.
+    const int often = plan.Family == '9' ? plan.Size : plan.Family == '2' ? 3 : 0;
+    for (int n = 1; n <= 3; ++n) {
+      for (int run = 0; run <= kAceValue; ++run) {
+        if (n != often || run >= plan.Length) RowsByRun[n][run] |= bit;
+      }
+    }
+  }
+}
+
+std::uint32_t TCardLot::ViableRows(const TCardArray& rest) const {
+  const int largest = rest.CountAt(1) < kMaxCount ? rest.CountAt(1) : kMaxCount;
+  const std::uint32_t rows = RowsByTotal[rest.Total()] & RowsByLargest[largest];
+  if (rest.Total() < kShortestRun) return rows;  // no run row fits
+  std::uint32_t heldAtLeast[4];  // values a run may use (three to ace), held 1, 2, 3 times or more
+  for (int n = 1; n <= 3; ++n)
+    heldAtLeast[n] = rest.ValuesHeldAtLeast(n) & kRunValues;
+  return rows & RowsByRun[1][LongestRun(heldAtLeast[1])] & RowsByRun[2][LongestRun(heldAtLeast[2])] &
+         RowsByRun[3][LongestRun(heldAtLeast[3])];
+}
+
+void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
+  // Every play holds a card, so a lot of more cards than a hand holds would not fit a stored lot.
+  if (LotPath.Count() + rest.Total() > kMaxHandCards || startRow > kWalkedRows) return;
+  const std::uint32_t rows = ViableRows(rest) & (~0u << std::max(startRow, 1));
+  if (!LotPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow) return SearchSingles(rest);
+  TPrevious prev;  // persists across the rows of this level
+  for (std::uint32_t left = rows; left != 0; left &= left - 1)
+    SearchRow(__builtin_ctz(left), rest, prev);
+}
+
+// Single cards only, and no run: the single-card row walks them from the highest down, and below the
+// top level every lower first card is skipped after the highest, so the walk reports exactly one
+// lot, unless the bound prunes it at once (single cards add no worth, so the bound is the same at
+// every step of the walk).
+void TCardLot::SearchSingles(const TCardArray& rest) {
+  const TRowPlan& plan = Plans[kSingleRow];
+  if (rest.Total() > 1 && plan.Bound[rest.Total() - 1] + Worth <= Best - kPruneMargin) return;
+  for (int i = 1; i <= rest.ValueCount(); ++i) {
+    LotPath.NextSlot().SetGroup(rest.ValueAt(i), 1);
+    LotPath.PushSlot(plan.PatternRow);
+  }
+  if (OnFound && Worth > Best) Best = Worth;
+  Report();
+  for (int i = 1; i <= rest.ValueCount(); ++i)
+    LotPath.Pop();
+}
+
+// Step 1. A row whose plays are larger than the rest, or need a bigger group, has no candidate.
+// Step 2. A candidate lower than the previous one of the same pattern is skipped below the top
+//         level: the lot with the higher one first was already walked.
+// Step 3. A candidate that leaves cards goes deeper while the bound allows; the first candidate
+//         that the bound refuses ends the row.
+// Step 4. A candidate that takes every card completes a lot.
+// Candidates are built in the path's next slot, where the push leaves them, and only once they
+// are neither skipped nor pruned: every candidate of a row holds the row's number of cards.
+void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
+  const TRowPlan& plan = Plans[row];
+  if (rest.Total() < plan.CardCount || rest.CountAt(1) < plan.GroupSize) return;
+  const int left = rest.Total() - plan.CardCount;
+  const int worth = 2 * (plan.CardCount - 1);
+  TCardArray& candidate = LotPath.NextSlot();
+  int cursor = 1;
+  int top = 0;
+  for (bool ok = Locate(plan, rest, cursor, candidate, top); ok;
+       ok = Locate(plan, rest, ++cursor, candidate, top)) {
+    if (!LotPath.Empty() && prev.Code == plan.Pattern && prev.Top > top) continue;
+    if (left > 0 && plan.Bound[left] + Worth + worth <= Best - kPruneMargin) return;
+    Build(plan, cursor, top, candidate);
+    assert(candidate.PatternCode() == plan.Pattern && candidate.Total() == plan.CardCount);
+    LotPath.PushSlot(plan.PatternRow);
+    Worth += worth;
+    if (left > 0) {
+      TCardArray next = rest;
+      if (plan.Family == '0') {
+        next.TakeFromEntry(cursor, plan.Size);  // the cursor of a group is its entry
+      } else {
+        next.Subtract(candidate);
+      }
+      SearchRest(row, next);
+    } else {
+      if (OnFound && Worth > Best) Best = Worth;
+      Report();
+    }
+    prev = {plan.Pattern, top};
+    Pop();
+  }
+}
+
+// The candidate at Cursor and its highest value. Groups and runs are only located here; the
+// two-part patterns are built, as finding them is building them.
+bool TCardLot::Locate(const TRowPlan& plan, const TCardArray& source, int& cursor, TCardArray& candidate,
+                      int& top) const {
+  bool found = false;
+  switch (plan.Family) {
+    case '0':
+      found = LocateGroup(source, plan.Size, cursor);
+      if (found) top = source.ValueAt(cursor);
+      return found;
+    case '9':
+      found = LocateRun(source, plan.Size, plan.Length, cursor);
+      top = cursor + plan.Length - 1;
+      return found;
+    default:
+      found = FindForRow(plan, source, cursor, candidate);
+      if (found) top = candidate.ValueAt(1);
+      return found;
+  }
+}
+
+void TCardLot::Build(const TRowPlan& plan, int cursor, int top, TCardArray& candidate) const {
+  if (plan.Family == '0') candidate.SetGroup(top, plan.Size);
+  if (plan.Family == '9') candidate.SetRun(cursor, plan.Length, plan.Size);
+}
+
+}  // namespace landlord
