@@ -28,7 +28,10 @@ fail() {
   if [[ -n "${LANDLORD_TEST_ARTIFACTS:-}" && -n "${DISPLAY:-}" ]]; then
     import -window root "$LANDLORD_TEST_ARTIFACTS/real-display-failure.png" 2>/dev/null || true
   fi
-  [[ -f "$work/game.log" ]] && sed 's/^/  game: /' "$work/game.log" >&2
+  local log
+  for log in game xvfb trayer openbox; do
+    [[ -s "$work/$log.log" ]] && sed "s/^/  $log: /" "$work/$log.log" >&2
+  done
   exit 1
 }
 step() { echo "-- $*"; }
@@ -195,6 +198,7 @@ step "the tray host goes away while the window is hidden: the window comes back"
 click_client 12 250 1 2
 wait_for "the window to hide" is_unmapped "$main"
 wait_for "the tray icon" tray_icon
+sleep 1   # Xvfb has been seen to crash when the host dies in the middle of embedding the icon
 kill "$tray_pid"
 wait "$tray_pid" 2>/dev/null || true
 wait_for "the window to come back" is_viewable "$main"
@@ -227,4 +231,41 @@ open_tray_menu
 click_popup_item 15   # "退出"
 wait_for "the program to end" process_gone
 wait "$game_pid" || fail "the program ended with status $?"
+
+# Third run, with a window manager, whose minimize box is what a person uses: into the tray while a
+# tray host runs, an ordinary minimize (the window stays reachable) when none does.
+if command -v openbox >/dev/null; then
+  step "third run: the window manager's minimize box, with and without a tray host"
+  HOME="$home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for "the window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
+  run_game
+  wait_for "the main window" window_of_width "$ClientWidth"
+  main=$(window_of_width "$ClientWidth")
+  dismiss_about
+  wm_state() { xprop -id "$main" WM_STATE 2>/dev/null | grep -q "window state: $1"; }
+  xdotool windowminimize "$main"
+  wait_for "the window to hide" is_unmapped "$main"
+  wait_for "the tray icon" tray_icon
+  icon=$(tray_icon)
+  retry "the window to come back" 'xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1' \
+    'is_viewable "$main"'
+  wait_for "the window to be back in normal state" wm_state Normal
+  kill "$tray_pid"
+  wait "$tray_pid" 2>/dev/null || true
+  xdotool windowminimize "$main"
+  wait_for "an ordinary minimize" wm_state Iconic
+  sleep 0.5
+  process_gone && fail "minimizing without a tray host ended the program"
+  tray_icon 2>/dev/null && fail "a tray icon without a tray host"
+  xdotool windowactivate "$main"
+  wait_for "the minimized window to come back" is_viewable "$main"
+  wait_for "a still table" stable wm-restored
+  click_client 20 $((-menu_height / 2))
+  click_popup_item 15   # "退出"
+  wait_for "the program to end" process_gone
+  wait "$game_pid" || fail "the program ended with status $?"
+else
+  echo "-- third run skipped: openbox is not installed"
+fi
 echo "real display test passed"
