@@ -72,9 +72,15 @@ TEST_F(FirstRunTest, FirstRunWritesTheLauncherThenTheMarker) {
 TEST_F(FirstRunTest, MarkerPresentMeansNothingIsWritten) {
   MakeDesktop();
   ASSERT_TRUE(WriteRegString(Texts.RegKeyPath, QStringLiteral("Version"), QStringLiteral("0.9")));
+  const auto settingsText = [] {
+    QFile file(SettingsFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray before = settingsText();
   EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frNotFirstRun);
-  EXPECT_EQ(Marker(), QStringLiteral("0.9"));
+  EXPECT_EQ(settingsText(), before);
   EXPECT_TRUE(HomeEntries().isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/.local/share/icons")));
 }
 
 TEST_F(FirstRunTest, EmptyMarkerCountsAsFirstRunAndReplacesTheOldLauncher) {

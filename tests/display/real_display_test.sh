@@ -193,6 +193,11 @@ read -r _ _ width height < <(geometry "$main")
 ((width == ClientWidth && height == ClientHeight + menu_height)) || fail "restored window is ${width}x${height}"
 wait_for "a still table" stable restored
 differs shown restored && fail "the restored table differs from the one minimized"
+shot_hand waiting
+click_client 150 400
+sleep 0.7
+shot_hand answered
+differs waiting answered || fail "the restored table no longer waits for the human"
 
 step "the tray host goes away while the window is hidden: the window comes back"
 click_client 12 250 1 2
