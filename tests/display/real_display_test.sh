@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a real X display, used as a person would: under Xvfb with a notification-area host
-# (trayer), in a fresh home folder. First run: the desktop launcher and the marker are written, the
-# about window is dismissed, F2 deals, a card is clicked, the window goes into the tray and comes back
-# as it was, and Exit from the menu ends the program with status 0. Second run: no new launcher, the
-# about window from the tray menu while hidden, and Exit from the tray menu.
-# Usage: real_display_test.sh GAME_BINARY. Exits 77 (skipped) when a display tool is missing.
+# (trayer), in a fresh home folder whose path holds blanks.
+# First run: the desktop launcher and the marker are written, the about window is dismissed, F2 deals,
+# a card is clicked, the window goes into the tray and comes back as it was (still waiting for the
+# human), comes back by itself when the tray host dies while it is hidden, and Exit from the main
+# menu ends the program with status 0.
+# Second run: no new launcher; the about window from the tray menu while hidden; Exit from the tray
+# menu while hidden ends the program.
+# Third run (when openbox is installed), under a window manager: its minimize box sends the window
+# into the tray and off the taskbar; with no tray host it minimizes ordinarily and the window stays
+# reachable.
+# Usage: real_display_test.sh GAME_BINARY. Exits 77 (skipped) when a display tool is missing;
+# LANDLORD_TEST_ARTIFACTS=DIR keeps a picture of the screen at a failure.
 set -euo pipefail
 game=$1
 for tool in Xvfb trayer xdotool xwininfo import compare; do
@@ -249,9 +256,13 @@ if command -v openbox >/dev/null; then
   main=$(window_of_width "$ClientWidth")
   dismiss_about
   wm_state() { xprop -id "$main" WM_STATE 2>/dev/null | grep -q "window state: $1"; }
+  in_taskbar() { xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$main")"; }
+  not_in_taskbar() { ! in_taskbar; }
+  in_taskbar || fail "the shown window is not in the window manager's client list"
   xdotool windowminimize "$main"
   wait_for "the window to hide" is_unmapped "$main"
   wait_for "the tray icon" tray_icon
+  wait_for "the hidden window to leave the taskbar" not_in_taskbar
   icon=$(tray_icon)
   retry "the window to come back" 'xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1' \
     'is_viewable "$main"'
