@@ -15,7 +15,7 @@
 # LANDLORD_TEST_ARTIFACTS=DIR keeps a picture of the screen at a failure.
 set -euo pipefail
 game=$1
-for tool in Xvfb trayer xdotool xwininfo import compare; do
+for tool in Xvfb trayer xdotool xwininfo xprop import compare; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
