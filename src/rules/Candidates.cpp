@@ -35,8 +35,9 @@ bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCard
   int from = 0;
   Unpack(cursor, triple, from);
   for (;;) {
-    // The enumeration ends at the first entry that is not exactly a triple.
-    if (triple > entries || source.CountAt(triple) != kTripleSize) return false;
+    // The enumeration ends at the first entry that is not exactly a triple (a cursor below the
+    // start names none).
+    if (triple < 1 || from < 0 || triple > entries || source.CountAt(triple) != kTripleSize) return false;
     while (from <= entries && (from == triple || BarredAttachment(source.ValueAt(from), allHigh)))
       ++from;
     int found = from;
