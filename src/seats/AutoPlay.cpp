@@ -386,9 +386,11 @@ void TComputerPlayer::NeighbourCanGoOutLeading() {
 void TComputerPlayer::GeneralLeading() {
   // Step 14.1. The first play that fits the lot's counts of weak and controlled plays.
   const TCardArrayList& lot = *Chosen;
+  TLotRatings ratings;
+  RateLot(lot, ratings);
   int j = 1;
   for (int m = 1; m <= lot.Count(); ++m) {
-    const int rating = PlayRating(lot, m);
+    const int rating = ratings[m];
     bool fits = false;
     if (Weak < 2) {
       fits = (lot.IsLowest(m) && Controlled >= 1 && rating == kControlledRating) ||

@@ -13,22 +13,6 @@ constexpr int kNoPlayLimit = 100;
 constexpr int kWeakLimit = 2;
 // Answering spoils the hand when the whole hand, led, would rate this much better than the answer.
 constexpr int kSpoilMargin = 5;
-// Mean ratings carry one decimal.
-constexpr int kMeanScale = 10;
-// Bits per value when a play's cards are packed into a cache key (counts are 0..4).
-constexpr int kKeyBits = 3;
-
-std::uint64_t PlayKey(const TCardArray& play) {
-  std::uint64_t key = 0;
-  for (int i = 1; i <= play.ValueCount(); ++i) {
-    key |= static_cast<std::uint64_t>(play.CountAt(i)) << (kKeyBits * (play.ValueAt(i) - 1));
-  }
-  return key;
-}
-
-bool IsSingleTwo(const TCardArray& play) {
-  return play.PatternCode() == kSingleCode && play.ValueAt(1) == kTwoValue;
-}
 
 }  // namespace
 
@@ -50,108 +34,6 @@ TComputerPlayer::TComputerPlayer(TMulCard& seat) : Seat(seat) {
 
 const TCardArray& TComputerPlayer::Hand() const {
   return Seat.CardArray();
-}
-
-// The slot of a play in the turn's cache, or null when the cache is full (then nothing is cached).
-TComputerPlayer::TCacheSlot* TComputerPlayer::CacheSlot(const TCardArray& play) {
-  const std::uint64_t key = PlayKey(play);
-  if (key == 0) return nullptr;
-  std::uint64_t index = (key * 0x9E3779B97F4A7C15ULL) >> 55;  // 9 bits: 512 slots
-  for (int probe = 0; probe < kCacheSlots; ++probe) {
-    TCacheSlot& slot = Cache[(index + probe) % kCacheSlots];
-    if (slot.Key == key) return &slot;
-    if (slot.Key == 0) {
-      slot.Key = key;
-      return &slot;
-    }
-  }
-  return nullptr;
-}
-
-bool TComputerPlayer::NoOpponentBeats(const TCardArray& play) {
-  bool result = true;
-  if (Seat.UpMulCard->Overlord != Seat.Overlord) {
-    result = Seat.LotMaker.NoneBeats(Seat.UpMulCard->CardArray(), play);
-  }
-  if (result && Seat.DownMulCard->Overlord != Seat.Overlord) {
-    result = Seat.LotMaker.NoneBeats(Seat.DownMulCard->CardArray(), play);
-  }
-  return result;
-}
-
-bool TComputerPlayer::NoOpponentForms(const TCardArray& play) {
-  bool result = true;
-  if (Seat.UpMulCard->Overlord != Seat.Overlord) {
-    result = Seat.LotMaker.LacksPattern(Seat.UpMulCard->CardArray(), play);
-  }
-  if (result && Seat.DownMulCard->Overlord != Seat.Overlord) {
-    result = Seat.LotMaker.LacksPattern(Seat.DownMulCard->CardArray(), play);
-  }
-  return result;
-}
-
-bool TComputerPlayer::Unbeatable(const TCardArray& play) {
-  TCacheSlot* slot = CacheSlot(play);
-  if (slot == nullptr) return NoOpponentBeats(play);
-  if (slot->Unbeatable < 0) slot->Unbeatable = NoOpponentBeats(play) ? 1 : 0;
-  return slot->Unbeatable != 0;
-}
-
-bool TComputerPlayer::OpponentsLack(const TCardArray& play) {
-  TCacheSlot* slot = CacheSlot(play);
-  if (slot == nullptr) return NoOpponentForms(play);
-  if (slot->Lacks < 0) slot->Lacks = NoOpponentForms(play) ? 1 : 0;
-  return slot->Lacks != 0;
-}
-
-bool TComputerPlayer::HasTwin(const TCardArrayList& lot, int index) {
-  for (int j = 1; j <= lot.Count(); ++j) {
-    if (j != index && lot.Items(index).Compare(lot.Items(j)) == kEqual) return true;
-  }
-  return false;
-}
-
-bool TComputerPlayer::Covered(const TCardArrayList& lot, int index, bool strict) {
-  if (Unbeatable(lot.Items(index))) return false;
-  if (strict && !lot.IsLowest(index)) return false;
-  for (int j = 1; j <= lot.Count(); ++j) {
-    if (j != index && lot.Items(index).Compare(lot.Items(j)) == kOtherBeats && Unbeatable(lot.Items(j))) {
-      return true;
-    }
-  }
-  return false;
-}
-
-int TComputerPlayer::PlayRating(const TCardArrayList& lot, int index) {
-  const TCardArray& play = lot.Items(index);
-  const TPatternCode code = play.PatternCode();
-  if (code == kBombCode) return kBombRating;
-  if (code == kRocketCode) return kRocketRating;
-  if (OpponentsLack(play)) return kLackedRating;
-  if (Unbeatable(play)) return kUnbeatableRating;
-  if (!IsSingleTwo(play) && HasTwin(lot, index)) return kTwinRating;
-  if (Covered(lot, index, true)) return kControlledRating;
-  if (Covered(lot, index, false)) return kCoveredRating;
-  return kExposedRating;
-}
-
-int TComputerPlayer::MeanRating(const TCardArrayList& lot, int& weak, int& controlled, int& strong) {
-  weak = 0;
-  controlled = 0;
-  strong = 0;
-  int sum = 0;
-  for (int j = 1; j <= lot.Count(); ++j) {
-    const int rating = PlayRating(lot, j);
-    sum += rating;
-    if (rating == kExposedRating || rating == kCoveredRating) {
-      ++weak;
-    } else if (rating == kControlledRating) {
-      ++controlled;
-    } else if (rating >= kLackedRating) {
-      ++strong;
-    }
-  }
-  return lot.Count() > 0 ? sum * kMeanScale / lot.Count() : 0;
 }
 
 int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
@@ -234,9 +116,11 @@ int TComputerPlayer::FindSafeLot(int needUnbeatable, int maxCards) {
 void TComputerPlayer::PlayByRating(const TCardArrayList& lot) {
   // Step 1. With a bomb possibly out, the exposed plays go first; without one, the strong ones.
   const bool danger = Seat.FullCard->OutsideHasBomb(Hand());
+  TLotRatings ratings;
+  RateLot(lot, ratings);
   // Step 2.
   for (int j = 1; j <= lot.Count(); ++j) {
-    const int rating = PlayRating(lot, j);
+    const int rating = ratings[j];
     if ((danger && rating < kLackedRating) || (!danger && rating > kLackedRating)) {
       Play(lot.Items(j));
       return;
@@ -244,7 +128,7 @@ void TComputerPlayer::PlayByRating(const TCardArrayList& lot) {
   }
   // Step 3.
   for (int j = 1; j <= lot.Count(); ++j) {
-    if (PlayRating(lot, j) > kControlledRating) {
+    if (ratings[j] > kControlledRating) {
       Play(lot.Items(j));
       return;
     }

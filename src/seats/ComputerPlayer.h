@@ -8,8 +8,9 @@
 // nothing carries over to the next. The decision is deterministic.
 //
 // The ratings ask the opponents' hands the same two questions (can they beat this play within its
-// pattern, can they form its pattern at all) many times per decision; the answers depend only on the
-// play's cards while the hands stand still, so they are cached per play for the length of the turn.
+// pattern, can they form its pattern at all) many times per decision, and compare every play of a lot
+// with the others; the answers and the play's pattern depend only on its cards while the hands stand
+// still, so they are kept per distinct play for the length of the turn (PlayRatings.cpp).
 #pragma once
 
 #include <array>
@@ -35,6 +36,30 @@ inline constexpr int kControlledRating = 4;  // beatable, lowest of its pattern,
 inline constexpr int kCoveredRating = 2;     // beatable, a higher unbeatable play of its pattern held
 inline constexpr int kExposedRating = 1;     // beatable and nothing of its pattern stops them
 inline constexpr int kTwinRating = 0;        // beatable, and another play of the lot is its equal
+
+// What the ratings need of one play, kept once per distinct play for the length of a decision.
+struct TPlayFacts {
+  std::uint64_t Key = 0;  // the cards, packed; 0 for an empty play
+  TPatternCode Code;
+  std::int8_t First = 0;  // ValueAt(1)
+  bool AllowBomb = false;
+  std::int8_t Unbeatable = -1;  // -1 until asked
+  std::int8_t Lacks = -1;
+  // TCardArray::Compare of the two plays; plays of one pattern are the common case.
+  int Compare(const TPlayFacts& other) const {
+    if (Key == 0) return kOtherBeats;  // an empty play
+    if (Code == other.Code) {
+      if (Code.Empty()) return kNotComparable;
+      return other.First > First ? kOtherBeats : other.First < First ? kSelfBeats : kEqual;
+    }
+    if (!AllowBomb || Code.Empty() || other.Code.Empty()) return kNotComparable;
+    if (Code == kRocketCode) return kSelfBeats;
+    if (other.Code == kRocketCode) return kOtherBeats;
+    if (Code == kBombCode) return kSelfBeats;
+    if (other.Code == kBombCode) return kOtherBeats;
+    return kNotComparable;
+  }
+};
 
 class TComputerPlayer {
  public:
@@ -68,16 +93,22 @@ class TComputerPlayer {
   void PlayByRating(const TCardArrayList& lot);
 
  private:
-  // One cached answer per distinct play: its cards packed three bits a value.
-  struct TCacheSlot {
-    std::uint64_t Key = 0;
-    std::int8_t Unbeatable = -1;
-    std::int8_t Lacks = -1;
-  };
+  // The turn's cache of play facts (PlayRatings.cpp), and the facts of the plays of one lot.
   static constexpr int kCacheSlots = 512;
-  TCacheSlot* CacheSlot(const TCardArray& play);
+  static constexpr int kMaxPlays = TCardArrayList::kMaxPlays;
+  struct TLotFacts {
+    int Count = 0;
+    std::array<TPlayFacts*, kMaxPlays + 1> Play;  // 1..Count
+  };
+  using TLotRatings = std::array<int, kMaxPlays + 1>;  // 1..Count
+  TPlayFacts& Facts(const TCardArray& play, TPlayFacts& spare);
   bool NoOpponentBeats(const TCardArray& play);
   bool NoOpponentForms(const TCardArray& play);
+  bool Unbeatable(TPlayFacts& facts, const TCardArray& play);
+  bool OpponentsLack(TPlayFacts& facts, const TCardArray& play);
+  void GatherFacts(const TCardArrayList& lot, TLotFacts& facts);
+  int RateInLot(const TCardArrayList& lot, const TLotFacts& facts, int index);
+  void RateLot(const TCardArrayList& lot, TLotRatings& ratings);
 
   // The stages of a turn (AutoPlay.cpp); each returns true when it has ended the turn.
   bool StartTurn(const TCardArray& tablePlay);
@@ -121,7 +152,9 @@ class TComputerPlayer {
   int Controlled = 0;
   int Strong = 0;
 
-  std::array<TCacheSlot, kCacheSlots> Cache{};
+  std::array<TPlayFacts, kCacheSlots> Cache{};
+  // The facts of the plays of the lot being rated that the cache holds no slot for.
+  std::array<TPlayFacts, kMaxPlays + 1> LotSpare;
 };
 
 }  // namespace landlord

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ratings of plays against the opponents' hands, on facts kept once per distinct play.
+//
+// A decision rates every play of dozens of lots, and the lots share most of their plays. Whether an
+// opponent can beat a play or form its pattern depends only on the play's cards while the hands stand
+// still, and comparing two plays of a lot needs only their pattern codes and first values; so these are
+// worked out once per distinct play and kept, keyed by its cards, and a lot's ratings are read from
+// the small records instead of classifying the tallies again at every comparison.
+#include "seats/ComputerPlayer.h"
+#include "seats/MulCard.h"
+
+namespace landlord {
+namespace {
+
+// Mean ratings carry one decimal.
+constexpr int kMeanScale = 10;
+// Bits per value when a play's cards are packed into a cache key (counts are 0..4); a play that lets
+// a bomb beat any pattern is told apart by the top bit.
+constexpr int kKeyBits = 3;
+constexpr std::uint64_t kAllowBombBit = std::uint64_t{1} << 63;
+
+std::uint64_t PlayKey(const TCardArray& play) {
+  std::uint64_t key = 0;
+  for (int i = 1; i <= play.ValueCount(); ++i) {
+    key |= static_cast<std::uint64_t>(play.CountAt(i)) << (kKeyBits * (play.ValueAt(i) - 1));
+  }
+  if (key != 0 && play.AllowBomb) key |= kAllowBombBit;
+  return key;
+}
+
+bool IsSingleTwo(const TPlayFacts& play) {
+  return play.Code == kSingleCode && play.First == kTwoValue;
+}
+
+}  // namespace
+
+// The facts of a play: its slot in the turn's cache, or Spare when the play is empty or the cache
+// is full (then they are worked out afresh every time).
+TPlayFacts& TComputerPlayer::Facts(const TCardArray& play, TPlayFacts& spare) {
+  const std::uint64_t key = PlayKey(play);
+  TPlayFacts* facts = &spare;
+  if (key != 0) {
+    const std::uint64_t index = (key * 0x9E3779B97F4A7C15ULL) >> 55;  // 9 bits: 512 slots
+    for (int probe = 0; probe < kCacheSlots; ++probe) {
+      TPlayFacts& slot = Cache[(index + probe) % kCacheSlots];
+      if (slot.Key == key) return slot;
+      if (slot.Key == 0) {
+        facts = &slot;
+        break;
+      }
+    }
+  }
+  *facts = TPlayFacts{};
+  facts->Key = key;
+  facts->Code = play.PatternCode();
+  facts->First = static_cast<std::int8_t>(play.ValueAt(1));
+  facts->AllowBomb = play.AllowBomb;
+  return *facts;
+}
+
+bool TComputerPlayer::NoOpponentBeats(const TCardArray& play) {
+  bool result = true;
+  if (Seat.UpMulCard->Overlord != Seat.Overlord) {
+    result = Seat.LotMaker.NoneBeats(Seat.UpMulCard->CardArray(), play);
+  }
+  if (result && Seat.DownMulCard->Overlord != Seat.Overlord) {
+    result = Seat.LotMaker.NoneBeats(Seat.DownMulCard->CardArray(), play);
+  }
+  return result;
+}
+
+bool TComputerPlayer::NoOpponentForms(const TCardArray& play) {
+  bool result = true;
+  if (Seat.UpMulCard->Overlord != Seat.Overlord) {
+    result = Seat.LotMaker.LacksPattern(Seat.UpMulCard->CardArray(), play);
+  }
+  if (result && Seat.DownMulCard->Overlord != Seat.Overlord) {
+    result = Seat.LotMaker.LacksPattern(Seat.DownMulCard->CardArray(), play);
+  }
+  return result;
+}
+
+bool TComputerPlayer::Unbeatable(TPlayFacts& facts, const TCardArray& play) {
+  if (facts.Unbeatable < 0) facts.Unbeatable = NoOpponentBeats(play) ? 1 : 0;
+  return facts.Unbeatable != 0;
+}
+
+bool TComputerPlayer::OpponentsLack(TPlayFacts& facts, const TCardArray& play) {
+  if (facts.Lacks < 0) facts.Lacks = NoOpponentForms(play) ? 1 : 0;
+  return facts.Lacks != 0;
+}
+
+bool TComputerPlayer::Unbeatable(const TCardArray& play) {
+  TPlayFacts spare;
+  return Unbeatable(Facts(play, spare), play);
+}
+
+bool TComputerPlayer::OpponentsLack(const TCardArray& play) {
+  TPlayFacts spare;
+  return OpponentsLack(Facts(play, spare), play);
+}
+
+bool TComputerPlayer::HasTwin(const TCardArrayList& lot, int index) {
+  for (int j = 1; j <= lot.Count(); ++j) {
+    if (j != index && lot.Items(index).Compare(lot.Items(j)) == kEqual) return true;
+  }
+  return false;
+}
+
+bool TComputerPlayer::Covered(const TCardArrayList& lot, int index, bool strict) {
+  if (Unbeatable(lot.Items(index))) return false;
+  if (strict && !lot.IsLowest(index)) return false;
+  for (int j = 1; j <= lot.Count(); ++j) {
+    if (j != index && lot.Items(index).Compare(lot.Items(j)) == kOtherBeats && Unbeatable(lot.Items(j))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void TComputerPlayer::GatherFacts(const TCardArrayList& lot, TLotFacts& facts) {
+  facts.Count = lot.Count();
+  for (int j = 1; j <= facts.Count; ++j)
+    facts.Play[j] = &Facts(lot.Items(j), LotSpare[j]);
+}
+
+// The numbered rules of a play's rating. Rules 5 to 7 (HasTwin, and Covered strict and not) are read
+// from one pass over the other plays: the play is beatable by then, which Covered asks first.
+int TComputerPlayer::RateInLot(const TCardArrayList& lot, const TLotFacts& facts, int index) {
+  TPlayFacts& play = *facts.Play[index];
+  // Rules 1 to 4.
+  if (play.Code == kBombCode) return kBombRating;
+  if (play.Code == kRocketCode) return kRocketRating;
+  if (OpponentsLack(play, lot.Items(index))) return kLackedRating;
+  if (Unbeatable(play, lot.Items(index))) return kUnbeatableRating;
+  // Rules 5 to 7: an equal play (a twin), a lower one of the pattern (not the lowest), a higher
+  // unbeatable one (covered).
+  bool twin = false;
+  bool lowest = true;
+  bool covered = false;
+  for (int j = 1; j <= facts.Count; ++j) {
+    if (j == index) continue;
+    const int comparison = play.Compare(*facts.Play[j]);
+    if (comparison == kEqual) {
+      twin = true;
+    } else if (comparison == kSelfBeats) {
+      lowest = false;
+    } else if (comparison == kOtherBeats && !covered) {
+      covered = Unbeatable(*facts.Play[j], lot.Items(j));
+    }
+  }
+  if (twin && !IsSingleTwo(play)) return kTwinRating;
+  if (covered) return lowest ? kControlledRating : kCoveredRating;
+  // Rule 8.
+  return kExposedRating;
+}
+
+void TComputerPlayer::RateLot(const TCardArrayList& lot, TLotRatings& ratings) {
+  TLotFacts facts;
+  GatherFacts(lot, facts);
+  for (int j = 1; j <= facts.Count; ++j)
+    ratings[j] = RateInLot(lot, facts, j);
+}
+
+int TComputerPlayer::PlayRating(const TCardArrayList& lot, int index) {
+  TLotFacts facts;
+  GatherFacts(lot, facts);
+  return RateInLot(lot, facts, index);
+}
+
+int TComputerPlayer::MeanRating(const TCardArrayList& lot, int& weak, int& controlled, int& strong) {
+  weak = 0;
+  controlled = 0;
+  strong = 0;
+  TLotRatings ratings;
+  RateLot(lot, ratings);
+  int sum = 0;
+  for (int j = 1; j <= lot.Count(); ++j) {
+    const int rating = ratings[j];
+    sum += rating;
+    if (rating == kExposedRating || rating == kCoveredRating) {
+      ++weak;
+    } else if (rating == kControlledRating) {
+      ++controlled;
+    } else if (rating >= kLackedRating) {
+      ++strong;
+    }
+  }
+  return lot.Count() > 0 ? sum * kMeanScale / lot.Count() : 0;
+}
+
+}  // namespace landlord

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The play ratings over the lots of dealt hands agree with the rules written out on whole tallies.
+//
+// The ratings are worked out on facts kept once per distinct play; here they are checked against the
+// numbered rules read straight off the tallies (Compare, IsLowest, the opponents' hands), over many
+// positions of random deals, including plays that let a bomb beat any pattern and empty plays, which
+// real lots do not hold but which Compare has answers for.
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "seats/TableFixture.h"
+
+namespace landlord::test {
+namespace {
+
+using PlayRatingsTest = TableTest;
+
+constexpr int kDeals = 120;
+
+// The rating of play Index of Lot by the rules as they are stated, on the tallies themselves.
+int RuleRating(TComputerPlayer& player, const TCardArrayList& lot, int index) {
+  const TCardArray& play = lot.Items(index);
+  const TPatternCode code = play.PatternCode();
+  if (code == kBombCode) return kBombRating;
+  if (code == kRocketCode) return kRocketRating;
+  if (player.OpponentsLack(play)) return kLackedRating;
+  if (player.Unbeatable(play)) return kUnbeatableRating;
+  const bool singleTwo = code == kSingleCode && play.ValueAt(1) == kTwoValue;
+  if (!singleTwo && TComputerPlayer::HasTwin(lot, index)) return kTwinRating;
+  if (player.Covered(lot, index, true)) return kControlledRating;
+  if (player.Covered(lot, index, false)) return kCoveredRating;
+  return kExposedRating;
+}
+
+// Three hands of random sizes from a shuffled deck, written in the card notation.
+std::array<std::string, 3> RandomHands(std::mt19937& random) {
+  std::string deck;
+  for (int value = kLowestValue; value <= kHighestValue; ++value)
+    deck.append(value >= kSmallJoker ? 1 : 4, ValueChar(value));
+  std::shuffle(deck.begin(), deck.end(), random);
+  std::array<std::string, 3> hands;
+  std::size_t at = 0;
+  for (std::string& hand : hands) {
+    const auto size = std::uniform_int_distribution<std::size_t>(1, 20)(random);
+    hand = deck.substr(at, size);
+    at += size;
+  }
+  return hands;
+}
+
+TEST_F(PlayRatingsTest, RatingsOfDealtLotsFollowTheRules) {
+  std::mt19937 random(20261218);
+  int rated = 0;
+  for (int deal = 1; deal <= kDeals; ++deal) {
+    const std::array<std::string, 3> hands = RandomHands(random);
+    const int landlord = deal % 3 + 1;
+    const int seat = deal / 3 % 3 + 1;
+    SCOPED_TRACE("deal " + std::to_string(deal) + ": " + hands[0] + " " + hands[1] + " " + hands[2] +
+                 ", landlord " + std::to_string(landlord) + ", seat " + std::to_string(seat));
+    Deal(landlord, hands[0], hands[1], hands[2]);
+    TMulCard& mover = Seat(seat);
+    mover.Lots.Clear();
+    mover.Lots.Mode = 1;
+    mover.LotMaker.OnFound = [&mover](TCardLot&, const TLotPath& path, int) { mover.Lots.AddPath(path); };
+    mover.LotMaker.Decompose(mover.CardArray());
+    for (int k = 1; k <= mover.Lots.Count(); ++k) {
+      TCardArrayList lot = mover.Lots.Items(k);
+      // Now and then a play that lets bombs beat any pattern, or an empty one.
+      if (k % 5 == 0) lot.Items(1 + k % lot.Count()).AllowBomb = true;
+      if (k % 17 == 0 && lot.Count() > 1) lot.Items(lot.Count()).Clear();
+      TComputerPlayer player(mover);
+      TComputerPlayer reference(mover);
+      int sum = 0;
+      for (int j = 1; j <= lot.Count(); ++j) {
+        const int expected = RuleRating(reference, lot, j);
+        ASSERT_EQ(player.PlayRating(lot, j), expected) << "lot " << k << " play " << j;
+        sum += expected;
+        ++rated;
+      }
+      int weak = 0;
+      int controlled = 0;
+      int strong = 0;
+      EXPECT_EQ(player.MeanRating(lot, weak, controlled, strong), sum * 10 / lot.Count());
+    }
+  }
+  // The deals must have reached a good many plays for the comparison to mean anything.
+  EXPECT_GT(rated, 10000);
+}
+
+}  // namespace
+}  // namespace landlord::test
