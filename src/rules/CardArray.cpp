@@ -317,8 +317,11 @@ int TCardArray::KeyValue() const {
   }
 }
 
+// A pattern code fixes the number of cards, so plays of different sizes never share a pattern: without
+// bombs they are not comparable, and neither needs classifying.
 int TCardArray::Compare(const TCardArray& other) const {
   if (TotalCards == 0) return kOtherBeats;
+  if (!AllowBomb && other.TotalCards != TotalCards) return kNotComparable;
   const TPatternCode self = PatternCode();
   const TPatternCode offered = other.PatternCode();
   if (self.Empty() || offered.Empty()) return kNotComparable;
