@@ -81,13 +81,13 @@ int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
   return chosen;
 }
 
+// The whole hand led would rate as the best of its lots, 1 plus the highest worth any of them reaches;
+// the search keeps that worth itself while a handler is bound, so the lots are neither kept nor
+// ranked, which would cost a good part of the search again.
 bool TComputerPlayer::SpoilsHand(const TCardArrayList& lot) {
-  TCardLotList& spare = Seat.SpareLots;
-  Seat.SpareLotMaker.OnFound = [&spare](TCardLot&, const TLotPath& path, int) { spare.AddPath(path); };
-  spare.Clear();
-  spare.Mode = 1;
+  Seat.SpareLotMaker.OnFound = [](TCardLot&, const TLotPath&, int) {};
   Seat.SpareLotMaker.Decompose(Hand());
-  return spare.Count() > 0 && spare.Items(1).Rating() > lot.Rating() + kSpoilMargin;
+  return Hand().Total() > 0 && 1 + Seat.SpareLotMaker.BestWorth() > lot.Rating() + kSpoilMargin;
 }
 
 int TComputerPlayer::CountBombs(const TCardArrayList& lot) {

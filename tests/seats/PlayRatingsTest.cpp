@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The play ratings over the lots of dealt hands agree with the rules written out on whole tallies.
+// The computer player's measures over random deals agree with their definitions on whole tallies.
 //
-// The ratings are worked out on facts kept once per distinct play; here they are checked against the
-// numbered rules read straight off the tallies (Compare, IsLowest, the opponents' hands), over many
-// positions of random deals, including plays that let a bomb beat any pattern and empty plays, which
-// real lots do not hold but which Compare has answers for.
+// The ratings are worked out on facts kept once per distinct play, and SpoilsHand reads the whole
+// hand's rating off the search without ranking its lots; here both are checked against the rules read
+// straight off the tallies (Compare, IsLowest, the opponents' hands, the ranked list), over many
+// positions of random deals. The lots also get plays that let a bomb beat any pattern and empty plays,
+// which real lots do not hold but which Compare has answers for.
 #include <algorithm>
 #include <random>
 #include <string>
 
+#include "rules/CardLot.h"
+#include "rules/LotList.h"
 #include "seats/TableFixture.h"
 
 namespace landlord::test {
@@ -86,6 +89,47 @@ TEST_F(PlayRatingsTest, RatingsOfDealtLotsFollowTheRules) {
   }
   // The deals must have reached a good many plays for the comparison to mean anything.
   EXPECT_GT(rated, 10000);
+}
+
+// A lot of one play of Rating's worth (any cards: the worth counts only how many).
+TCardArrayList LotOfRating(int rating) {
+  TCardArray play;
+  for (int i = 0; i < (rating + 1) / 2; ++i)
+    play.AddCard(kLowestValue + i % (kTwoValue - kLowestValue + 1));
+  TLotPath path;
+  path.Push(play);
+  TCardArrayList lot;
+  lot.AssignPath(path);
+  return lot;
+}
+
+// SpoilsHand weighs an answer against the top of the whole hand's lots, ranked as a lead ranks them:
+// ratings of lots are odd, so an answer rating 4 below it spoils nothing and one 6 below it spoils the
+// hand.
+TEST_F(PlayRatingsTest, SpoilsHandWeighsTheTopOfTheRankedLots) {
+  std::mt19937 random(7);
+  int weighed = 0;
+  for (int deal = 1; deal <= kDeals; ++deal) {
+    const std::array<std::string, 3> hands = RandomHands(random);
+    SCOPED_TRACE("hand " + hands[0]);
+    Deal(2, hands[0], hands[1], hands[2]);
+    TCardLot maker;
+    TCardLotList lots;
+    maker.OnFound = [&lots](TCardLot&, const TLotPath& path, int) { lots.AddPath(path); };
+    maker.Decompose(Seat(1).CardArray());
+    ASSERT_GT(lots.Count(), 0);
+    const int top = lots.Items(1).Rating();
+    TComputerPlayer player(Seat(1));
+    if (top - 4 >= 1) {
+      EXPECT_FALSE(player.SpoilsHand(LotOfRating(top - 4)));
+    }
+    if (top - 6 >= 1) {
+      ASSERT_EQ(LotOfRating(top - 6).Rating(), top - 6);
+      EXPECT_TRUE(player.SpoilsHand(LotOfRating(top - 6)));
+      ++weighed;
+    }
+  }
+  EXPECT_GT(weighed, kDeals / 2);
 }
 
 }  // namespace
