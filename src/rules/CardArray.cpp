@@ -146,21 +146,6 @@ void TCardArray::SetRun(int low, int length, int count) {
   TotalCards = length * count;
 }
 
-std::uint32_t TCardArray::ValuesHeldAtLeast(int n) const {
-#if defined(__SSE2__)
-  // Counts are below 128 in any tally of cards, so the signed byte comparison holds.
-  const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ByValue.data()));
-  return static_cast<std::uint32_t>(
-      _mm_movemask_epi8(_mm_cmpgt_epi8(counts, _mm_set1_epi8(static_cast<char>(n - 1)))));
-#else
-  std::uint32_t values = 0;
-  for (int value = kLowestValue; value <= kHighestValue; ++value) {
-    if (ByValue[value] >= n) values |= 1u << value;
-  }
-  return values;
-#endif
-}
-
 // Entries by count descending, then value descending. Values are unique, so this order is total and
 // the same as any exchange sort over these keys gives. A real set of cards holds at most four of a
 // value, so the entries are read off one bit set of values per count, highest value first.
@@ -338,9 +323,8 @@ int TCardArray::Compare(const TCardArray& other) const {
   return kNotComparable;
 }
 
-int TCardArray::Weakness() const {
+int TCardArray::MixedWeakness() const {
   if (TotalCards == 0) return 0;
-  if (Entries == 1) return 16 - Values[1];  // the average of equal cards needs no rounding
   int sum = 0;
   for (int i = 1; i <= Entries; ++i)
     sum += (16 - Values[i]) * Counts[i];

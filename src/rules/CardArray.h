@@ -12,6 +12,10 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "rules/CardValue.h"
 #include "rules/PatternCode.h"
 
@@ -81,13 +85,17 @@ class TCardArray {
   // this play, 3 this play beats Other.
   int Compare(const TCardArray& other) const;
   int Worth() const { return (TotalCards - 1) * 2; }
-  int Weakness() const;
+  int Weakness() const {
+    // The average of equal cards needs no rounding; a group is the play scored most often.
+    return Entries == 1 ? 16 - Values[1] : MixedWeakness();
+  }
 
   // Same cards (AllowBomb aside).
   bool SameCards(const TCardArray& other) const { return ByValue == other.ByValue; }
 
  private:
   void SortEntries();
+  int MixedWeakness() const;
 
   void SortLargeCounts();
   void SetCount(int value, int count);
@@ -107,6 +115,22 @@ inline int TCardArray::EntriesWithAtLeast(int n) const {
   while (i < Entries && Counts[i + 1] >= n)
     ++i;
   return i;
+}
+
+inline std::uint32_t TCardArray::ValuesHeldAtLeast(int n) const {
+  // Inline, so that the walk asking for several thresholds of one tally loads its counts once.
+#if defined(__SSE2__)
+  // Counts are below 128 in any tally of cards, so the signed byte comparison holds.
+  const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ByValue.data()));
+  return static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_cmpgt_epi8(counts, _mm_set1_epi8(static_cast<char>(n - 1)))));
+#else
+  std::uint32_t values = 0;
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    if (ByValue[value] >= n) values |= 1u << value;
+  }
+  return values;
+#endif
 }
 
 inline bool TCardArray::HasRun(int& start, int length, int minCount) const {
