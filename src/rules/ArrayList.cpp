@@ -60,9 +60,7 @@ void TCardArrayList::SortByOrder(int from) {
   for (int i = from; i <= PlayCount; ++i)
     keys.Key[i] = TPlayKeys::Pack(DefOf(Items(i)).PlayOrder, Items(i).Weakness(), i);
   OrderKeys(from, PlayCount, keys);
-  const std::array<TCardArray, kMaxPlays> plays = Plays;
-  for (int i = from; i <= PlayCount; ++i)
-    Plays[i - 1] = plays[keys.Play(i) - 1];
+  Reorder(from, keys);
 }
 
 // A selection by exchange: the play in hand moves on whenever a later slot holds one that goes before
@@ -78,10 +76,13 @@ void TCardArrayList::OrderKeys(int from, int n, TPlayKeys& keys) {
   }
 }
 
-void TCardArrayList::AssignPath(const TLotPath& path, int from, const TPlayKeys& keys) {
-  PlayCount = std::min(path.Count(), kMaxPlays);
-  for (int i = 1; i <= PlayCount; ++i)
-    Plays[i - 1] = path.Items(i < from ? i : keys.Play(i));
+void TCardArrayList::Reorder(int from, const TPlayKeys& keys) {
+  from = std::max(from, 1);
+  if (from >= PlayCount) return;
+  std::array<TCardArray, kMaxPlays> plays;
+  std::copy(Plays.begin() + (from - 1), Plays.begin() + PlayCount, plays.begin() + (from - 1));
+  for (int i = from; i <= PlayCount; ++i)
+    Plays[i - 1] = plays[keys.Play(i) - 1];
 }
 
 void TCardArrayList::SortByKey(int from) {

@@ -47,8 +47,8 @@ class TCardArrayList {
 
   // Plays From..Count into ascending PlayOrder (lower cards first among equals), or ascending KeyValue.
   void SortByOrder(int from);
-  // AssignPath with the plays from From on in the order of Keys, as OrderKeys left them.
-  void AssignPath(const TLotPath& path, int from, const TPlayKeys& keys);
+  // Moves the plays from From on into the order of Keys, as OrderKeys left them.
+  void Reorder(int from, const TPlayKeys& keys);
   void SortByKey(int from);
   // Play I beats none of the other plays of the lot.
   bool IsLowest(int i) const;

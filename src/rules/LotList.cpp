@@ -42,7 +42,7 @@ void TCardLotList::Measure(const TLotPath& path, int plays, TCardArrayList::TPla
 
 // Step 1. The rating; a full list refuses a lot of a lower rating than its last entry at once.
 // Step 2. The scores, which sorting the plays from Mode on does not change, and with them the rank.
-// Step 3. Only a lot that is taken is copied into its entry and put in playing order.
+// Step 3. Only a lot that is taken is copied into its entry, and put in playing order when read.
 void TCardLotList::AddPath(const TLotPath& path) {
   const int plays = path.Count() < TCardArrayList::kMaxPlays ? path.Count() : TCardArrayList::kMaxPlays;
   int rating = 1;
@@ -55,9 +55,11 @@ void TCardLotList::AddPath(const TLotPath& path) {
   Measure(path, plays, keys, tail, head);
   const int pos = RankOf(rating, tail, head);
   if (pos > kCapacity) return;
-  TCardArrayList::OrderKeys(Mode, plays, keys);
   TEntry& entry = Open(pos);
-  entry.Lot.AssignPath(path, Mode, keys);
+  entry.Lot.AssignPath(path);
+  entry.Ordered = false;
+  entry.From = Mode;
+  entry.Keys = keys;
   entry.Rating = rating;
   entry.Tail = tail;
   entry.Head = head;
@@ -74,10 +76,21 @@ bool TCardLotList::Insert(const TCardArrayList& lot) {
   TEntry& entry = Open(pos);
   entry.Lot = sorted;
   entry.Lot.CardTypes = &Types;
+  entry.Ordered = true;
   entry.Rating = rating;
   entry.Tail = tail;
   entry.Head = head;
   return true;
+}
+
+TCardLotList::TEntry& TCardLotList::Settled(int i) const {
+  TEntry& entry = (*Pool)[Rank[i - 1]];
+  if (!entry.Ordered) {
+    TCardArrayList::OrderKeys(entry.From, entry.Lot.Count(), entry.Keys);
+    entry.Lot.Reorder(entry.From, entry.Keys);
+    entry.Ordered = true;
+  }
+  return entry;
 }
 
 // The rank an insertion would reach walking up from the last entry while the lot goes before it.

@@ -6,7 +6,9 @@
 //
 // A search reports thousands of lots and the list refuses most of them, so a reported path is ranked
 // from its measures first (sorting a lot's plays changes none of them) and copied only when it is
-// taken. Entries live in a pool allocated once; the ranking moves pool indices, never lots.
+// taken. Many lots taken drop out again before anyone reads them, so a lot's plays are put in
+// playing order when its entry is first read. Entries live in a pool allocated once; the ranking
+// moves pool indices, never lots.
 #pragma once
 
 #include <array>
@@ -27,8 +29,8 @@ class TCardLotList {
   int Count() const { return LotCount; }
   int Capacity() const { return kCapacity; }
   // Entry I, 1..Count; 1 is the best.
-  TCardArrayList& Items(int i) { return Entry(i).Lot; }
-  const TCardArrayList& Items(int i) const { return Entry(i).Lot; }
+  TCardArrayList& Items(int i) { return Settled(i).Lot; }
+  const TCardArrayList& Items(int i) const { return Settled(i).Lot; }
   int TailScores(int i) const { return Entry(i).Tail; }
   int HeadScores(int i) const { return Entry(i).Head; }
 
@@ -47,10 +49,17 @@ class TCardLotList {
     int Rating = 0;
     int Tail = 0;
     int Head = 0;
+    // Until Ordered, the plays from From on stand in the order of the path and Keys tells their
+    // playing order.
+    bool Ordered = true;
+    int From = 1;
+    TCardArrayList::TPlayKeys Keys;
   };
 
   TEntry& Entry(int i) { return (*Pool)[Rank[i - 1]]; }
   const TEntry& Entry(int i) const { return (*Pool)[Rank[i - 1]]; }
+  // Entry I with its plays in playing order; the pool is the list's cache, so a const list orders too.
+  TEntry& Settled(int i) const;
   void Measure(const TLotPath& path, int plays, TCardArrayList::TPlayKeys& keys, int& tail, int& head) const;
   // The rank a lot with these measures takes, 1..Count+1; Capacity+1 when it is refused.
   int RankOf(int rating, int tail, int head) const;

@@ -173,5 +173,28 @@ TEST_F(LotListTest, AddPathRanksLikeInsert) {
   }
 }
 
+// Entries are reused: a path ranked into an entry that nobody read, then a lot inserted into the same
+// entry, must each read in playing order, and reading an entry again changes nothing.
+TEST_F(LotListTest, ReusedEntriesReadInPlayingOrder) {
+  TCardLotList answers;
+  answers.Mode = 2;
+  TCardLot lot;
+  lot.OnFound = [&](TCardLot&, const TLotPath& path, int) {
+    answers.AddPath(path);
+    List.AddPath(path);
+  };
+  lot.SearchBeating(Cards("3344556677889TJQKA2"), Cards("4"));
+  ASSERT_GT(answers.Count(), 10);
+  const TCardLotList& read = answers;
+  const std::string first = LotText(read.Items(1));
+  EXPECT_EQ(LotText(read.Items(1)), first);
+  TCardArrayList sorted = answers.Items(1);
+  sorted.SortByOrder(2);
+  EXPECT_EQ(LotText(sorted), first);
+
+  List.Clear();  // its entries were never read
+  EXPECT_EQ(Ranked({{"9", "QQ", "3", "55"}}), std::vector<std::string>{"3 9 55 QQ"});
+}
+
 }  // namespace
 }  // namespace landlord
