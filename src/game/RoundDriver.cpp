@@ -11,7 +11,6 @@ TRoundDriver::TRoundDriver(TTable& table, TScoreBook& scores, TRoundScreen& scre
   Button1.Caption = kPlayCaption;
   Button6.Caption = kTakeCaption;
   Button7.Caption = kDeclineCaption;
-  LotList.Mode = 1;
   LotMaker.OnFound = [this](TCardLot& sender, const TLotPath& path, int worth) {
     MakeOneLot(sender, path, worth);
   };

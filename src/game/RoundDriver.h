@@ -121,7 +121,7 @@ class TRoundDriver {
   bool ShowKeptCards();
   void GiveUp();
   void Reveal(int seat);
-  int RateHand(const TCardArray& hand);
+  int RateHand(TMulCard& seat, const TCardArray& hand);
   void SetButton1(bool visible, bool enabled, std::string caption);
   void HideButton1();
   void SetBidButtons(bool visible);
@@ -134,7 +134,7 @@ class TRoundDriver {
   std::string RevealKeyA;
   std::string RevealKeyB;
   TCardLot LotMaker;
-  TCardLotList LotList;
+  TCardLotList* RatedLots = nullptr;  // where the bidding's search ranks the lots of a hand
   struct TRatedHand {
     TCardArray Hand;
     int Rating = 0;

@@ -38,26 +38,29 @@ int TRoundDriver::KeptCardRating(int seat) {
   TRatedHand& rated = RatedHands[seat];
   if (!rated.Valid || !rated.Hand.SameCards(hand)) {
     rated.Hand.Assign(hand);
-    rated.Rating = RateHand(hand);
+    rated.Rating = RateHand(GameTable.Hand(seat), hand);
     rated.Valid = true;
   }
   return rated.Rating;
 }
 
-// The rating of the best decomposition of a whole hand (the fewer plays, the higher).
-int TRoundDriver::RateHand(const TCardArray& hand) {
-  LotMaker.Reset();
-  LotList.Clear();
-  LotList.Mode = 1;
+// The rating of the best decomposition of a whole hand (the fewer plays, the higher). The lots are
+// ranked into the seat's own Lots, as its lead would rank them: the seat that becomes the landlord
+// leads with exactly these cards and takes them from there instead of searching them again.
+int TRoundDriver::RateHand(TMulCard& seat, const TCardArray& hand) {
+  RatedLots = &seat.Lots;
+  RatedLots->Clear();
+  RatedLots->Mode = 1;
   LotMaker.Decompose(hand);
-  const int rating = LotList.Count() > 0 ? LotList.Items(1).Rating() : 0;
+  const int rating = RatedLots->Count() > 0 ? RatedLots->Items(1).Rating() : 0;
+  seat.RankedHand.Assign(hand);
   LotMaker.Reset();
-  LotList.Clear();
+  RatedLots = nullptr;
   return rating;
 }
 
 void TRoundDriver::MakeOneLot(TCardLot&, const TLotPath& path, int) {
-  LotList.AddPath(path);
+  if (RatedLots != nullptr) RatedLots->AddPath(path);
 }
 
 // The kept cards are shown one by one, then go to the landlord, who leads the first trick.

@@ -86,10 +86,12 @@ bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
   UpCode = Seat.UpMulCard->CardArray().PatternCode();
   DownCode = Seat.DownMulCard->CardArray().PatternCode();
   PartnerCode = SeatSide == sdUp ? UpCode : SeatSide == sdDown ? DownCode : TPatternCode();
-  // Step 4.
+  // Step 4. Lots that already hold the lead's ranking of this very hand are kept for step 6.3.
   TCardLotList& lots = Seat.Lots;
   Seat.LotMaker.OnFound = [&lots](TCardLot&, const TLotPath& path, int) { lots.AddPath(path); };
-  lots.Clear();
+  LotsRanked = Leading() && Seat.RankedHand.Total() > 0 && Seat.RankedHand.SameCards(Hand());
+  Seat.RankedHand.Clear();
+  if (!LotsRanked) lots.Clear();
   return false;
 }
 
@@ -146,7 +148,7 @@ bool TComputerPlayer::LeadWholeHandOrFeed() {
   }
   // Step 6.3.
   Seat.Lots.Mode = 1;
-  Seat.LotMaker.Decompose(Hand());
+  if (!LotsRanked) Seat.LotMaker.Decompose(Hand());
   return false;
 }
 

@@ -148,6 +148,7 @@ class TComputerPlayer {
   TPatternCode DownCode;             // D
   TPatternCode PartnerCode;          // P
   TCardArrayList* Chosen = nullptr;  // L
+  bool LotsRanked = false;           // Lots already hold the lead's lots of the hand
   int Weak = 0;
   int Controlled = 0;
   int Strong = 0;

@@ -124,6 +124,10 @@ class TMulCard {
   TCardLot LotMaker;
   TCardLotList SpareLots;
   TCardLot SpareLotMaker;
+  // The cards whose lots Lots already hold, ranked as a lead ranks them, and that no decision has read
+  // since (the bidding rates the hand the landlord leads with); empty otherwise. A lead with exactly
+  // these cards takes the lots as they are; every decision empties it.
+  TCardArray RankedHand;
 
  private:
   TCard* FindSelected(int k) const;
