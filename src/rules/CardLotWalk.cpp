@@ -179,7 +179,8 @@ void TCardLot::SearchSingles(const TCardArray& rest) {
 // Step 2. A candidate lower than the previous one of the same pattern is skipped below the top
 //         level: the lot with the higher one first was already walked.
 // Step 3. A candidate that leaves cards goes deeper while the bound allows; the first candidate
-//         that the bound refuses ends the row.
+//         that the bound refuses ends the row. The bound is the same for every candidate until a
+//         lot raises the best worth, so a row it refuses at the start is not walked at all.
 // Step 4. A candidate that takes every card completes a lot.
 // Candidates are built in the path's next slot, where the push leaves them, and only once they
 // are neither skipped nor pruned: every candidate of a row holds the row's number of cards.
@@ -188,6 +189,7 @@ void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
   if (rest.Total() < plan.CardCount || rest.CountAt(1) < plan.GroupSize) return;
   const int left = rest.Total() - plan.CardCount;
   const int worth = 2 * (plan.CardCount - 1);
+  if (left > 0 && plan.Bound[left] + Worth + worth <= Best - kPruneMargin) return;
   TCardArray& candidate = LotPath.NextSlot();
   int cursor = 1;
   int top = 0;
