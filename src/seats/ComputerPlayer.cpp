@@ -53,6 +53,9 @@ int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
     if (lot.Rating() < top - kChooseWindow) break;
     // Step 2. The whole hand in one play is taken at once.
     if (lot.Count() == 1) return k;
+    // Once step 5 has taken a lot, step 4 is over and a lot of as many plays or more cannot be taken:
+    // it need not be rated.
+    if (minPlays != kNoPlayLimit && lot.Count() >= minPlays) continue;
     // Step 3.
     int w = 0;
     int c = 0;
