@@ -38,13 +38,14 @@ inline constexpr int kExposedRating = 1;     // beatable and nothing of its patt
 inline constexpr int kTwinRating = 0;        // beatable, and another play of the lot is its equal
 
 // What the ratings need of one play, kept once per distinct play for the length of a decision.
+// Filled in as a whole when a play is first met (TComputerPlayer::Facts).
 struct TPlayFacts {
-  std::uint64_t Key = 0;  // the cards, packed; 0 for an empty play
+  std::uint64_t Key;  // the cards, packed; 0 for an empty play
   TPatternCode Code;
-  std::int8_t First = 0;  // ValueAt(1)
-  bool AllowBomb = false;
-  std::int8_t Unbeatable = -1;  // -1 until asked
-  std::int8_t Lacks = -1;
+  std::int8_t First;  // ValueAt(1)
+  bool AllowBomb;
+  std::int8_t Unbeatable;  // -1 until asked
+  std::int8_t Lacks;
   // TCardArray::Compare of the two plays; plays of one pattern are the common case.
   int Compare(const TPlayFacts& other) const {
     if (Key == 0) return kOtherBeats;  // an empty play
@@ -153,7 +154,9 @@ class TComputerPlayer {
   int Controlled = 0;
   int Strong = 0;
 
-  std::array<TPlayFacts, kCacheSlots> Cache{};
+  // A decision meets a few dozen plays: only the bit set of the slots in use is cleared for it.
+  std::array<TPlayFacts, kCacheSlots> Cache;
+  std::array<std::uint64_t, kCacheSlots / 64> CacheUsed{};
   // The facts of the plays of the lot being rated that the cache holds no slot for.
   std::array<TPlayFacts, kMaxPlays + 1> LotSpare;
 };

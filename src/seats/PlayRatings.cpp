@@ -42,19 +42,23 @@ TPlayFacts& TComputerPlayer::Facts(const TCardArray& play, TPlayFacts& spare) {
   if (key != 0) {
     const std::uint64_t index = (key * 0x9E3779B97F4A7C15ULL) >> 55;  // 9 bits: 512 slots
     for (int probe = 0; probe < kCacheSlots; ++probe) {
-      TPlayFacts& slot = Cache[(index + probe) % kCacheSlots];
-      if (slot.Key == key) return slot;
-      if (slot.Key == 0) {
-        facts = &slot;
+      const std::uint64_t at = (index + probe) % kCacheSlots;
+      std::uint64_t& used = CacheUsed[at / 64];
+      const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+      if ((used & bit) == 0) {
+        used |= bit;
+        facts = &Cache[at];
         break;
       }
+      if (Cache[at].Key == key) return Cache[at];
     }
   }
-  *facts = TPlayFacts{};
   facts->Key = key;
   facts->Code = play.PatternCode();
   facts->First = static_cast<std::int8_t>(play.ValueAt(1));
   facts->AllowBomb = play.AllowBomb;
+  facts->Unbeatable = -1;
+  facts->Lacks = -1;
   return *facts;
 }
 
