@@ -54,6 +54,20 @@ bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCard
   }
 }
 
+void TakeTripleWith(TCardArray& source, int attachment, int cursor) {
+  int triple = 0;
+  int found = 0;
+  Unpack(cursor, triple, found);
+  // Taking cards from an entry moves only the entries from it on, so the later entry goes first.
+  if (found > triple) {
+    source.TakeFromEntry(found, attachment);
+    source.TakeFromEntry(triple, kTripleSize);
+  } else {
+    source.TakeFromEntry(triple, kTripleSize);
+    source.TakeFromEntry(found, attachment);
+  }
+}
+
 // Step 1. The run of triples is looked for from Start on, in a copy that loses every value tried.
 // Step 2. Its attachments come one value at a time from the entry Wing of what is left; a two or a
 //         joker there ends the attempt (every further attempt would meet the same card).

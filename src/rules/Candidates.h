@@ -48,6 +48,9 @@ inline bool FindRun(const TCardArray& source, int size, int length, int& cursor,
 // Family "1": a triple with one attachment of Attachment cards; Cursor is 100 * triple entry +
 // attachment entry.
 bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCardArray& play);
+// Takes the candidate FindTripleWith left at Cursor out of Source, as Subtract of it would, without
+// looking its values up.
+void TakeTripleWith(TCardArray& source, int attachment, int cursor);
 // Family "2": Triples consecutive triples with one attachment each; Cursor is 100 * lowest start
 // value + the entry the attachments are taken from.
 bool FindPlane(const TCardArray& source, int triples, int attachment, int& cursor, TCardArray& play);

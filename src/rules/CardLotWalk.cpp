@@ -205,6 +205,8 @@ void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
       TCardArray next = rest;
       if (plan.Family == '0') {
         next.TakeFromEntry(cursor, plan.Size);  // the cursor of a group is its entry
+      } else if (plan.Family == '1') {
+        TakeTripleWith(next, plan.Size, cursor);
       } else {
         next.Subtract(candidate);
       }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RulesTestUtil.h"
+#include "rules/Candidates.h"
 
 namespace landlord {
 namespace {
@@ -69,6 +70,32 @@ TEST(FindNth, TripleWithAttachment) {
       {"33342B", "131", {"3334@104"}},
       {"222B", "131", {"222B@102"}},
   });
+}
+
+// The search takes a triple with its attachment out of the rest by entry: the tally left, entry order
+// included, is what Subtract of the candidate leaves, whether the attachment's entry stands before the
+// triple's or after it.
+TEST(FindNth, TakeTripleWithLeavesWhatSubtractLeaves) {
+  auto entries = [](const TCardArray& cards) {
+    std::string text;
+    for (int i = 1; i <= cards.ValueCount(); ++i)
+      text += std::to_string(cards.ValueAt(i)) + "x" + std::to_string(cards.CountAt(i)) + " ";
+    return text + "total " + std::to_string(cards.Total());
+  };
+  for (const char* source : {"3335558", "33344455", "333444555666778", "77792", "222B", "3334", "333555"}) {
+    for (const char* code : {"131", "132"}) {
+      TCardLot lot;
+      const TCardArray cards = Cards(source);
+      int cursor = 1;
+      for (bool ok = lot.FindNth(cards, code, cursor); ok; ok = lot.FindNth(cards, code, ++cursor)) {
+        TCardArray bySubtract = cards;
+        bySubtract.Subtract(lot.Work());
+        TCardArray byEntry = cards;
+        TakeTripleWith(byEntry, code[2] - '0', cursor);
+        EXPECT_EQ(entries(byEntry), entries(bySubtract)) << source << " less " << test::Text(lot.Work());
+      }
+    }
+  }
 }
 
 // The cursor is 100 * run start + the entry the attachments come from.
