@@ -331,9 +331,10 @@ void TComputerPlayer::NeighbourCanGoOutFollowing() {
   // Step 12.3. Over the opponent's play, which it could follow by going out.
   if (Owns(OpponentSeat) && !opponentCode.Empty()) {
     const bool partnerGoesOut = PartnerSeat->CardArray().Compare(table) == kSelfBeats;
+    // The partner's answer is asked before SpoilsHand, which searches the whole hand.
     const bool leaveIt = partnerGoesOut || Opponent().Count() >= kStillFar ||
-                         (SeatSide == sdDown && SpoilsHand(*Chosen) &&
-                          !Seat.LotMaker.NoneBeats(PartnerSeat->CardArray(), table));
+                         (SeatSide == sdDown && !Seat.LotMaker.NoneBeats(PartnerSeat->CardArray(), table) &&
+                          SpoilsHand(*Chosen));
     if (leaveIt) {
       Seat.DoPass();
     } else {
@@ -470,8 +471,8 @@ bool TComputerPlayer::WillingToBeat(const TCardArray& candidate) {
         SeatSide != sdDown && Owns(Seat.DownMulCard) && Seat.DownMulCard->Count() < kNearlyOut;
     willing = CountBombs(*Chosen) >= 2 && (upNear || downNear);
   }
-  // Step 15.2.4.
-  if (willing && SpoilsHand(*Chosen)) willing = false;
+  // Step 15.2.4 is asked last, below: it searches the whole hand, and every test here is a plain
+  // condition on the position, so the order they are asked in does not change the answer.
   // Step 15.2.5. The landlord answers when it keeps the upper hand afterwards.
   if (willing && SeatSide == sdNo) {
     const int first = candidate.ValueAt(1);
@@ -486,7 +487,8 @@ bool TComputerPlayer::WillingToBeat(const TCardArray& candidate) {
   }
   // Step 15.2.6.
   if (SeatSide == sdUp && partnerOwns && table.ValueAt(1) > kAboveQueen) willing = false;
-  return willing;
+  // Step 15.2.4.
+  return willing && !SpoilsHand(*Chosen);
 }
 
 }  // namespace landlord
