@@ -302,11 +302,12 @@ int TCardArray::KeyValue() const {
   }
 }
 
-// A pattern code fixes the number of cards, so plays of different sizes never share a pattern: without
-// bombs they are not comparable, and neither needs classifying.
-int TCardArray::Compare(const TCardArray& other) const {
-  if (TotalCards == 0) return kOtherBeats;
-  if (!AllowBomb && other.TotalCards != TotalCards) return kNotComparable;
+// Compare of a non-empty play. Two single cards are both "010".
+int TCardArray::CompareClassified(const TCardArray& other) const {
+  if (TotalCards == 1 && other.TotalCards == 1) {
+    if (other.Values[1] != Values[1]) return other.Values[1] > Values[1] ? kOtherBeats : kSelfBeats;
+    return kEqual;
+  }
   const TPatternCode self = PatternCode();
   const TPatternCode offered = other.PatternCode();
   if (self.Empty() || offered.Empty()) return kNotComparable;

@@ -83,7 +83,14 @@ class TCardArray {
   int KeyValue() const;
   // This tally is the play to beat, Other the play offered: 0 not comparable, 1 equal, 2 Other beats
   // this play, 3 this play beats Other.
-  int Compare(const TCardArray& other) const;
+  int Compare(const TCardArray& other) const {
+    // A pattern code fixes the number of cards, so plays of different sizes never share a pattern:
+    // without bombs they are not comparable, and neither needs classifying. The computer players
+    // compare plays of their lots with each other by the thousand, mostly of different sizes.
+    if (TotalCards == 0) return kOtherBeats;
+    if (!AllowBomb && other.TotalCards != TotalCards) return kNotComparable;
+    return CompareClassified(other);
+  }
   int Worth() const { return (TotalCards - 1) * 2; }
   int Weakness() const {
     // The average of equal cards needs no rounding; a group is the play scored most often.
@@ -96,6 +103,7 @@ class TCardArray {
  private:
   void SortEntries();
   int MixedWeakness() const;
+  int CompareClassified(const TCardArray& other) const;
 
   void SortLargeCounts();
   void SetCount(int value, int count);

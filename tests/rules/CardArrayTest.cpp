@@ -219,6 +219,11 @@ TEST(CardArray, Compare) {
   const TCase cases[] = {
       {"-", "34", false, kOtherBeats},  // anything may be played on an empty table
       {"55", "55", false, kEqual},
+      {"5", "9", false, kOtherBeats},
+      {"9", "5", true, kSelfBeats},
+      {"9", "9", false, kEqual},
+      {"B", "R", false, kOtherBeats},
+      {"2", "B", false, kOtherBeats},
       {"66", "55", false, kSelfBeats},
       {"34567", "45678", false, kOtherBeats},
       {"45678", "34567", true, kSelfBeats},
