@@ -104,6 +104,7 @@ class TCardArray {
   void SortEntries();
   int MixedWeakness() const;
   int CompareClassified(const TCardArray& other) const;
+  void DropEntry(int i);
 
   void SortLargeCounts();
   void SetCount(int value, int count);
