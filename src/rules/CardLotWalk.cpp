@@ -137,7 +137,7 @@ void TCardLot::PlanRowSets() {
   }
 }
 
-std::uint32_t TCardLot::ViableRows(const TCardArray& rest) const {
+inline std::uint32_t TCardLot::ViableRows(const TCardArray& rest) const {
   const int largest = rest.CountAt(1) < kMaxCount ? rest.CountAt(1) : kMaxCount;
   const std::uint32_t rows = RowsByTotal[rest.Total()] & RowsByLargest[largest];
   if (rest.Total() < kShortestRun) return rows;  // no run row fits
@@ -222,8 +222,8 @@ void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
 
 // The candidate at Cursor and its highest value. Groups and runs are only located here; the
 // two-part patterns are built, as finding them is building them.
-bool TCardLot::Locate(const TRowPlan& plan, const TCardArray& source, int& cursor, TCardArray& candidate,
-                      int& top) const {
+inline bool TCardLot::Locate(const TRowPlan& plan, const TCardArray& source, int& cursor,
+                             TCardArray& candidate, int& top) const {
   bool found = false;
   switch (plan.Family) {
     case '0':
@@ -241,7 +241,7 @@ bool TCardLot::Locate(const TRowPlan& plan, const TCardArray& source, int& curso
   }
 }
 
-void TCardLot::Build(const TRowPlan& plan, int cursor, int top, TCardArray& candidate) const {
+inline void TCardLot::Build(const TRowPlan& plan, int cursor, int top, TCardArray& candidate) const {
   if (plan.Family == '0') candidate.SetGroup(top, plan.Size);
   if (plan.Family == '9') candidate.SetRun(cursor, plan.Length, plan.Size);
 }
