@@ -17,11 +17,25 @@ constexpr int kShortestRun = 5;  // cards of the smallest run: five single cards
 constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
 
 // The longest run of consecutive values in a bit set of values.
-int LongestRun(std::uint32_t values) {
+constexpr int CountLongestRun(std::uint32_t values) {
   int length = 0;
   for (; values != 0; values &= values >> 1)
     ++length;
   return length;
+}
+
+// The walk asks for three longest runs at every step, so they are looked up by the set of run values.
+constexpr int kRunValueSets = 1 << kAceValue;  // bit sets of three to ace, shifted down to bit 0
+constexpr std::array<std::uint8_t, kRunValueSets> kLongestRuns = [] {
+  std::array<std::uint8_t, kRunValueSets> runs{};
+  for (std::uint32_t set = 0; set < kRunValueSets; ++set)
+    runs[set] = static_cast<std::uint8_t>(CountLongestRun(set));
+  return runs;
+}();
+
+// Values: a bit set of values from three to ace (bit v for value v).
+int LongestRun(std::uint32_t values) {
+  return kLongestRuns[values >> kLowestValue];
 }
 
 // The pattern a play of the row classifies as, from a sample play of the row.
