@@ -45,7 +45,7 @@ bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCard
       ++found;
     if (found <= entries) {
       play.SetGroup(source.ValueAt(triple), kTripleSize);
-      play.Add(source.ValueAt(found), attachment);
+      play.AddLast(source.ValueAt(found), attachment);  // a single or a pair, after the triple
       cursor = kCursorBase * triple + found;
       return true;
     }

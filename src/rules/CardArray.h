@@ -63,6 +63,15 @@ class TCardArray {
     TotalCards = count;
   }
   void SetRun(int low, int length, int count);
+  // Adds Count cards of Value, which is not held and whose entry goes after every entry held (a
+  // smaller count than the last entry's): what Add does, without looking for the entry's place.
+  void AddLast(int value, int count) {
+    ++Entries;
+    Values[Entries] = static_cast<std::uint8_t>(value);
+    Counts[Entries] = static_cast<std::uint8_t>(count);
+    ByValue[value] = static_cast<std::uint8_t>(count);
+    TotalCards += count;
+  }
 
   // Queries. Entry numbers run 1..ValueCount().
   int Total() const { return TotalCards; }
