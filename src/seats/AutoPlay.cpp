@@ -117,6 +117,7 @@ bool TComputerPlayer::FollowWholeHandOrPartner() {
   // Step 5.3.
   Seat.Lots.Mode = 2;
   Seat.LotMaker.SearchBeating(Hand(), table);
+  WholeHandLots = true;
   return false;
 }
 
@@ -149,6 +150,7 @@ bool TComputerPlayer::LeadWholeHandOrFeed() {
   // Step 6.3.
   Seat.Lots.Mode = 1;
   if (!LotsRanked) Seat.LotMaker.Decompose(Hand());
+  WholeHandLots = true;
   return false;
 }
 

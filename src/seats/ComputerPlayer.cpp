@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "seats/ComputerPlayer.h"
 
+#include <cassert>
+
 #include "seats/MulCard.h"
 
 namespace landlord {
@@ -13,6 +15,13 @@ constexpr int kNoPlayLimit = 100;
 constexpr int kWeakLimit = 2;
 // Answering spoils the hand when the whole hand, led, would rate this much better than the answer.
 constexpr int kSpoilMargin = 5;
+
+[[maybe_unused]] int CardsOf(const TCardArrayList& lot) {
+  int cards = 0;
+  for (int j = 1; j <= lot.Count(); ++j)
+    cards += lot.Items(j).Total();
+  return cards;
+}
 
 }  // namespace
 
@@ -48,7 +57,11 @@ int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
   int maxWeak = kWeakLimit;
   const int top = lots.Items(1).Rating();
   for (int k = 1; k <= lots.Count(); ++k) {
+    // Lots of the whole hand rank by their number of plays, fewest first, so once step 5 has taken
+    // one no later lot can be taken (see below), and they need not even be read.
+    if (WholeHandLots && minPlays != kNoPlayLimit) break;
     const TCardArrayList& lot = lots.Items(k);
+    assert(!WholeHandLots || CardsOf(lot) == Hand().Total());
     // Step 1. Only lots within the window of the best worth.
     if (lot.Rating() < top - kChooseWindow) break;
     // Step 2. The whole hand in one play is taken at once.

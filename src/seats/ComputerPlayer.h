@@ -150,6 +150,7 @@ class TComputerPlayer {
   TPatternCode PartnerCode;          // P
   TCardArrayList* Chosen = nullptr;  // L
   bool LotsRanked = false;           // Lots already hold the lead's lots of the hand
+  bool WholeHandLots = false;        // every lot of Lots holds the whole hand (a search filled them)
   int Weak = 0;
   int Controlled = 0;
   int Strong = 0;
