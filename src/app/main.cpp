@@ -5,6 +5,7 @@
 
 #include "desktop/FirstRun.h"
 #include "desktop/TrayMinimizer.h"
+#include "graphics/FontPages.h"
 #include "graphics/Fonts.h"
 #include "window/DisplayTexts.h"
 #include "window/Form1.h"
@@ -29,6 +30,12 @@ void WireDesktop(landlord::TForm1& form1) {
   form1.MinimizeHandler = [tray](landlord::TForm1&) { tray->Minimize(); };
 }
 
+// The pages of the font files read while drawing the first windows are not needed once the texts are
+// drawn (Qt keeps the glyphs), and most were mapped only because they lay next to one read.
+void TrimAfterStartUp(landlord::TForm1& form1) {
+  form1.StartUpDrawn = [](landlord::TForm1&) { landlord::ReleaseFontPages(); };
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -38,6 +45,7 @@ int main(int argc, char* argv[]) {
   landlord::TForm2 form2(landlord::ButtonUpPicture(), landlord::ButtonDownPicture(), &form1);
   form1.SetScoreForm(&form2);
   WireDesktop(form1);
+  TrimAfterStartUp(form1);
   form1.show();
   return QApplication::exec();
 }

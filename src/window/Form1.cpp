@@ -51,7 +51,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateButtons(client);
   CreateStatusBar(client);
   CreateMenu();
-  CreateGame();
+  CreateScreen();
   FormCreate();
   qApp->installEventFilter(this);
   setFixedSize(sizeHint());
@@ -64,19 +64,18 @@ TForm1::~TForm1() {
   qApp->removeEventFilter(this);
   RoundDriver.reset();
   RoundScreen.reset();
-  DeckDisplay->FreeCards();
+  if (DeckDisplay) DeckDisplay->FreeCards();
   DeckDisplay.reset();
   GameTable.reset();
 }
 
-// 1. Unscramble the texts; the driver gets the reveal keys. 2. The caption. 3. The status panels
-// (panel 2 stays empty). The seats, the deck and the button pictures are set up by CreateGame and
-// CreateButtons. The application title is not given to Qt as the application's display name: on
-// X11 Qt would append it to every window's caption.
+// 1. Unscramble the texts (the driver takes the reveal keys when it is made). 2. The caption.
+// 3. The status panels (panel 2 stays empty). The seats, the deck and the button pictures are set up
+// by CreateGame and CreateButtons. The application title is not given to Qt as the application's
+// display name: on X11 Qt would append it to every window's caption.
 void TForm1::FormCreate() {
   DecodeDisplayTexts();
   const TDisplayTexts& texts = DisplayTexts();
-  Driver().SetRevealKeys(texts.RevealKeyA, texts.RevealKeyB);
   setWindowTitle(Text(texts.CaptionText));
   StatusPanels[0]->setText(Text(texts.VersionText));
   StatusPanels[1]->setText(Text(texts.StatusText));
@@ -88,10 +87,14 @@ void TForm1::FormActivate() {
   Activated = true;
   if (FirstRunCheck) FirstRunCheck(*this);
   DisplayAboutForm();
-  for (int seat = 1; seat <= 3; ++seat) {
-    Driver().SeatNames[seat] = kSeatNames[seat];
+  for (int seat = 1; seat <= 3; ++seat)
     NamePlates[seat]->setText(QString::fromUtf8(kSeatNames[seat]));
-  }
+  if (GameCreated()) NameSeats();
+}
+
+void TForm1::NameSeats() {
+  for (int seat = 1; seat <= 3; ++seat)
+    RoundDriver->SeatNames[seat] = kSeatNames[seat];
 }
 
 void TForm1::SetScoreForm(TForm2* form) {
@@ -120,6 +123,7 @@ bool TForm1::event(QEvent* event) {
 // first to the focus widget (the window itself when none has the focus) and then, unhandled, up
 // through its parents; only that first delivery is counted.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  WatchStartUpDrawing(watched, event);
   QWidget* firstReceiver = focusWidget() ? focusWidget() : this;
   if (event->type() == QEvent::KeyPress && watched == firstReceiver) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
@@ -127,6 +131,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       if (c.unicode() < 0x80 && c.isPrint()) Driver().FormKeyPress(static_cast<char>(c.unicode()));
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The about window paints as a whole, children after it; the queued call runs once that is done.
+void TForm1::WatchStartUpDrawing(QObject* watched, const QEvent* event) {
+  if (StartUpDrawnQueued || event->type() != QEvent::Paint || !AboutForm || watched != AboutForm.data())
+    return;
+  StartUpDrawnQueued = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (StartUpDrawn) StartUpDrawn(*this);
+      },
+      Qt::QueuedConnection);
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -181,7 +198,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::GiveUpEverything() {
   if (ExitRequested) return;
   ExitRequested = true;
-  Driver().N9Click();
+  if (GameCreated()) RoundDriver->N9Click();
   Stage().Stop();
   RoundScreen->Stop();
   if (AboutForm) AboutForm->reject();

@@ -8,6 +8,10 @@
 // command runs nested inside it; Exit and closing the window therefore first tell the driver to
 // give up and stop every wait, and only then let the window close, so nothing waits on a window
 // that is gone.
+//
+// The game's core (the table with the seats' search lists, the score book, the round driver) is made
+// at its first use, usually New game: it holds a few megabytes that nothing needs while the window
+// only shows the table and the about window.
 #pragma once
 
 #include <QMainWindow>
@@ -53,6 +57,9 @@ class TForm1 : public QMainWindow {
   // double click on the table).
   std::function<void(TForm1&)> FirstRunCheck;
   std::function<void(TForm1&)> MinimizeHandler;
+  // Runs once from the event loop after the first activation's about window is first drawn, when
+  // every window of the start is on the screen.
+  std::function<void(TForm1&)> StartUpDrawn;
 
   // The first activation: the first-run check, the about window, the seat names. Runs once, soon
   // after the window is first shown or activated (whichever comes first: a bare X server has no
@@ -89,9 +96,11 @@ class TForm1 : public QMainWindow {
   QAction* N5 = nullptr;
   QAction* N8 = nullptr;
 
-  TTable& Table() { return *GameTable; }
-  TScoreBook& Scores() { return *ScoreBook; }
-  TRoundDriver& Driver() { return *RoundDriver; }
+  // The game's core, made on first use.
+  TTable& Table();
+  TScoreBook& Scores();
+  TRoundDriver& Driver();
+  bool GameCreated() const { return RoundDriver != nullptr; }
   TQtRoundScreen& Screen() { return *RoundScreen; }
   TQtCardStage& Stage();
   TForm2* ScoreForm() const { return Form2; }
@@ -108,10 +117,13 @@ class TForm1 : public QMainWindow {
   void CreateButtons(QWidget* client);
   void CreateStatusBar(QWidget* client);
   void CreateMenu();
+  void CreateScreen();
   void CreateGame();
+  void NameSeats();
   void ConnectButtons();
   void GiveUpEverything();
   void DisplayAboutForm();
+  void WatchStartUpDrawing(QObject* watched, const QEvent* event);
   void CenterOnScreen();
 
   std::unique_ptr<TTable> GameTable;
@@ -123,6 +135,7 @@ class TForm1 : public QMainWindow {
   QPointer<TAboutForm> AboutForm;
   bool Activated = false;
   bool ActivationQueued = false;
+  bool StartUpDrawnQueued = false;
   bool ExitRequested = false;
 };
 

@@ -6,22 +6,47 @@
 #include "game/Table.h"
 #include "graphics/DeckDisplay.h"
 #include "graphics/TableView.h"
+#include "window/DisplayTexts.h"
 #include "window/Form1.h"
 #include "window/JetButton.h"
 #include "window/QtRoundScreen.h"
 
 namespace landlord {
 
-// The deck's cards are made on the table view's stage by the driver's first round. Slides hurry
-// while a game is being given up, so the interrupted loop unwinds without animating.
+// Slides hurry while a game is being given up, so the interrupted loop unwinds without animating.
+void TForm1::CreateScreen() {
+  RoundScreen = std::make_unique<TQtRoundScreen>(*this);
+  Stage().SetHurry([this] { return ExitRequested || (RoundDriver && RoundDriver->Abandoning()); });
+  ConnectButtons();
+}
+
+// The deck's cards are made on the table view's stage by the driver's first round. A core made
+// after the first activation or after Exit takes what the window already did to it.
 void TForm1::CreateGame() {
+  if (GameCreated()) return;
   GameTable = std::make_unique<TTable>();
   ScoreBook = std::make_unique<TScoreBook>();
-  RoundScreen = std::make_unique<TQtRoundScreen>(*this);
   DeckDisplay = std::make_unique<TDeckDisplay>(GameTable->FullCard1, Stage());
   RoundDriver = std::make_unique<TRoundDriver>(*GameTable, *ScoreBook, *RoundScreen, &Stage());
-  Stage().SetHurry([this] { return ExitRequested || RoundDriver->Abandoning(); });
-  ConnectButtons();
+  const TDisplayTexts& texts = DisplayTexts();
+  RoundDriver->SetRevealKeys(texts.RevealKeyA, texts.RevealKeyB);
+  if (Activated) NameSeats();
+  if (ExitRequested) RoundDriver->N9Click();
+}
+
+TTable& TForm1::Table() {
+  CreateGame();
+  return *GameTable;
+}
+
+TScoreBook& TForm1::Scores() {
+  CreateGame();
+  return *ScoreBook;
+}
+
+TRoundDriver& TForm1::Driver() {
+  CreateGame();
+  return *RoundDriver;
 }
 
 void TForm1::ConnectButtons() {

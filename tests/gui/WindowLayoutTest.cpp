@@ -3,6 +3,7 @@
 // the title picture switch, and the first activation's order.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -144,6 +145,47 @@ TEST(MainWindow, FirstActivationShowsTheAboutWindowBeforeNamingTheSeats) {
   EXPECT_EQ(form.NamePlates[3]->text(), QStringLiteral("玩家"));
   form.FormActivate();  // runs once only
   EXPECT_EQ(order.size(), 2U);
+}
+
+// The start-up hook runs once the about window is on the screen, and not again for a later one; the
+// start makes no game core (it waits for its first use).
+TEST(MainWindow, StartUpDrawnRunsOnceWhileTheFirstAboutWindowIsShown) {
+  constexpr int kGiveUpMs = 3000;  // the hook never ran: close the about window so the test ends
+  TForm1 form;
+  int drawn = 0;
+  bool aboutShown = false;
+  form.StartUpDrawn = [&](TForm1&) {
+    ++drawn;
+    auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+    aboutShown = about && about->isVisible();
+  };
+  QElapsedTimer clock;
+  clock.start();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &form, [&] {
+    auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+    if (about && (drawn > 0 || clock.elapsed() > kGiveUpMs)) about->accept();
+  });
+  poll.start(1);
+  form.show();
+  QTRY_COMPARE(form.NamePlates[1]->text(), QStringLiteral("乐乐"));
+  EXPECT_EQ(drawn, 1);
+  EXPECT_TRUE(aboutShown);
+  form.N8Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(drawn, 1) << "runs for the first about window only";
+  EXPECT_FALSE(form.GameCreated());
+}
+
+// Exit before any game gives up nothing; a core made afterwards (a test looking at it) is given up
+// at once, so no game can start on a closing window.
+TEST(MainWindow, AGameCoreMadeAfterExitIsGivenUp) {
+  TForm1 form;
+  form.N9Click();
+  EXPECT_FALSE(form.GameCreated());
+  EXPECT_TRUE(form.Driver().Abandoning());
+  form.Driver().SpeedButton1Click();
+  EXPECT_FALSE(form.Driver().LoopRunning());
 }
 
 }  // namespace
