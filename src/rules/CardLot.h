@@ -92,6 +92,9 @@ class TCardLot {
     TPatternCode Pattern;
     int PatternRow = 0;
     std::array<int, kMaxHandCards + 1> Bound{};
+    // For a rest of each number of cards: the worth a play of the row and the best of what it leaves
+    // can reach, the bound a candidate is pruned by; unreachable when the play takes every card.
+    std::array<int, kMaxHandCards + 1> Reach{};
   };
 
   void PlanRows();

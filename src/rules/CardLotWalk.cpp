@@ -13,7 +13,8 @@ namespace {
 // A level goes deeper only while the worth it can still reach, plus the worth on the path, exceeds
 // the best reported worth less this margin.
 constexpr int kPruneMargin = 4;
-constexpr int kShortestRun = 5;  // cards of the smallest run: five single cards
+constexpr int kNeverPruned = 1 << 20;  // above any worth
+constexpr int kShortestRun = 5;        // cards of the smallest run: five single cards
 constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
 
 // The longest run of consecutive values in a bit set of values.
@@ -111,6 +112,10 @@ void TCardLot::PlanRows() {
     plan.PatternRow = Types.IndexOfCode(plan.Pattern);
     for (int left = 0; left <= kMaxHandCards; ++left)
       plan.Bound[left] = Types.WorthBound(left, row);
+    for (int cards = 0; cards <= kMaxHandCards; ++cards) {
+      const int left = cards - plan.CardCount;
+      plan.Reach[cards] = left > 0 ? plan.Bound[left] + 2 * (plan.CardCount - 1) : kNeverPruned;
+    }
   }
   PlanRowSets();
 }
@@ -168,8 +173,12 @@ void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
   const std::uint32_t rows = ViableRows(rest) & (~0u << std::max(startRow, 1));
   if (!LotPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow) return SearchSingles(rest);
   TPrevious prev;  // persists across the rows of this level
-  for (std::uint32_t left = rows; left != 0; left &= left - 1)
-    SearchRow(__builtin_ctz(left), rest, prev);
+  for (std::uint32_t left = rows; left != 0; left &= left - 1) {
+    const int row = __builtin_ctz(left);
+    // A row the bound refuses before its first candidate is not walked (SearchRow, step 3).
+    if (Plans[row].Reach[rest.Total()] + Worth <= Best - kPruneMargin) continue;
+    SearchRow(row, rest, prev);
+  }
 }
 
 // Single cards only, and no run: the single-card row walks them from the highest down, and below the
@@ -194,7 +203,7 @@ void TCardLot::SearchSingles(const TCardArray& rest) {
 //         level: the lot with the higher one first was already walked.
 // Step 3. A candidate that leaves cards goes deeper while the bound allows; the first candidate
 //         that the bound refuses ends the row. The bound is the same for every candidate until a
-//         lot raises the best worth, so a row it refuses at the start is not walked at all.
+//         lot raises the best worth, so SearchRest does not walk a row it refuses at the start.
 // Step 4. A candidate that takes every card completes a lot.
 // Candidates are built in the path's next slot, where the push leaves them, and only once they
 // are neither skipped nor pruned: every candidate of a row holds the row's number of cards.
@@ -203,14 +212,14 @@ void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
   if (rest.Total() < plan.CardCount || rest.CountAt(1) < plan.GroupSize) return;
   const int left = rest.Total() - plan.CardCount;
   const int worth = 2 * (plan.CardCount - 1);
-  if (left > 0 && plan.Bound[left] + Worth + worth <= Best - kPruneMargin) return;
+  const int reach = plan.Reach[rest.Total()];
   TCardArray& candidate = LotPath.NextSlot();
   int cursor = 1;
   int top = 0;
   for (bool ok = Locate(plan, rest, cursor, candidate, top); ok;
        ok = Locate(plan, rest, ++cursor, candidate, top)) {
     if (!LotPath.Empty() && prev.Code == plan.Pattern && prev.Top > top) continue;
-    if (left > 0 && plan.Bound[left] + Worth + worth <= Best - kPruneMargin) return;
+    if (reach + Worth <= Best - kPruneMargin) return;
     Build(plan, cursor, top, candidate);
     assert(candidate.PatternCode() == plan.Pattern && candidate.Total() == plan.CardCount);
     LotPath.PushSlot(plan.PatternRow);
