@@ -14,7 +14,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "rules/ArrayList.h"
 #include "rules/CardArray.h"
@@ -155,8 +157,12 @@ class TComputerPlayer {
   int Controlled = 0;
   int Strong = 0;
 
-  // A decision meets a few dozen plays: only the bit set of the slots in use is cleared for it.
-  std::array<TPlayFacts, kCacheSlots> Cache;
+  // A decision meets a few dozen plays: only the bit set of the slots in use is cleared for it, and
+  // a slot is constructed when it is taken, so that none is initialised for nothing.
+  TPlayFacts& CacheSlot(std::uint64_t at) {
+    return *std::launder(reinterpret_cast<TPlayFacts*>(CacheStore.data() + at * sizeof(TPlayFacts)));
+  }
+  alignas(TPlayFacts) std::array<std::byte, kCacheSlots * sizeof(TPlayFacts)> CacheStore;
   std::array<std::uint64_t, kCacheSlots / 64> CacheUsed{};
   // The facts of the plays of the lot being rated that the cache holds no slot for.
   std::array<TPlayFacts, kMaxPlays + 1> LotSpare;

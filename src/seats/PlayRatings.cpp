@@ -47,10 +47,10 @@ TPlayFacts& TComputerPlayer::Facts(const TCardArray& play, TPlayFacts& spare) {
       const std::uint64_t bit = std::uint64_t{1} << (at % 64);
       if ((used & bit) == 0) {
         used |= bit;
-        facts = &Cache[at];
+        facts = new (CacheStore.data() + at * sizeof(TPlayFacts)) TPlayFacts;
         break;
       }
-      if (Cache[at].Key == key) return Cache[at];
+      if (CacheSlot(at).Key == key) return CacheSlot(at);
     }
   }
   facts->Key = key;
