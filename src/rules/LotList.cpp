@@ -21,10 +21,14 @@ TCardLotList::TCardLotList() : Pool(std::make_unique<std::array<TEntry, kCapacit
     entry.Lot.CardTypes = &Types;
 }
 
-// The scores of the plays before Mode and from Mode on, and the keys that put them in playing order.
-// The path knows the rows of the plays the search built; others are classified here.
-void TCardLotList::Measure(const TLotPath& path, int plays, TCardArrayList::TPlayKeys& keys, int& tail,
-                           int& head) const {
+const TCardTypeDef& TCardLotList::DefOfRow(int row) const {
+  static const TCardTypeDef kNoRow;
+  return row >= 1 && row <= kCardTypeRows ? Types.Row(row) : kNoRow;
+}
+
+// The scores of the plays before Mode and from Mode on, and the table rows of the plays. The path
+// knows the rows of the plays the search built; others are classified here.
+void TCardLotList::Measure(const TLotPath& path, int plays, TPlayRows& rows, int& tail, int& head) const {
   tail = 0;
   head = 0;
   for (int i = 1; i <= plays; ++i) {
@@ -32,11 +36,8 @@ void TCardLotList::Measure(const TLotPath& path, int plays, TCardArrayList::TPla
     const int row =
         path.Row(i) != TLotPath::kUnknownRow ? path.Row(i) : Types.IndexOfCode(play.PatternCode());
     assert(row == Types.IndexOfCode(play.PatternCode()));
-    static const TCardTypeDef kNoRow;
-    const TCardTypeDef& def = row >= 1 && row <= kCardTypeRows ? Types.Row(row) : kNoRow;
-    const int weakness = play.Weakness();
-    keys.Key[i] = TCardArrayList::TPlayKeys::Pack(def.PlayOrder, weakness, i);
-    (i < Mode ? head : tail) += kStrengthWeight * def.Strength + weakness;
+    rows[i] = static_cast<std::int8_t>(row);
+    (i < Mode ? head : tail) += kStrengthWeight * DefOfRow(row).Strength + play.Weakness();
   }
 }
 
@@ -49,17 +50,17 @@ void TCardLotList::AddPath(const TLotPath& path) {
   for (int i = 1; i <= plays; ++i)
     rating += path.Items(i).Worth();
   if (LotCount == kCapacity && Entry(LotCount).Rating > rating) return;
-  TCardArrayList::TPlayKeys keys;
+  TPlayRows rows;
   int tail = 0;
   int head = 0;
-  Measure(path, plays, keys, tail, head);
+  Measure(path, plays, rows, tail, head);
   const int pos = RankOf(rating, tail, head);
   if (pos > kCapacity) return;
   TEntry& entry = Open(pos);
   entry.Lot.AssignPath(path);
   entry.Ordered = false;
   entry.From = Mode;
-  entry.Keys = keys;
+  entry.Rows = rows;
   entry.Rating = rating;
   entry.Tail = tail;
   entry.Head = head;
@@ -86,8 +87,14 @@ bool TCardLotList::Insert(const TCardArrayList& lot) {
 TCardLotList::TEntry& TCardLotList::Settled(int i) const {
   TEntry& entry = (*Pool)[Rank[i - 1]];
   if (!entry.Ordered) {
-    TCardArrayList::OrderKeys(entry.From, entry.Lot.Count(), entry.Keys);
-    entry.Lot.Reorder(entry.From, entry.Keys);
+    TCardArrayList::TPlayKeys keys;
+    const int from = entry.From < 1 ? 1 : entry.From;
+    for (int j = from; j <= entry.Lot.Count(); ++j) {
+      const int order = DefOfRow(entry.Rows[j]).PlayOrder;
+      keys.Key[j] = TCardArrayList::TPlayKeys::Pack(order, entry.Lot.Items(j).Weakness(), j);
+    }
+    TCardArrayList::OrderKeys(from, entry.Lot.Count(), keys);
+    entry.Lot.Reorder(from, keys);
     entry.Ordered = true;
   }
   return entry;

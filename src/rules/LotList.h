@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "rules/ArrayList.h"
@@ -44,23 +45,25 @@ class TCardLotList {
   const TCardType& CardTypes() const { return Types; }
 
  private:
+  using TPlayRows = std::array<std::int8_t, TCardArrayList::kMaxPlays + 1>;  // 1-based, 0 for none
   struct TEntry {
     TCardArrayList Lot;
     int Rating = 0;
     int Tail = 0;
     int Head = 0;
-    // Until Ordered, the plays from From on stand in the order of the path and Keys tells their
-    // playing order.
+    // Until Ordered, the plays from From on stand in the order of the path, and Rows holds the
+    // table row of each play for putting them in playing order.
     bool Ordered = true;
     int From = 1;
-    TCardArrayList::TPlayKeys Keys;
+    TPlayRows Rows;
   };
 
   TEntry& Entry(int i) { return (*Pool)[Rank[i - 1]]; }
   const TEntry& Entry(int i) const { return (*Pool)[Rank[i - 1]]; }
   // Entry I with its plays in playing order; the pool is the list's cache, so a const list orders too.
   TEntry& Settled(int i) const;
-  void Measure(const TLotPath& path, int plays, TCardArrayList::TPlayKeys& keys, int& tail, int& head) const;
+  void Measure(const TLotPath& path, int plays, TPlayRows& rows, int& tail, int& head) const;
+  const TCardTypeDef& DefOfRow(int row) const;
   // The rank a lot with these measures takes, 1..Count+1; Capacity+1 when it is refused.
   int RankOf(int rating, int tail, int head) const;
   bool GoesBefore(const TEntry& entry, int rating, int tail, int head) const;
