@@ -224,6 +224,7 @@ TEST(CardArray, Compare) {
       {"9", "9", false, kEqual},
       {"B", "R", false, kOtherBeats},
       {"2", "B", false, kOtherBeats},
+      {"222", "333", false, kSelfBeats},
       {"66", "55", false, kSelfBeats},
       {"34567", "45678", false, kOtherBeats},
       {"45678", "34567", true, kSelfBeats},
