@@ -76,13 +76,23 @@ void TCardArrayList::OrderKeys(int from, int n, TPlayKeys& keys) {
   }
 }
 
+// Slot I receives the play of slot Play(I): the permutation is followed cycle by cycle in place, so
+// each play is copied once and no array of plays is made.
 void TCardArrayList::Reorder(int from, const TPlayKeys& keys) {
   from = std::max(from, 1);
-  if (from >= PlayCount) return;
-  std::array<TCardArray, kMaxPlays> plays;
-  std::copy(Plays.begin() + (from - 1), Plays.begin() + PlayCount, plays.begin() + (from - 1));
-  for (int i = from; i <= PlayCount; ++i)
-    Plays[i - 1] = plays[keys.Play(i) - 1];
+  std::array<bool, kMaxPlays + 1> placed{};
+  for (int start = from; start <= PlayCount; ++start) {
+    if (placed[start] || keys.Play(start) == start) continue;
+    const TCardArray first = Plays[start - 1];
+    int slot = start;
+    for (int source = keys.Play(slot); source != start; source = keys.Play(slot)) {
+      Plays[slot - 1] = Plays[source - 1];
+      placed[slot] = true;
+      slot = source;
+    }
+    Plays[slot - 1] = first;
+    placed[slot] = true;
+  }
 }
 
 void TCardArrayList::SortByKey(int from) {
