@@ -52,7 +52,7 @@ bool TCardLot::AllHigh(const TCardArray& source) {
 }
 
 bool TCardLot::FindNth(const TCardArray& source, TPatternCode code, int& cursor) {
-  TRowPlan plan;
+  TFindPlan plan;
   const bool found = PlanCandidates(code, plan) && FindForRow(plan, source, cursor, WorkPlay);
   // Every finder builds the whole candidate, so Work is only cleared when there is none.
   if (!found) WorkPlay.Clear();

@@ -80,13 +80,16 @@ class TCardLot {
   void Report();
   void ReportOrSearch(const TCardArray& hand, const TCardArray& play);
 
-  // What the search needs of a row, worked out once: how to find its candidates, the pattern they
-  // classify as (the row's own, except that four consecutive triples are a "2D1" play once found)
-  // and that pattern's row, and the worth bound for every number of cards left.
-  struct TRowPlan {
+  // How to find the candidates of a code; FindNth works it out at every call, so it is kept small.
+  struct TFindPlan {
     char Family = 0;
     int Size = 0;    // cards per value (groups, runs) or per attachment (triples, planes)
     int Length = 0;  // values of a run, triples of a plane
+  };
+  // What the search needs of a row, worked out once: how to find its candidates, the pattern they
+  // classify as (the row's own, except that four consecutive triples are a "2D1" play once found)
+  // and that pattern's row, and the worth bound for every number of cards left.
+  struct TRowPlan : TFindPlan {
     int CardCount = 0;
     int GroupSize = 0;
     TPatternCode Pattern;
@@ -98,12 +101,12 @@ class TCardLot {
   };
 
   void PlanRows();
-  static bool PlanCandidates(TPatternCode code, TRowPlan& plan);
-  static bool PlanFamily(TPatternCode code, TRowPlan& plan);
-  bool FindForRow(const TRowPlan& plan, const TCardArray& source, int& cursor, TCardArray& play) const;
-  bool Locate(const TRowPlan& plan, const TCardArray& source, int& cursor, TCardArray& candidate,
+  static bool PlanCandidates(TPatternCode code, TFindPlan& plan);
+  static bool PlanFamily(TPatternCode code, TFindPlan& plan);
+  bool FindForRow(const TFindPlan& plan, const TCardArray& source, int& cursor, TCardArray& play) const;
+  bool Locate(const TFindPlan& plan, const TCardArray& source, int& cursor, TCardArray& candidate,
               int& top) const;
-  void Build(const TRowPlan& plan, int cursor, int top, TCardArray& candidate) const;
+  void Build(const TFindPlan& plan, int cursor, int top, TCardArray& candidate) const;
 
   TCardArray WorkPlay;
   TLotPath LotPath;

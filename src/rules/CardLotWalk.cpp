@@ -70,13 +70,13 @@ TPatternCode SamplePattern(const TCardTypeDef& def) {
 
 // How the candidates of Code are found; false for a code without candidates ("411", "422", the
 // rocket, the empty code and anything malformed).
-bool TCardLot::PlanCandidates(TPatternCode code, TRowPlan& plan) {
+bool TCardLot::PlanCandidates(TPatternCode code, TFindPlan& plan) {
   const bool valid = PlanFamily(code, plan);
   if (!valid) plan.Family = 0;
   return valid;
 }
 
-bool TCardLot::PlanFamily(TPatternCode code, TRowPlan& plan) {
+bool TCardLot::PlanFamily(TPatternCode code, TFindPlan& plan) {
   const int second = code.Second();
   const int third = code.Third();
   plan.Family = code.Family();
@@ -120,7 +120,7 @@ void TCardLot::PlanRows() {
   PlanRowSets();
 }
 
-bool TCardLot::FindForRow(const TRowPlan& plan, const TCardArray& source, int& cursor,
+bool TCardLot::FindForRow(const TFindPlan& plan, const TCardArray& source, int& cursor,
                           TCardArray& play) const {
   switch (plan.Family) {
     case '0':
@@ -245,7 +245,7 @@ void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
 
 // The candidate at Cursor and its highest value. Groups and runs are only located here; the
 // two-part patterns are built, as finding them is building them.
-inline bool TCardLot::Locate(const TRowPlan& plan, const TCardArray& source, int& cursor,
+inline bool TCardLot::Locate(const TFindPlan& plan, const TCardArray& source, int& cursor,
                              TCardArray& candidate, int& top) const {
   bool found = false;
   switch (plan.Family) {
@@ -264,7 +264,7 @@ inline bool TCardLot::Locate(const TRowPlan& plan, const TCardArray& source, int
   }
 }
 
-inline void TCardLot::Build(const TRowPlan& plan, int cursor, int top, TCardArray& candidate) const {
+inline void TCardLot::Build(const TFindPlan& plan, int cursor, int top, TCardArray& candidate) const {
   if (plan.Family == '0') candidate.SetGroup(top, plan.Size);
   if (plan.Family == '9') candidate.SetRun(cursor, plan.Length, plan.Size);
 }
