@@ -58,45 +58,6 @@ void TCardArray::Subtract(const TCardArray& other) {
   if (!few) SortEntries();
 }
 
-// Entry I goes, and the entries after it move up one slot; the slots past the entries stay 0. The
-// search empties an entry at most of its steps, so this is one byte shift of each array.
-void TCardArray::DropEntry(int i) {
-#if defined(__SSE2__)
-  const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  const __m128i from = _mm_cmpgt_epi8(index, _mm_set1_epi8(static_cast<char>(i - 1)));
-  for (std::array<std::uint8_t, 16>* bytes : {&Values, &Counts}) {
-    const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes->data()));
-    const __m128i moved =
-        _mm_or_si128(_mm_and_si128(from, _mm_srli_si128(old, 1)), _mm_andnot_si128(from, old));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes->data()), moved);
-  }
-#else
-  for (int k = i; k < Entries; ++k) {
-    Values[k] = Values[k + 1];
-    Counts[k] = Counts[k + 1];
-  }
-  Values[Entries] = 0;
-  Counts[Entries] = 0;
-#endif
-  --Entries;
-}
-
-void TCardArray::TakeFromEntry(int i, int count) {
-  const int value = Values[i];
-  const int left = Counts[i] - count;
-  TotalCards -= count;
-  ByValue[value] = static_cast<std::uint8_t>(left);
-  if (left == 0) return DropEntry(i);
-  // The entry moves toward the end past the entries that now go before it.
-  while (i < Entries && (Counts[i + 1] > left || (Counts[i + 1] == left && Values[i + 1] > value))) {
-    Values[i] = Values[i + 1];
-    Counts[i] = Counts[i + 1];
-    ++i;
-  }
-  Values[i] = static_cast<std::uint8_t>(value);
-  Counts[i] = static_cast<std::uint8_t>(left);
-}
-
 // The count of Value becomes Count, and its entry moves to where the order puts it: toward the end
 // when the count falls (out of the entries at 0), toward the front when it rises.
 void TCardArray::SetCount(int value, int count) {
