@@ -48,9 +48,13 @@ TSlidePlan PlanSlide(int left, int top, int x, int y) {
   return plan;
 }
 
-TCard::TCard(TCardStage* stage) : StageRef(stage ? stage : &HeadlessStage()) { RandomSource().Reseed(); }
+TCard::TCard(TCardStage* stage) : StageRef(stage ? stage : &HeadlessStage()) {
+  RandomSource().Reseed();
+}
 
-void TCard::SetStage(TCardStage* stage) { StageRef = stage ? stage : &HeadlessStage(); }
+void TCard::SetStage(TCardStage* stage) {
+  StageRef = stage ? stage : &HeadlessStage();
+}
 
 void TCard::SetValue(int value) {
   CardValue = ClampValue(value);

@@ -37,8 +37,8 @@ class TCard {
 
   TCardValue Value() const { return CardValue; }
   TCardSuit Suit() const { return CardSuit; }
-  void SetValue(int value);  // clamped into 1..15; a joker's suit becomes 1
-  void SetSuit(int suit);    // stored as given; a joker keeps suit 1
+  void SetValue(int value);           // clamped into 1..15; a joker's suit becomes 1
+  void SetSuit(int suit);             // stored as given; a joker keeps suit 1
   void SetCard(int value, int suit);  // the value only when in 1..15, then the suit rule
   std::string PictureName() const { return landlord::PictureName(CardValue, CardSuit); }
 

@@ -14,11 +14,11 @@ namespace landlord {
 using TCardValue = std::uint8_t;  // 1..15
 using TCardSuit = std::uint8_t;   // 1 spades, 2 hearts, 3 clubs, 4 diamonds
 
-inline constexpr int kLowestValue = 1;     // three
-inline constexpr int kAceValue = 12;       // the highest value a run may reach
-inline constexpr int kTwoValue = 13;       // two
-inline constexpr int kSmallJoker = 14;     // black joker
-inline constexpr int kBigJoker = 15;       // red joker
+inline constexpr int kLowestValue = 1;  // three
+inline constexpr int kAceValue = 12;    // the highest value a run may reach
+inline constexpr int kTwoValue = 13;    // two
+inline constexpr int kSmallJoker = 14;  // black joker
+inline constexpr int kBigJoker = 15;    // red joker
 inline constexpr int kHighestValue = 15;
 
 inline constexpr int kSpades = 1;
@@ -28,7 +28,9 @@ inline constexpr int kDiamonds = 4;
 
 // Value stored when a value byte is written: clamped into 1..15.
 constexpr TCardValue ClampValue(int value) {
-  return static_cast<TCardValue>(value < kLowestValue ? kLowestValue : value > kHighestValue ? kHighestValue : value);
+  return static_cast<TCardValue>(value < kLowestValue    ? kLowestValue
+                                 : value > kHighestValue ? kHighestValue
+                                                         : value);
 }
 
 // Picture name of an identity: the letter with code 66 + value, then the suit digit ("C1" .. "Q1").

@@ -4,8 +4,12 @@
 namespace landlord {
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-bool IsSeparator(char c) { return c == ',' || IsBlank(c); }
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+bool IsSeparator(char c) {
+  return c == ',' || IsBlank(c);
+}
 
 }  // namespace
 
@@ -14,7 +18,8 @@ std::vector<std::string> SplitCommaText(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   auto skipBlanks = [&] {
-    while (i < n && IsBlank(text[i])) ++i;
+    while (i < n && IsBlank(text[i]))
+      ++i;
   };
   skipBlanks();
   while (i < n) {
@@ -32,7 +37,8 @@ std::vector<std::string> SplitCommaText(std::string_view text) {
         }
       }
     }
-    while (i < n && !IsSeparator(text[i])) item += text[i++];
+    while (i < n && !IsSeparator(text[i]))
+      item += text[i++];
     items.push_back(std::move(item));
     skipBlanks();
     if (i < n && text[i] == ',') {

@@ -45,7 +45,8 @@ void TFullCard::Shuffle() {
   }
   Slots[1]->SetShowDeck(false);
   UnplayedCards.Clear();
-  for (int value = kLowestValue; value <= kTwoValue; ++value) UnplayedCards.Add(value, 4);
+  for (int value = kLowestValue; value <= kTwoValue; ++value)
+    UnplayedCards.Add(value, 4);
   UnplayedCards.Add(kSmallJoker, 1);
   UnplayedCards.Add(kBigJoker, 1);
 }
@@ -57,7 +58,9 @@ TCard* TFullCard::NextCard() {
   return card;
 }
 
-void TFullCard::CardPlayed(int value) { UnplayedCards.RemoveCard(value); }
+void TFullCard::CardPlayed(int value) {
+  UnplayedCards.RemoveCard(value);
+}
 
 int TFullCard::HighestOutside(const TCardArray& hand) const {
   for (int value = kHighestValue; value >= kLowestValue; --value) {
@@ -85,7 +88,8 @@ void TFullCard::ReturnCard(TCard& card) {
 void TFullCard::FreeCards() {
   if (!CardsCreated) return;
   Pile.reset();
-  for (auto& card : Slots) card.reset();
+  for (auto& card : Slots)
+    card.reset();
 }
 
 void TFullCard::SetVisible(bool visible) {

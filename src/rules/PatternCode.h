@@ -16,7 +16,8 @@ class TPatternCode {
  public:
   constexpr TPatternCode() = default;
   // From exactly three characters; anything else gives the empty code.
-  constexpr TPatternCode(const char* text) : Packed(Pack(std::string_view(text))) {}  // NOLINT: implicit by design
+  constexpr TPatternCode(const char* text)
+      : Packed(Pack(std::string_view(text))) {}  // NOLINT: implicit by design
   static constexpr TPatternCode FromText(std::string_view text) {
     TPatternCode code;
     code.Packed = Pack(text);
@@ -33,9 +34,7 @@ class TPatternCode {
   constexpr char Second() const { return static_cast<char>((Packed >> 8) & 0xFF); }
   constexpr char Third() const { return static_cast<char>(Packed & 0xFF); }
   constexpr std::uint32_t Raw() const { return Packed; }
-  std::string Text() const {
-    return Empty() ? std::string() : std::string{Family(), Second(), Third()};
-  }
+  std::string Text() const { return Empty() ? std::string() : std::string{Family(), Second(), Third()}; }
 
   friend constexpr bool operator==(TPatternCode, TPatternCode) = default;
 
