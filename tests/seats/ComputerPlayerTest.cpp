@@ -226,10 +226,8 @@ TEST_F(ComputerPlayerTest, PlayByRatingLeadsExposedPlaysFirstOnlyWhileABombIsOut
       {"3", {"4", "88", "A"}, "A"},     // no bomb out: the first play rated above 5
       {"3333", {"4", "88", "A"}, "4"},  // four threes out: the first play rated below 5
       {"3", {"4", "88"}, "88"},         // nothing above 5: the first above 4
-      {"3333", {"88", "A"}, "88"},
-      {"3333",
-       {"88", "4", "A"},
-       "4"},  // a play rated 5 is not below 5      // nothing below 5: the first above 4
+      {"3333", {"88", "A"}, "88"},      // nothing below 5: the first above 4
+      {"3333", {"88", "4", "A"}, "4"},  // a play rated 5 is not below 5
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Partner);
