@@ -46,14 +46,7 @@ class TCorpusObserver final : public THeadlessObserver {
 const std::vector<TDecidePosition>& Corpus() {
   static const std::vector<TDecidePosition> corpus = [] {
     TCorpusObserver observer;
-    THeadlessScreen screen(kCorpusRounds, &observer);
-    TTable table;
-    TScoreBook book;
-    TRoundDriver driver(table, book, screen);
-    screen.SetDriver(driver);
-    table.FullCard1.CreateCards();
-    RandomSource().SetSeed(kCorpusSeed);
-    driver.SpeedButton1Click();
+    PlayHeadlessGame(kCorpusRounds, kCorpusSeed, &observer);
     return observer.Positions;
   }();
   return corpus;

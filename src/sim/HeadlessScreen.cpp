@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/HeadlessScreen.h"
 
+#include "rules/Random.h"
+
 namespace landlord::sim {
 
 void THeadlessScreen::WaitForBid(TRoundDriver& driver) {
@@ -43,6 +45,20 @@ void THeadlessScreen::PlayStarted(TRoundDriver& driver, int seat, const TCardArr
 
 void THeadlessScreen::TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) {
   if (Observer) Observer->TurnMade(driver, seat, play);
+}
+
+std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, THeadlessObserver* observer) {
+  THeadlessScreen screen(rounds, observer);
+  TTable table;
+  TScoreBook book;
+  TRoundDriver driver(table, book, screen);
+  screen.SetDriver(driver);
+  // The cards reseed the generator from the clock as they are made; a given seed replaces that.
+  table.FullCard1.CreateCards();
+  if (seed) RandomSource().SetSeed(*seed);
+  const std::uint32_t used = RandomSource().GetSeed();
+  driver.SpeedButton1Click();
+  return used;
 }
 
 }  // namespace landlord::sim

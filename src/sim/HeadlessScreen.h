@@ -8,6 +8,9 @@
 // answer is "不玩了". Everything the driver reports goes on to an observer (a trace, a check).
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "game/RoundDriver.h"
 #include "game/RoundScreen.h"
 
@@ -56,5 +59,10 @@ class THeadlessScreen final : public TRoundScreen {
   THeadlessObserver* Observer;
   TRoundDriver* Driver = nullptr;
 };
+
+// Plays one headless game of Rounds rounds on a table of its own, the window's driver and deck, every
+// seat moved by the computer player. Seed, when given, replaces the clock's seed once the cards are
+// made. Returns the generator's state at the first shuffle.
+std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, THeadlessObserver* observer);
 
 }  // namespace landlord::sim

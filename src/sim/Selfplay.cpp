@@ -129,16 +129,7 @@ TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
 TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trace) {
   TSelfplayCheck check;
   TTraceObserver observer(trace, options.Check ? &check : nullptr);
-  THeadlessScreen screen(options.Rounds, &observer);
-  TTable table;
-  TScoreBook book;
-  TRoundDriver driver(table, book, screen);
-  screen.SetDriver(driver);
-  // The cards reseed the generator from the clock as they are made; a given seed replaces that.
-  table.FullCard1.CreateCards();
-  if (options.Seed) RandomSource().SetSeed(*options.Seed);
-  const std::uint32_t seed = RandomSource().GetSeed();
-  driver.SpeedButton1Click();
+  const std::uint32_t seed = PlayHeadlessGame(options.Rounds, options.Seed, &observer);
 
   TSelfplayResult result = observer.Result;
   result.Seed = seed;

@@ -52,14 +52,7 @@ class TFirstLeadObserver final : public THeadlessObserver {
 
 TEST(FirstLeadTest, TheLandlordLeadsFromTheBiddingsLotsAsFromItsOwnSearch) {
   TFirstLeadObserver observer;
-  THeadlessScreen screen(kRounds, &observer);
-  TTable table;
-  TScoreBook book;
-  TRoundDriver driver(table, book, screen);
-  screen.SetDriver(driver);
-  table.FullCard1.CreateCards();
-  RandomSource().SetSeed(4242);
-  driver.SpeedButton1Click();
+  PlayHeadlessGame(kRounds, 4242, &observer);
 
   EXPECT_EQ(observer.Leads, kRounds);
   // Every first lead found its lots ranked, or the comparison above proved nothing.
