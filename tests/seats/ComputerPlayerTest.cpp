@@ -19,6 +19,21 @@ std::string RatingsOf(TComputerPlayer& player, const TCardArrayList& lot) {
   return text;
 }
 
+// ChooseLot's answer and its three counts, which start at -1 so that "left as they were" shows.
+struct TLotChoice {
+  int Index = 0;
+  int Weak = -1;
+  int Controlled = -1;
+  int Strong = -1;
+};
+
+TLotChoice ChooseLotOf(TMulCard& seat) {
+  TComputerPlayer player(seat);
+  TLotChoice choice;
+  choice.Index = player.ChooseLot(choice.Weak, choice.Controlled, choice.Strong);
+  return choice;
+}
+
 TEST_F(ComputerPlayerTest, RolesFollowTheLandlordFlags) {
   struct Case {
     int Landlord;
@@ -138,14 +153,11 @@ TEST_F(ComputerPlayerTest, ChooseLotWeighsOnlyLotsWithinFourOfTheBest) {
               });
   ASSERT_EQ(Seat(1).Lots.Count(), 3);
   ASSERT_EQ(Seat(1).Lots.Items(2).Rating(), 17);
-  TComputerPlayer player(Seat(1));
-  int weak = -1;
-  int controlled = -1;
-  int strong = -1;
-  EXPECT_EQ(player.ChooseLot(weak, controlled, strong), 2);
-  EXPECT_EQ(weak, 2);
-  EXPECT_EQ(controlled, 0);
-  EXPECT_EQ(strong, 2);
+  const TLotChoice choice = ChooseLotOf(Seat(1));
+  EXPECT_EQ(choice.Index, 2);
+  EXPECT_EQ(choice.Weak, 2);
+  EXPECT_EQ(choice.Controlled, 0);
+  EXPECT_EQ(choice.Strong, 2);
 }
 
 TEST_F(ComputerPlayerTest, ChooseLotTakesTheWholeHandInOnePlayAtOnce) {
@@ -154,14 +166,11 @@ TEST_F(ComputerPlayerTest, ChooseLotTakesTheWholeHandInOnePlayAtOnce) {
                   {"3456789TJQ", "AA"},  // rating 21, no weak play
                   {"3456789TJ"},         // rating 17, one play
               });
-  TComputerPlayer player(Seat(1));
-  int weak = -1;
-  int controlled = -1;
-  int strong = -1;
-  EXPECT_EQ(player.ChooseLot(weak, controlled, strong), 2);
+  const TLotChoice choice = ChooseLotOf(Seat(1));
+  EXPECT_EQ(choice.Index, 2);
   // The counts stay those of the lot weighed before.
-  EXPECT_EQ(weak, 0);
-  EXPECT_EQ(strong, 2);
+  EXPECT_EQ(choice.Weak, 0);
+  EXPECT_EQ(choice.Strong, 2);
 }
 
 TEST_F(ComputerPlayerTest, ChooseLotPrefersFewWeakPlaysToABetterMean) {
@@ -170,13 +179,10 @@ TEST_F(ComputerPlayerTest, ChooseLotPrefersFewWeakPlaysToABetterMean) {
                   {"3456789TJQK", "3", "4"},  // two weak plays, mean 23
                   {"3456789TJ", "4", "4"},    // no weak play (twins), mean 16
               });
-  TComputerPlayer player(Seat(1));
-  int weak = -1;
-  int controlled = -1;
-  int strong = -1;
-  EXPECT_EQ(player.ChooseLot(weak, controlled, strong), 2);
-  EXPECT_EQ(weak, 0);
-  EXPECT_EQ(strong, 1);
+  const TLotChoice choice = ChooseLotOf(Seat(1));
+  EXPECT_EQ(choice.Index, 2);
+  EXPECT_EQ(choice.Weak, 0);
+  EXPECT_EQ(choice.Strong, 1);
 }
 
 TEST_F(ComputerPlayerTest, ChooseLotPrefersFewerPlaysAtAnEqualMean) {
@@ -185,11 +191,8 @@ TEST_F(ComputerPlayerTest, ChooseLotPrefersFewerPlaysAtAnEqualMean) {
                   {"3456789TJQK", "AA", "4", "4", "3", "5"},  // rating 23, six plays, mean 23
                   {"3456789TJQ", "3", "4"},                   // rating 19, three plays, mean 23
               });
-  TComputerPlayer player(Seat(1));
-  int weak = -1;
-  int controlled = -1;
-  int strong = -1;
-  EXPECT_EQ(player.ChooseLot(weak, controlled, strong), 2);
+  const TLotChoice choice = ChooseLotOf(Seat(1));
+  EXPECT_EQ(choice.Index, 2);
 }
 
 // The landlord holds a nine and a king, so a low single is one below the king.
