@@ -17,13 +17,23 @@ TRoundDriver::TRoundDriver(TTable& table, TScoreBook& scores, TRoundScreen& scre
   BindEvents();
 }
 
+// A game still under way is given up and runs to its end, so that no screen or stage is left holding
+// a wait of a game that is gone.
+TRoundDriver::~TRoundDriver() {
+  if (!Game.Done()) {
+    Exiting = true;
+    GiveUp();
+  }
+  Game.Reset();
+}
+
 void TRoundDriver::BindEvents() {
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     TMulCard& hand = GameTable.Hand(seat);
     hand.OnStartPopCard = [this](TMulCard& sender, const TCardArray& cards) {
       MulCard3StartPopCard(sender, cards);
     };
-    hand.OnDeleteCard = [this](TMulCard& sender, TCard& card) { MulCard3DeleteCard(sender, card); };
+    hand.OnDeleteCard = [this](TMulCard& sender, TCard& card) { return MulCard3DeleteCard(sender, card); };
   }
   GameTable.Hand(1).OnPass = [this](TMulCard& sender) { MulCard1Pass(sender); };
   GameTable.Hand(2).OnPass = [this](TMulCard& sender) { MulCard2Pass(sender); };
@@ -32,8 +42,17 @@ void TRoundDriver::BindEvents() {
   human.OnCanOut = [this](TMulCard& sender, const TCardArray& cards) { MulCard3CanOut(sender, cards); };
 }
 
-// New game. Chosen while a round is played, it only gives that round up; the loop that is running
-// starts the fresh game once it has unwound.
+template <typename Ready>
+struct TRoundDriver::TInputWait {
+  TRoundDriver& Driver;
+  Ready IsReady;
+  bool await_ready() const { return Driver.Abandon || IsReady(); }
+  void await_suspend(std::coroutine_handle<> game) { Driver.WaitingForHuman = game; }
+  void await_resume() const noexcept {}
+};
+
+// New game. Chosen while a game is played, it only gives that game up; the game resumes, unwinds and
+// starts the fresh game itself.
 void TRoundDriver::SpeedButton1Click() {
   if (!N1Enabled || Exiting) return;
   if (LoopRunning()) {
@@ -41,13 +60,18 @@ void TRoundDriver::SpeedButton1Click() {
     GiveUp();
     return;
   }
+  Game = PlayGames();
+  Game.Start();
+}
+
+Task<> TRoundDriver::PlayGames() {
   do {
     RestartPending = false;
     Abandon = false;
     HideButton1();
     Book.NewGame();
     LastWinner = 1;
-    N1Click();
+    co_await N1Click();
   } while (RestartPending && !Exiting);
 }
 
@@ -56,43 +80,59 @@ void TRoundDriver::N9Click() {
   GiveUp();
 }
 
+// The wait under way ends at once; the game then finds Abandoning set everywhere it looks.
 void TRoundDriver::GiveUp() {
   RoundOver = true;
   GameRunning = false;
   HumanTurn = false;
   Abandon = true;
+  if (Stage != nullptr) Stage->Hurry();
+  RoundScreen.Hurry();
+  WakeGame();
+}
+
+// Resumes the game when it waits for the human; a command given while the game runs (a screen
+// answering inside a notice) is found by the wait itself.
+void TRoundDriver::WakeGame() {
+  if (std::coroutine_handle<> game = std::exchange(WaitingForHuman, {})) game.resume();
+}
+
+void TRoundDriver::Answer(THumanAnswer answer) {
+  Answered = answer;
+  if (std::coroutine_handle<> game = std::exchange(WaitingForHuman, {})) RoundScreen.ResumeSoon(game);
 }
 
 // The game loop: one round per pass until the score table's answer is "不玩了".
-void TRoundDriver::N1Click() {
+Task<> TRoundDriver::N1Click() {
   ++LoopDepth;
   GameRunning = true;
   while (GameRunning && !Abandon) {
-    if (!PlayRound()) break;
+    const bool played = co_await PlayRound();
+    if (!played) break;
   }
   --LoopDepth;
   SetN1(true);
 }
 
-// Steps 2 to 14 of a round; false when the round was given up.
-bool TRoundDriver::PlayRound() {
+// One round; false when it was given up.
+Task<bool> TRoundDriver::PlayRound() {
   SetUpRound();
-  if (!DealRound()) return false;
-  // Step 8. No landlord yet.
+  const bool dealt = co_await DealRound();
+  if (!dealt) co_return false;
+  // No landlord yet.
   TableOwner = 0;
   RoundOver = false;
-  Bid();
-  // Step 10. Exit during the bidding drops the round.
-  if (RoundOver || Abandon) return false;
-  // Step 11.
+  co_await Bid();
+  // Exit during the bidding drops the round.
+  if (RoundOver || Abandon) co_return false;
   SetN1(true);
-  PlayTurns();
-  if (Abandon) return false;
-  EndRound();
-  return true;
+  co_await PlayTurns();
+  if (Abandon) co_return false;
+  co_await EndRound();
+  co_return true;
 }
 
-// Step 2, then steps 3 and 4 up to the shuffle.
+// The table is cleared and every card goes back to the deck, which is shuffled.
 void TRoundDriver::SetUpRound() {
   RoundScreen.ShowPassBadge(1, false);
   RoundScreen.ShowPassBadge(2, false);
@@ -119,64 +159,75 @@ void TRoundDriver::SetUpRound() {
   GameTable.FullCard1.Shuffle();
 }
 
-// Steps 5 to 7: 17 cards to each seat from LastWinner on, then the three kept cards. False when the
-// game was given up meanwhile (every dealt card slides, and the screen runs meanwhile).
-bool TRoundDriver::DealRound() {
+// 17 cards to each seat from LastWinner on, then the three kept cards face down, then the human's
+// hand is sorted. False when the game was given up meanwhile.
+Task<bool> TRoundDriver::DealRound() {
   int seat = LastWinner;
   for (int i = 0; i < kCardsPerHand * kSeatCount; ++i) {
-    GameTable.Hand(seat).AddCard(*GameTable.FullCard1.NextCard());
-    if (Abandon) return false;
+    co_await GameTable.Hand(seat).AddCard(*GameTable.FullCard1.NextCard());
+    if (Abandon) co_return false;
     seat = NextSeat(seat);
   }
   for (int i = 1; i <= kKeptCardCount; ++i)
     GameTable.Kept(i).SetShowDeck(true);
   for (int i = 1; i <= kKeptCardCount; ++i) {
-    GameTable.Kept(i).AddCard(*GameTable.FullCard1.NextCard());
-    if (Abandon) return false;
+    co_await GameTable.Kept(i).AddCard(*GameTable.FullCard1.NextCard());
+    if (Abandon) co_return false;
   }
   GameTable.FullCard1.SetVisible(false);
-  GameTable.Hand(kHumanSeat).Arrange();
-  if (Abandon) return false;
+  co_await GameTable.Hand(kHumanSeat).Arrange();
+  if (Abandon) co_return false;
   RoundScreen.RoundDealt(*this);
-  return true;
+  co_return true;
 }
 
-// Step 9. Draw(2) = 1 offers the role to the human; otherwise the computers decide at once.
-void TRoundDriver::Bid() {
+// A draw of 1 in 2 offers the role to the human; otherwise the computers decide at once.
+Task<> TRoundDriver::Bid() {
   Asked = RandomSource().Draw(2) == 1;
   if (!Asked) {
-    ComputersBid();
-    return;
+    co_await ComputersBid();
+    co_return;
   }
   LandDecided = false;
+  Answered = THumanAnswer::None;
   SetBidButtons(true);
-  while (!LandDecided && !RoundOver && !Abandon)
-    RoundScreen.WaitForBid(*this);
-}
-
-// Step 12: from the landlord on, until a hand is empty.
-void TRoundDriver::PlayTurns() {
-  int seat = LandSeat;
-  while (!RoundOver && !Abandon) {
-    MakeTurn(seat);
-    // Step 12.7: two passes since its play give the table back to its owner.
-    seat = NextSeat(seat);
-    if (seat == TableOwner) TablePlay.Clear();
-    // Step 12.8.
-    NewPlay.Clear();
-    RoundScreen.Pump();
+  const auto answered = [this] {
+    return Answered == THumanAnswer::Take || Answered == THumanAnswer::Decline || RoundOver;
+  };
+  while (!answered() && !Abandon) {
+    RoundScreen.BidAsked(*this);
+    co_await TInputWait{*this, answered};
+  }
+  if (Abandon || RoundOver) co_return;
+  const THumanAnswer answer = std::exchange(Answered, THumanAnswer::None);
+  if (answer == THumanAnswer::Take) {
+    co_await SetLandPower(kHumanSeat);
+  } else {
+    co_await ComputersBid();
   }
 }
 
-// Steps 12.1 to 12.6: one seat moves.
-void TRoundDriver::MakeTurn(int seat) {
+// From the landlord on, until a hand is empty.
+Task<> TRoundDriver::PlayTurns() {
+  int seat = LandSeat;
+  while (!RoundOver && !Abandon) {
+    co_await MakeTurn(seat);
+    // Two passes since its play give the table back to its owner, who leads anew.
+    seat = NextSeat(seat);
+    if (seat == TableOwner) TablePlay.Clear();
+    NewPlay.Clear();
+  }
+}
+
+// One seat moves; the seat that empties its hand wins the round.
+Task<> TRoundDriver::MakeTurn(int seat) {
   TMulCard& hand = GameTable.Hand(seat);
   GameTable.Show(seat).PlaceIndex = 1;
   RoundScreen.TurnStarting(*this, seat);
   if (seat == kHumanSeat) {
-    HumanMove();
+    co_await HumanMove();
   } else {
-    ComputerMove(seat);
+    co_await ComputerMove(seat);
   }
   RoundScreen.TurnMade(*this, seat, NewPlay);
   if (hand.Count() == 0) {
@@ -187,42 +238,72 @@ void TRoundDriver::MakeTurn(int seat) {
   hand.RunStatus = rsDormancy;
 }
 
-// Step 12.2. The human must lead when the table play is the human's own.
-void TRoundDriver::HumanMove() {
+// The human must lead when the table play is the human's own; otherwise "Pass" is offered too.
+Task<> TRoundDriver::HumanMove() {
   if (TableOwner == kHumanSeat) {
     SetButton1(true, false, kPlayCaption);
   } else {
     SetButton1(true, true, kPassCaption);
   }
-  GameTable.Hand(kHumanSeat).RunStatus = rsManual;
+  TMulCard& human = GameTable.Hand(kHumanSeat);
+  human.RunStatus = rsManual;
   HumanTurn = true;
-  while (HumanTurn && !Abandon)
-    RoundScreen.WaitForHumanTurn(*this);
+  Answered = THumanAnswer::None;
+  const auto answered = [this] {
+    return Answered == THumanAnswer::PlaySelection || Answered == THumanAnswer::Pass ||
+           Answered == THumanAnswer::Choice;
+  };
+  while (!answered() && !Abandon) {
+    RoundScreen.HumanTurnAsked(*this);
+    co_await TInputWait{*this, answered};
+  }
+  // The turn is over once answered; the cards of a play then leave the hand.
+  HumanTurn = false;
+  const THumanAnswer answer = std::exchange(Answered, THumanAnswer::None);
+  if (!Abandon && answer == THumanAnswer::PlaySelection) co_await human.PopCards();
+  if (!Abandon && answer == THumanAnswer::Choice) co_await human.Perform(HumanChoice);
   HideButton1();
 }
 
-// Step 12.3.
-void TRoundDriver::ComputerMove(int seat) {
+Task<> TRoundDriver::ComputerMove(int seat) {
+  const TTurnChoice choice = co_await ComputerChoice(seat);
+  co_await GameTable.Hand(seat).Perform(choice);
+}
+
+// The computer's decision is a step of its own, so that a player that thinks for a while can
+// suspend the game here and resume it with its answer.
+Task<TTurnChoice> TRoundDriver::ComputerChoice(int seat) {
   TMulCard& hand = GameTable.Hand(seat);
   hand.CurSerialNo = TableOwner;
   hand.RunStatus = rsAutoWorking;
-  hand.AutoPlay(TablePlay);
+  co_return hand.AutoPlay(TablePlay);
 }
 
-// Steps 13 and 14: every hand face up in order, then the score table.
-void TRoundDriver::EndRound() {
+// Every hand face up in order, the round scored, then the score table and its answer.
+Task<> TRoundDriver::EndRound() {
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     TMulCard& hand = GameTable.Hand(seat);
     hand.SortCards();
     hand.SetShowDeck(false);
   }
-  Book.StopPlay = false;
-  ShowRecord(LastWinner, Multiple, LandSeat, SeatNames[LandSeat]);
-  if (Book.StopPlay || Abandon) GameRunning = false;
+  ScoreRound(LastWinner, Multiple, LandSeat, SeatNames[LandSeat]);
+  ScoreAnswerWanted = true;
+  Answered = THumanAnswer::None;
+  const auto answered = [this] { return Answered == THumanAnswer::Continue || Answered == THumanAnswer::Stop; };
+  RoundScreen.ShowScoreTable(Book);
+  co_await TInputWait{*this, answered};
+  ScoreAnswerWanted = false;
+  // "不玩了" (or giving up) ends the game; "继续玩" deals again.
+  if (Answered != THumanAnswer::Continue || Abandon) GameRunning = false;
+  Answered = THumanAnswer::None;
 }
 
-void TRoundDriver::ShowRecord(int winner, int multiple, int landSeat, const std::string& landlordName) {
-  Book.StopPlay = false;
+void TRoundDriver::AnswerScoreTable(TScoreAnswer answer) {
+  if (!ScoreAnswerWanted) return;
+  Answer(answer == TScoreAnswer::Continue ? THumanAnswer::Continue : THumanAnswer::Stop);
+}
+
+void TRoundDriver::ScoreRound(int winner, int multiple, int landSeat, const std::string& landlordName) {
   TRoundOutcome outcome;
   outcome.Winner = winner;
   outcome.LandSeat = landSeat;
@@ -231,7 +312,6 @@ void TRoundDriver::ShowRecord(int winner, int multiple, int landSeat, const std:
   outcome.OnlyLandPlayed = OnlyLandPlayed;
   outcome.LandlordName = landlordName;
   Book.Record(outcome, SeatNames);
-  RoundScreen.ShowScoreTable(Book);
 }
 
 void TRoundDriver::SpeedButton6Click() {

@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TRoundDriver: the game loop, from the deal to the score table, round after round.
 //
-// One call of New game plays a whole game. The loop suspends itself where it waits for the human (the
-// bid, a turn) and in the landlord pauses by calling the screen, which on the desktop runs the event
-// loop meanwhile; every command the user gives then runs nested inside the loop's call, and the flags
-// below are the only channel between those handlers and the suspended loop. There is one thread and
-// nothing is locked.
+// New game starts the game as a coroutine (Task) that runs until its first wait and returns. Every
+// wait suspends it: a card's slide step and a pause on the screen's timers, the human's bid, turn and
+// score-table answer until the command that answers (TakeLandlord, PlayOrPass, AnswerScoreTable)
+// resumes it. Between those moments the event loop runs as usual; no handler ever runs inside the
+// game's call, so a command only records what the human chose and wakes the game. There is one
+// thread and nothing is locked. Headless, every wait is ready at once and New game plays the whole
+// game before it returns.
 //
 // Two commands may arrive at any moment. Exit gives the game up for good; New game during a round
-// gives the round up without scoring it and starts a fresh game once the interrupted loop has
-// unwound, so there is never a second loop nested in the first. Both set Abandoning, which every wait,
-// pause and loop of the driver honours: RoundOver alone would not do, since the round set-up clears it
-// after the deal.
+// gives the round up without scoring it and starts a fresh game once the interrupted one has
+// unwound. Both set Abandoning and end the wait under way: the game resumes, every further wait is
+// ready at once, and every loop of the driver stops (RoundOver alone would not do, since the round
+// set-up clears it after the deal).
 //
 // The driver judges no cards itself: legality and comparison come from the card arrays, the hands and
 // the computer's play from the seats, the deal from the deck.
 #pragma once
 
 #include <array>
+#include <coroutine>
 #include <string>
 
 #include "game/RoundScreen.h"
@@ -27,13 +30,12 @@
 #include "rules/CardLot.h"
 #include "rules/CardStage.h"
 #include "rules/LotList.h"
+#include "rules/Task.h"
 
 namespace landlord {
 
 inline constexpr int kCardsPerHand = 17;
 inline constexpr int kKeptCardCount = 3;
-inline constexpr int kKeptCardPause = 50000;   // passes after each kept card is turned
-inline constexpr int kLandlordPause = 100000;  // passes before the landlord takes them
 inline constexpr const char* kTakeCaption = "当地主";
 inline constexpr const char* kDeclineCaption = "不当";
 
@@ -41,6 +43,7 @@ class TRoundDriver {
  public:
   // Binds the seats' events to the driver's handlers. Stage is where the deck creates its cards.
   TRoundDriver(TTable& table, TScoreBook& scores, TRoundScreen& screen, TCardStage* stage = nullptr);
+  ~TRoundDriver();
   TRoundDriver(const TRoundDriver&) = delete;
   TRoundDriver& operator=(const TRoundDriver&) = delete;
 
@@ -56,22 +59,20 @@ class TRoundDriver {
   void Button6Click();       // take the landlord role
   void Button7Click();       // decline: the computers' ratings choose
   void FormKeyPress(char key);
+  // The score table's answer after a round; ignored at other times.
+  void AnswerScoreTable(TScoreAnswer answer);
+  // For a screen that moves for the human itself (landlord-sim): the human's turn is this choice.
+  void MoveForHuman(const TTurnChoice& choice);
 
   // Handlers of the seats' events.
   void MulCard3CanOut(TMulCard& sender, const TCardArray& cards);
   void MulCard3CanPass(TMulCard& sender);
   void MulCard3StartPopCard(TMulCard& sender, const TCardArray& cards);
-  void MulCard3DeleteCard(TMulCard& sender, TCard& card);
+  Task<> MulCard3DeleteCard(TMulCard& sender, TCard& card);
   void MulCard1Pass(TMulCard& sender);
   void MulCard2Pass(TMulCard& sender);
   void MakeOneLot(TCardLot& sender, const TLotPath& path, int worth);
 
-  void SetLandPower(int seat);
-  void ShowRecord(int winner, int multiple, int landSeat, const std::string& landlordName);
-
-  // For a screen that moves for the human itself (landlord-sim): ends the human's turn after the seat
-  // has played through its own events or passed.
-  void FinishHumanTurn() { HumanTurn = false; }
   // Rating of a seat's hand with the three kept cards added, as the computers' bidding rates a hand.
   int KeptCardRating(int seat);
 
@@ -106,19 +107,32 @@ class TRoundDriver {
   bool N1Enabled = true;
 
  private:
+  // What the human has answered and the game has not acted on yet.
+  enum class THumanAnswer : unsigned char { None, Take, Decline, PlaySelection, Pass, Choice, Continue, Stop };
+  // Suspends the game until Ready() holds or the game is given up; a command that answers resumes it.
+  template <typename Ready>
+  struct TInputWait;
+
   void BindEvents();
-  void N1Click();
-  bool PlayRound();
+  Task<> PlayGames();
+  Task<> N1Click();
+  Task<bool> PlayRound();
   void SetUpRound();
-  bool DealRound();
-  void Bid();
-  void ComputersBid();
-  void PlayTurns();
-  void MakeTurn(int seat);
-  void HumanMove();
-  void ComputerMove(int seat);
-  void EndRound();
-  bool ShowKeptCards();
+  Task<bool> DealRound();
+  Task<> Bid();
+  Task<> ComputersBid();
+  Task<> SetLandPower(int seat);
+  Task<> PlayTurns();
+  Task<> MakeTurn(int seat);
+  Task<> HumanMove();
+  Task<> ComputerMove(int seat);
+  Task<TTurnChoice> ComputerChoice(int seat);
+  Task<> EndRound();
+  void ScoreRound(int winner, int multiple, int landSeat, const std::string& landlordName);
+  Task<bool> ShowKeptCards();
+  Task<> PauseFor(TPause pause);
+  void Answer(THumanAnswer answer);
+  void WakeGame();
   void GiveUp();
   void Reveal(int seat);
   int RateHand(TMulCard& seat, const TCardArray& hand);
@@ -141,6 +155,11 @@ class TRoundDriver {
     bool Valid = false;
   };
   std::array<TRatedHand, kSeatCount + 1> RatedHands;
+  Task<> Game;
+  std::coroutine_handle<> WaitingForHuman;  // the game, while it waits for an answer
+  THumanAnswer Answered = THumanAnswer::None;
+  TTurnChoice HumanChoice;
+  bool ScoreAnswerWanted = false;
   int LoopDepth = 0;
   bool Abandon = false;
   bool Exiting = false;

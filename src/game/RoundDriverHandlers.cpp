@@ -7,23 +7,25 @@
 
 namespace landlord {
 
+// The bid buttons go at the first answer, so a second click answers nothing.
 void TRoundDriver::Button6Click() {
   if (!Button6.Visible || !Button6.Enabled) return;
   SetBidButtons(false);
-  SetLandPower(kHumanSeat);
+  Answer(THumanAnswer::Take);
 }
 
 void TRoundDriver::Button7Click() {
   if (!Button7.Visible || !Button7.Enabled) return;
-  ComputersBid();
+  SetBidButtons(false);
+  Answer(THumanAnswer::Decline);
 }
 
 // The stronger computer hand with the kept cards takes the role; seat 2 on equal ratings.
-void TRoundDriver::ComputersBid() {
+Task<> TRoundDriver::ComputersBid() {
   SetBidButtons(false);
   const int ratingA = KeptCardRating(1);
   const int ratingB = KeptCardRating(2);
-  SetLandPower(ratingA > ratingB ? 1 : 2);
+  co_await SetLandPower(ratingA > ratingB ? 1 : 2);
 }
 
 // A hand is rated once even when a screen asks for the same rating before the computers bid: the
@@ -64,17 +66,18 @@ void TRoundDriver::MakeOneLot(TCardLot&, const TLotPath& path, int) {
 }
 
 // The kept cards are shown one by one, then go to the landlord, who leads the first trick.
-void TRoundDriver::SetLandPower(int seat) {
-  if (!ShowKeptCards()) return;
+Task<> TRoundDriver::SetLandPower(int seat) {
+  const bool shown = co_await ShowKeptCards();
+  if (!shown) co_return;
   TMulCard& landlord = GameTable.Hand(seat);
   for (int i = 1; i <= kKeptCardCount; ++i) {
-    if (GameTable.Kept(i).Count() > 0) landlord.AddCard(*GameTable.Kept(i).GetCard(1));
+    if (GameTable.Kept(i).Count() > 0) co_await landlord.AddCard(*GameTable.Kept(i).GetCard(1));
   }
   for (int s = 1; s <= kSeatCount; ++s) {
     GameTable.Hand(s).Overlord = s == seat;
     RoundScreen.ShowLandlordBadge(s, s == seat);
   }
-  if (seat == kHumanSeat) landlord.Arrange();
+  if (seat == kHumanSeat) co_await landlord.Arrange();
   LandDecided = true;
   LandSeat = seat;
   TableOwner = seat;
@@ -83,22 +86,33 @@ void TRoundDriver::SetLandPower(int seat) {
 
 // Turns each kept card face up with a pause after it, then pauses once more. False when the game was
 // given up meanwhile: the remaining pauses are skipped and nobody becomes landlord.
-bool TRoundDriver::ShowKeptCards() {
+Task<bool> TRoundDriver::ShowKeptCards() {
   for (int i = 1; i <= kKeptCardCount; ++i) {
-    if (Abandon) return false;
+    if (Abandon) co_return false;
     GameTable.Kept(i).TurnOver();
-    RoundScreen.Pause(kKeptCardPause);
+    co_await PauseFor(TPause::KeptCard);
   }
-  if (Abandon) return false;
-  RoundScreen.Pause(kLandlordPause);
-  return !Abandon;
+  if (Abandon) co_return false;
+  co_await PauseFor(TPause::Landlord);
+  co_return !Abandon;
+}
+
+Task<> TRoundDriver::PauseFor(TPause pause) {
+  struct TPauseWait {
+    TRoundScreen& Screen;
+    TPause Kind;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<> game) { return Screen.Pause(Kind, game); }
+    void await_resume() const noexcept {}
+  };
+  co_await TPauseWait{RoundScreen, pause};
 }
 
 // The play button plays a selection that beats the table, or passes with nothing selected when the
-// table holds another seat's play. The hand stops taking clicks before its cards leave, so that
-// input handled during the cards' slides cannot make a second play.
+// table holds another seat's play. The hand stops taking clicks and the button is disabled before
+// the cards leave, so that input handled during the cards' slides cannot make a second play.
 void TRoundDriver::Button1Click() {
-  if (!Button1.Visible || !Button1.Enabled || !HumanTurn) return;
+  if (!Button1.Visible || !Button1.Enabled || !HumanTurn || Answered != THumanAnswer::None) return;
   RoundScreen.ShowPassBadge(1, false);
   RoundScreen.ShowPassBadge(2, false);
   TMulCard& human = GameTable.Hand(kHumanSeat);
@@ -107,11 +121,19 @@ void TRoundDriver::Button1Click() {
     if (TablePlay.Compare(human.SelArray()) != kOtherBeats) return;
     SetButton1(true, false, Button1.Caption);
     human.RunStatus = rsDormancy;
-    human.PopCards();
     HumanTurn = false;
+    Answer(THumanAnswer::PlaySelection);
   } else if (TablePlay.Total() > 0 && human.SelCount() == 0) {
     HumanTurn = false;
+    Answer(THumanAnswer::Pass);
   }
+}
+
+void TRoundDriver::MoveForHuman(const TTurnChoice& choice) {
+  if (!HumanTurn || Answered != THumanAnswer::None) return;
+  HumanTurn = false;
+  HumanChoice = choice;
+  Answer(THumanAnswer::Choice);
 }
 
 void TRoundDriver::MulCard3CanOut(TMulCard&, const TCardArray& cards) {
@@ -141,20 +163,18 @@ void TRoundDriver::MulCard3StartPopCard(TMulCard& sender, const TCardArray& card
   RoundScreen.PlayStarted(*this, sender.SerialNo, cards);
 }
 
-void TRoundDriver::MulCard3DeleteCard(TMulCard& sender, TCard& card) {
-  GameTable.Show(sender.Tag).PlaceCard(card);
+Task<> TRoundDriver::MulCard3DeleteCard(TMulCard& sender, TCard& card) {
+  co_await GameTable.Show(sender.Tag).PlaceCard(card);
   NewPlay.AddCard(card.Value());
   GameTable.FullCard1.CardPlayed(card.Value());
 }
 
 void TRoundDriver::MulCard1Pass(TMulCard&) {
   RoundScreen.ShowPassBadge(1, true);
-  RoundScreen.Pump();
 }
 
 void TRoundDriver::MulCard2Pass(TMulCard&) {
   RoundScreen.ShowPassBadge(2, true);
-  RoundScreen.Pump();
 }
 
 void TRoundDriver::SetRevealKeys(std::string first, std::string second) {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the round driver needs from a screen: the widgets it shows, hides and captions, the waits for
-// the human, the pauses, and the score table's answer.
+// What the round driver needs from a screen: the widgets it shows, hides and captions, the moments it
+// asks the human something, the pauses, and the score table.
 //
-// The driver decides everything; the screen only reflects its decisions and blocks where the driver
-// waits. On the desktop a wait runs the event loop until the driver's flag changes, so input, menus
-// and other windows keep working while the game is suspended. Headless, the screen answers for the
-// human at once (landlord-sim lets the computer player move for seat 3).
+// The driver decides everything; the screen only reflects its decisions. Nothing here blocks: when the
+// driver asks the human (a bid, a turn, the score table's answer) it tells the screen and suspends,
+// and the answer comes back through the driver's commands (TakeLandlord, PlayOrPass, AnswerScoreTable
+// ...), which resume it. A screen may answer at once, inside the notice (landlord-sim moves for seat 3
+// with the computer player); the driver then goes on without suspending.
 #pragma once
 
+#include <coroutine>
 #include <string>
 
 namespace landlord {
@@ -26,6 +28,13 @@ struct TButtonState {
   std::string Caption;
 };
 
+// The pauses of a round: after each kept card is turned, and the longer one before the landlord
+// takes them.
+enum class TPause : unsigned char { KeptCard, Landlord };
+
+// The score table's answer.
+enum class TScoreAnswer : unsigned char { Continue, Stop };
+
 class TRoundScreen {
  public:
   virtual ~TRoundScreen() = default;
@@ -38,18 +47,21 @@ class TRoundScreen {
   virtual void ShowPlayButton(const TButtonState& button) = 0;  // "出牌" or "Pass"
   virtual void SetNewGameEnabled(bool enabled) = 0;
 
-  // Waits: each returns once the driver's condition holds (the human bid, the human played or passed,
-  // or the game is being abandoned: driver.Abandoning()). The driver calls a wait again while its
-  // condition does not hold yet, so a wait may also return after handling some input.
-  virtual void WaitForBid(TRoundDriver& driver) = 0;
-  virtual void WaitForHumanTurn(TRoundDriver& driver) = 0;
-  // A pause while the kept cards are shown, in passes of the message pump (50,000 or 100,000). It
-  // should end early once the driver is abandoning; the driver makes no further pause then.
-  virtual void Pause(int passes) = 0;
-  // Let pending input and repaints run once.
-  virtual void Pump() = 0;
-  // Shows the score table modally after a round; returns when it is closed.
-  virtual void ShowScoreTable(TScoreBook& scores) = 0;
+  // The human is asked to bid, or to play or pass; the driver waits for the answer.
+  virtual void BidAsked(TRoundDriver& driver) = 0;
+  virtual void HumanTurnAsked(TRoundDriver& driver) = 0;
+  // A pause of a round. Returns true when the screen resumes Next itself once the pause is over;
+  // false to go on at once. It should end early when Hurry is called.
+  virtual bool Pause(TPause pause, std::coroutine_handle<> next) = 0;
+  // Ends a pause under way at once, and resumes at once a game that ResumeSoon has not resumed yet:
+  // the game is being given up.
+  virtual void Hurry() {}
+  // The human has answered: resumes the waiting game, at once or once the handler that answered has
+  // returned (on the desktop, from the event loop).
+  virtual void ResumeSoon(std::coroutine_handle<> game) { game.resume(); }
+  // Shows the score table. After a round the driver waits for AnswerScoreTable; shown from the menu
+  // the answer changes nothing.
+  virtual void ShowScoreTable(const TScoreBook& scores) = 0;
 
   // Notices for observers (traces, tests); a screen may ignore them.
   // The 51 cards and the three kept cards are dealt (the human's hand is arranged).
@@ -57,7 +69,7 @@ class TRoundScreen {
   virtual void LandlordChosen(TRoundDriver&, int /*seat*/, bool /*humanAsked*/) {}
   // A seat is about to move; TablePlay is the play it must beat (empty when it leads).
   virtual void TurnStarting(TRoundDriver&, int /*seat*/) {}
-  // A seat announced a play (OnStartPopCard), before any card left its hand.
+  // A seat announced a play, before any card left its hand.
   virtual void PlayStarted(TRoundDriver&, int /*seat*/, const TCardArray& /*cards*/) {}
   // A seat has moved. TablePlay is still the play it had to beat; the cards that left the hand are
   // in Play (empty for a pass).

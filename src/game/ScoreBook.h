@@ -59,9 +59,6 @@ class TScoreBook {
   // The grid's text: row 0 is the heading row, rows 1..RecordCount one round each; columns 0..5.
   std::string CellText(int row, int column) const;
 
-  // The answer of the last score table shown: true for "不玩了", false for "继续玩".
-  bool StopPlay = false;
-
  private:
   std::array<int, 3> Totals{};
   TSeatNames Headings;

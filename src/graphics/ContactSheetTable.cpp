@@ -26,11 +26,11 @@ void Deal(TTable& table) {
   deck.SetVisible(true);
   deck.Shuffle();
   for (int i = 0; i < kDealtToSeats; ++i)
-    table.Hand(i % kSeatCount + 1).AddCard(*deck.NextCard());
+    RunNow(table.Hand(i % kSeatCount + 1).AddCard(*deck.NextCard()));
   for (int k = 1; k <= kSeatCount; ++k)
-    table.Kept(k).AddCard(*deck.NextCard());
+    RunNow(table.Kept(k).AddCard(*deck.NextCard()));
   deck.SetVisible(false);
-  table.Hand(kHumanSeat).Arrange();
+  RunNow(table.Hand(kHumanSeat).Arrange());
 }
 
 // Moves the first cards of each hand onto its display, as a play does.
@@ -40,7 +40,7 @@ void PlayOnEachDisplay(TTable& table) {
     for (int n = 0; n < kPlayed[seat - 1]; ++n) {
       TCard& card = *hand.GetCard(1);
       hand.RemoveCard(1);
-      table.Show(seat).PlaceCard(card);
+      RunNow(table.Show(seat).PlaceCard(card));
     }
     hand.Relayout();
   }

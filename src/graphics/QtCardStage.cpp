@@ -2,15 +2,23 @@
 #include "graphics/QtCardStage.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
+#include <algorithm>
+#include <utility>
 
 namespace landlord {
 
-TQtCardStage::TQtCardStage(QGraphicsScene& scene) : Scene(scene) {}
+TQtCardStage::TQtCardStage(QGraphicsScene& scene) : Scene(scene) {
+  StepTimer.setSingleShot(true);
+  StepTimer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&StepTimer, &QTimer::timeout, [this] { StepDue(); });
+}
 
+// A slide still suspended here belongs to a game that is being destroyed with its owner: it is not
+// resumed.
 TQtCardStage::~TQtCardStage() {
-  Stop();
+  IsStopped = true;
+  StepTimer.stop();
+  Pending = {};
   ForgetAll();
 }
 
@@ -18,21 +26,35 @@ void TQtCardStage::CardChanged(TCard& card) {
   Sprite(card).Sync();
 }
 
-void TQtCardStage::SlideStep(TCard& card) {
+bool TQtCardStage::SlideStep(TCard& card, std::coroutine_handle<> next) {
   TCardSprite& sprite = Sprite(card);
   sprite.Sync();
   if (OnStepShown) OnStepShown(sprite);
-  if (!MayWait()) return;
-  QEventLoop wait;
-  Waits.push_back(&wait);
-  QTimer::singleShot(Interval, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-  wait.exec();
-  Waits.pop_back();
+  if (!MayWait()) return false;
+  Pending = next;
+  Due = false;
+  StepTimer.start(Interval);
+  return true;
 }
 
-void TQtCardStage::Pump() {
-  if (IsStopped || !QCoreApplication::instance()) return;
-  QCoreApplication::processEvents();
+void TQtCardStage::StepDue() {
+  Due = true;
+  if (Holds == 0) ResumeSlide();
+}
+
+void TQtCardStage::ResumeSlide() {
+  StepTimer.stop();
+  Due = false;
+  if (std::coroutine_handle<> slide = std::exchange(Pending, {})) slide.resume();
+}
+
+void TQtCardStage::Hurry() {
+  ResumeSlide();
+}
+
+void TQtCardStage::Hold(bool hold) {
+  Holds = std::max(0, Holds + (hold ? 1 : -1));
+  if (Holds == 0 && Due) ResumeSlide();
 }
 
 TCardSprite& TQtCardStage::Sprite(TCard& card) {
@@ -66,8 +88,7 @@ void TQtCardStage::ForgetAll() {
 
 void TQtCardStage::Stop() {
   IsStopped = true;
-  for (QEventLoop* wait : Waits)
-    wait->quit();
+  ResumeSlide();
 }
 
 bool TQtCardStage::MayWait() const {

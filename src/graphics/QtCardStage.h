@@ -2,23 +2,23 @@
 // TQtCardStage: the cards' stage on a QGraphicsScene, in the table's own pixel coordinates.
 //
 // Each card model gets one sprite, made the first time the card changes. A slide step is shown and
-// then the stage waits one step interval in a nested event loop woken by a timer: the process sleeps
-// between steps while input, menus and repaints keep running. The wait is skipped while the owner
-// says to hurry (a game being abandoned) and for good once the stage is stopped (the program exits),
-// so a closing window never sits in a slide.
+// the slide is suspended for one step interval; a timer resumes it, and the event loop runs meanwhile
+// (the process sleeps between steps while input, menus and repaints go on). The wait is skipped while
+// the owner says to hurry (a game being abandoned) and for good once the stage is stopped (the program
+// exits), so a closing window never sits in a slide. While held (a dialog is in front of the table)
+// a slide that is due stays suspended until the hold ends.
 #pragma once
 
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QTimer>
 #include <chrono>
+#include <coroutine>
 #include <functional>
 #include <unordered_map>
-#include <vector>
 
 #include "graphics/CardSprite.h"
 #include "rules/CardStage.h"
-
-class QEventLoop;
 
 namespace landlord {
 
@@ -33,8 +33,8 @@ class TQtCardStage final : public TCardStage {
   TQtCardStage& operator=(const TQtCardStage&) = delete;
 
   void CardChanged(TCard& card) override;
-  void SlideStep(TCard& card) override;
-  void Pump() override;
+  bool SlideStep(TCard& card, std::coroutine_handle<> next) override;
+  void Hurry() override;
 
   // The card's sprite, made on first use.
   TCardSprite& Sprite(TCard& card);
@@ -51,20 +51,27 @@ class TQtCardStage final : public TCardStage {
   void SetHurry(std::function<bool()> shouldHurry) { ShouldHurry = std::move(shouldHurry); }
   std::chrono::milliseconds StepInterval() const { return Interval; }
   void SetStepInterval(std::chrono::milliseconds interval) { Interval = interval; }
-  // No slide waits and no pump runs after this; a wait under way ends at once.
+  // No slide waits after this; a wait under way ends at once.
   void Stop();
   bool Stopped() const { return IsStopped; }
+  // Holds the slides at their next step until the hold ends (nested holds count).
+  void Hold(bool hold);
+  bool Waiting() const { return static_cast<bool>(Pending); }
 
  private:
   bool MayWait() const;
+  void StepDue();
+  void ResumeSlide();
 
   QGraphicsScene& Scene;
   std::unordered_map<const TCard*, QPointer<TCardSprite>> Sprites;
   std::function<bool()> ShouldHurry;
   std::chrono::milliseconds Interval = kSlideStepInterval;
   bool IsStopped = false;
-  // The waits under way, innermost last (a handler run during a wait may slide another card).
-  std::vector<QEventLoop*> Waits;
+  int Holds = 0;
+  bool Due = false;
+  QTimer StepTimer;
+  std::coroutine_handle<> Pending;  // the slide waiting for its next step
 };
 
 }  // namespace landlord

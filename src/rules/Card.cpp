@@ -84,13 +84,13 @@ void TCard::MoveTo(int x, int y) {
   Changed();
 }
 
-void TCard::SlideTo(int x, int y) {
+Task<> TCard::SlideTo(int x, int y) {
   const TSlidePlan plan = PlanSlide(X, Y, x, y);
   for (int step = 0; step < plan.StepCount; ++step) {
     X += plan.StepX;
     Y += plan.StepY;
     Changed();
-    StageRef->SlideStep(*this);
+    co_await TSlideStepWait{*StageRef, *this};
   }
   MoveTo(x, y);
 }

@@ -13,6 +13,7 @@
 
 #include "rules/CardStage.h"
 #include "rules/CardValue.h"
+#include "rules/Task.h"
 
 namespace landlord {
 
@@ -48,8 +49,8 @@ class TCard {
   int Left() const { return X; }
   int Top() const { return Y; }
   void MoveTo(int x, int y);  // at once
-  // Moves in visible steps; returns when the card stands at (X, Y).
-  void SlideTo(int x, int y);
+  // Moves in visible steps, each followed by the stage's wait; ends when the card stands at (X, Y).
+  Task<> SlideTo(int x, int y);
 
   bool Visible() const { return Shown; }
   void SetVisible(bool visible);

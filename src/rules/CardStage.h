@@ -3,8 +3,11 @@
 //
 // The rules and the seats move card models; a stage turns those moves into pictures. The game's
 // animations are steps of card moves with a pause after each: the stage decides how long a pause
-// lasts (a timer on screen, nothing at all headless) and keeps the program responsive meanwhile.
+// lasts. On screen it suspends the slide and resumes it from a timer, so the event loop runs between
+// steps; headless nothing waits and the slide goes on at once.
 #pragma once
+
+#include <coroutine>
 
 namespace landlord {
 
@@ -15,20 +18,31 @@ class TCardStage {
   virtual ~TCardStage() = default;
   // The card's face, position, visibility, z-order or hint changed.
   virtual void CardChanged(TCard& card) = 0;
-  // One step of a slide has been taken: show it, then return for the next step.
-  virtual void SlideStep(TCard& card) = 0;
-  // Let pending input and repaints run once.
-  virtual void Pump() = 0;
+  // One step of a slide has been taken. Returns true when the stage resumes Next itself once the
+  // step has been shown long enough; false to go on at once.
+  virtual bool SlideStep(TCard& card, std::coroutine_handle<> next) = 0;
+  // A pile's animation has finished one of its steps (a card hidden or left behind).
+  virtual void StepDone() {}
+  // Ends a wait under way at once and takes no further one while the game is being given up.
+  virtual void Hurry() {}
 };
 
 // A stage that shows nothing and never waits: tools, tests and benchmarks use it.
 class THeadlessStage final : public TCardStage {
  public:
   void CardChanged(TCard&) override {}
-  void SlideStep(TCard&) override {}
-  void Pump() override {}
+  bool SlideStep(TCard&, std::coroutine_handle<>) override { return false; }
 };
 
 THeadlessStage& HeadlessStage();
+
+// The wait after one slide step, on the card's stage.
+struct TSlideStepWait {
+  TCardStage& Stage;
+  TCard& Card;
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(std::coroutine_handle<> next) { return Stage.SlideStep(Card, next); }
+  void await_resume() const noexcept {}
+};
 
 }  // namespace landlord

@@ -10,6 +10,8 @@
 //   Landlord holds 1  10     four cases by side and by leading or following
 //   Neighbour out     11-13  a neighbour who can go out in one play
 //   General           14-15  leading by rating, following when willing
+#include <cassert>
+
 #include "seats/ComputerPlayer.h"
 
 #include "seats/MulCard.h"
@@ -43,7 +45,12 @@ bool IsBombOrRocket(const TCardArray& play) {
 
 }  // namespace
 
-void TComputerPlayer::AutoPlay(const TCardArray& tablePlay) {
+TTurnChoice TComputerPlayer::AutoPlay(const TCardArray& tablePlay) {
+  Decide(tablePlay);
+  return TurnChoice;
+}
+
+void TComputerPlayer::Decide(const TCardArray& tablePlay) {
   if (StartTurn(tablePlay)) return;
   if (Leading() ? LeadWholeHandOrFeed() : FollowWholeHandOrPartner()) return;
   if (ChooseTheLot()) return;
@@ -61,14 +68,36 @@ bool TComputerPlayer::Owns(const TMulCard* seat) const {
   return seat != nullptr && seat->SerialNo == Seat.CurSerialNo;
 }
 
+// The choice keeps a copy of the play: the lists it lives in belong to the seat's searches.
 void TComputerPlayer::Play(const TCardArray& play) {
-  // The seat's events may run code that touches the lists the play lives in; play a copy.
-  const TCardArray copy = play;
-  Seat.PlayCards(copy);
+  assert(TurnChoice.Kind == TTurnChoice::TKind::Nothing && "a turn makes one choice");
+  TurnChoice = TTurnChoice::Play(play);
+}
+
+void TComputerPlayer::PlayValue(int value, int n) {
+  TCardArray play;
+  play.Add(value, n);
+  Play(play);
+}
+
+// The lowest value held at least N times; nothing when none is.
+void TComputerPlayer::PlayLowest(int n) {
+  if (n < 1) return;
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    if (Hand().CountOf(value) >= n) {
+      PlayValue(value, n);
+      return;
+    }
+  }
+}
+
+void TComputerPlayer::Pass() {
+  assert(TurnChoice.Kind == TTurnChoice::TKind::Nothing && "a turn makes one choice");
+  TurnChoice = TTurnChoice::Pass();
 }
 
 void TComputerPlayer::PlayHighestSingle() {
-  Seat.PlayValue(HighestHeld(Hand()), 1);
+  PlayValue(HighestHeld(Hand()), 1);
 }
 
 // Start.
@@ -78,7 +107,7 @@ bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
   if (Seat.RunStatus != rsAutoWorking) return true;
   // Step 2. Nothing beats the rocket.
   if (tablePlay.PatternCode() == kRocketCode) {
-    Seat.DoPass();
+    Pass();
     return true;
   }
   // Step 3. The whole-hand codes; the roles were read when the player was made.
@@ -110,7 +139,7 @@ bool TComputerPlayer::FollowWholeHandOrPartner() {
   // is sure to let it through anyway.
   if (!PartnerCode.Empty() && Owns(PartnerSeat)) {
     if (SeatSide == sdDown || (SeatSide == sdUp && Opponent().CardArray().Compare(table) != kOtherBeats)) {
-      Seat.DoPass();
+      Pass();
       return true;
     }
   }
@@ -134,7 +163,7 @@ bool TComputerPlayer::LeadWholeHandOrFeed() {
       if ((SeatSide != sdUp && oneAttachment(UpCode)) || (SeatSide != sdDown && oneAttachment(DownCode))) {
         Play(Hand());
       } else {
-        Seat.PlayValue(Hand().ValueAt(3), Hand().CountAt(3));
+        PlayValue(Hand().ValueAt(3), Hand().CountAt(3));
       }
       return true;
     }
@@ -144,7 +173,7 @@ bool TComputerPlayer::LeadWholeHandOrFeed() {
   // Step 6.2. The partner holds one card higher than our lowest: lead the lowest single to it.
   if (SeatSide != sdNo && PartnerCode == kSingleCode &&
       PartnerSeat->CardArray().ValueAt(1) > Hand().KeyValue()) {
-    Seat.PlayLowest(1);
+    PlayLowest(1);
     return true;
   }
   // Step 6.3.
@@ -158,7 +187,7 @@ bool TComputerPlayer::LeadWholeHandOrFeed() {
 bool TComputerPlayer::ChooseTheLot() {
   // Step 7. Nothing beats T.
   if (Seat.Lots.Count() == 0) {
-    Seat.DoPass();
+    Pass();
     return true;
   }
   // Step 8. Leading, every play of the lot stands by key; following, the answer stays first.
@@ -178,7 +207,7 @@ bool TComputerPlayer::LandlordHoldsTwo() {
       return true;
     }
   }
-  Seat.PlayLowest(1);
+  PlayLowest(1);
   return true;
 }
 
@@ -225,7 +254,7 @@ bool TComputerPlayer::LandlordHoldsOneDownFollowing() {
     if (Hand().CountOf(value) - answer.CountOf(value) == 1) ++after;
   }
   if (after > before) {
-    Seat.DoPass();
+    Pass();
   } else {
     Play(answer);
   }
@@ -277,15 +306,15 @@ bool TComputerPlayer::LandlordHoldsOneUpFollowing() {
   }
   const TCardArray& table = *Table;
   if (Owns(PartnerSeat) && table.Total() > 1) {
-    Seat.DoPass();
+    Pass();
     return true;
   }
   if (!IsSingle(table)) return false;
   const int highest = HighestHeld(Hand());
   if (highest > table.ValueAt(1)) {
-    Seat.PlayValue(highest, 1);
+    PlayValue(highest, 1);
   } else {
-    Seat.DoPass();
+    Pass();
   }
   return true;
 }
@@ -326,7 +355,7 @@ void TComputerPlayer::NeighbourCanGoOutFollowing() {
       }
       Play(lots.Items(pick).Items(1));
     } else {
-      Seat.DoPass();
+      Pass();
     }
     return;
   }
@@ -338,7 +367,7 @@ void TComputerPlayer::NeighbourCanGoOutFollowing() {
                          (SeatSide == sdDown && !Seat.LotMaker.NoneBeats(PartnerSeat->CardArray(), table) &&
                           SpoilsHand(*Chosen));
     if (leaveIt) {
-      Seat.DoPass();
+      Pass();
     } else {
       Play(answer);
     }
@@ -437,7 +466,7 @@ void TComputerPlayer::GeneralFollowing() {
   // few controls the hand has.
   if (Weak < 2) {
     if (Unbeatable(candidate) && Weak + Controlled >= 2 && SeatSide != sdNo && Owns(PartnerSeat)) {
-      Seat.DoPass();
+      Pass();
     } else {
       Play(candidate);
     }
@@ -445,7 +474,7 @@ void TComputerPlayer::GeneralFollowing() {
   }
   // Step 15.2.
   if (!WillingToBeat(candidate)) {
-    Seat.DoPass();
+    Pass();
     return;
   }
   if (IsSingle(candidate) && SeatSide == sdUp) {

@@ -3,7 +3,7 @@
 //
 // The player sees every hand at the table. It splits its own hand into lots (decompositions into
 // plays), rates every play of a lot by how safe it is against the opponents' hands, chooses a lot and
-// plays from it through the seat's own PlayCards / PlayValue / PlayLowest / DoPass. An object lives
+// plays from it: the turn's choice, which the seat then carries out (TMulCard::Perform). An object lives
 // for one decision only: the roles, the chosen lot and the caches are the state of that turn, and
 // nothing carries over to the next. The decision is deterministic.
 //
@@ -20,6 +20,7 @@
 
 #include "rules/ArrayList.h"
 #include "rules/CardArray.h"
+#include "seats/TurnChoice.h"
 
 namespace landlord {
 
@@ -69,9 +70,11 @@ class TComputerPlayer {
   // Reads the roles from the Overlord flags of the seat and its two neighbours.
   explicit TComputerPlayer(TMulCard& seat);
 
-  // One turn: one play or one pass through the seat's events; nothing unless the seat's RunStatus is
-  // rsAutoWorking. TablePlay is empty when the seat leads.
-  void AutoPlay(const TCardArray& tablePlay);
+  // One turn's choice: one play or one pass; nothing unless the seat's RunStatus is rsAutoWorking.
+  // TablePlay is empty when the seat leads. No card moves: the seat performs the choice.
+  TTurnChoice AutoPlay(const TCardArray& tablePlay);
+  // The choice made so far (by AutoPlay, or by one of the choices below called on its own).
+  const TTurnChoice& Choice() const { return TurnChoice; }
 
   // Roles.
   TSide Side() const { return SeatSide; }
@@ -135,7 +138,11 @@ class TComputerPlayer {
   // Small helpers of the stages.
   bool Owns(const TMulCard* seat) const;
   bool Leading() const { return Table->Total() == 0; }
+  void Decide(const TCardArray& tablePlay);
   void Play(const TCardArray& play);
+  void PlayValue(int value, int n);
+  void PlayLowest(int n);
+  void Pass();
   void PlayHighestSingle();
   const TCardArray& Hand() const;
 
@@ -145,6 +152,7 @@ class TComputerPlayer {
   TMulCard* OpponentSeat = nullptr;
 
   // The turn's state.
+  TTurnChoice TurnChoice;
   const TCardArray* Table = nullptr;
   TPatternCode HandCode;             // H
   TPatternCode UpCode;               // U

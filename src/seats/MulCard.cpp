@@ -45,8 +45,8 @@ void TMulCard::Clear() {
   ClearSelection();
 }
 
-int TMulCard::AddCard(TCard& card) {
-  if (CardCount >= kMaxCards) return 0;
+Task<int> TMulCard::AddCard(TCard& card) {
+  if (CardCount >= kMaxCards) co_return 0;
   // Step 1. The card takes the next slot.
   ++CardCount;
   Cards[CardCount] = &card;
@@ -59,8 +59,8 @@ int TMulCard::AddCard(TCard& card) {
   int y = 0;
   CardPos(CardCount, x, y);
   const unsigned clears = Clears;
-  card.SlideTo(x, y);
-  if (clears != Clears) return 0;
+  co_await card.SlideTo(x, y);
+  if (clears != Clears) co_return 0;
   // Step 3. On a pile only the top card shows.
   if (Display == dsGather && CardCount >= 2) Cards[CardCount - 1]->SetVisible(false);
   // Step 4. Once arrived it takes this component's side, hint and clicks.
@@ -69,7 +69,7 @@ int TMulCard::AddCard(TCard& card) {
   card.OnRightButtonPress = [this](TCard& sender) { CardRightClick(sender); };
   Hand.AddCard(card.Value());
   CheckInvariants();
-  return CardCount;
+  co_return CardCount;
 }
 
 void TMulCard::RemoveCard(int index) {
@@ -197,7 +197,7 @@ TCard* TMulCard::FindSelected(int k) const {
   return nullptr;
 }
 
-void TMulCard::PopCards() {
+Task<> TMulCard::PopCards() {
   Fire(OnStartPopCard, *this, Selection);
   for (int k = Selected; k >= 1; --k) {
     TCard* card = FindSelected(k);
@@ -205,32 +205,33 @@ void TMulCard::PopCards() {
     PoppedFlags[card->Tag] = 0;
     RemoveCard(card->Tag);
     const unsigned clears = Clears;
-    Fire(OnDeleteCard, *this, *card);
-    if (clears != Clears) return;
+    // The handler may rebind the event, so it runs from a copy that lives until its task ends.
+    if (TDeleteCardEvent handler = OnDeleteCard) co_await handler(*this, *card);
+    if (clears != Clears) co_return;
   }
   // Selected still holds the play's size, so the rest of the hand closes up.
   ClearSelection();
 }
 
-void TMulCard::PlayCards(const TCardArray& play) {
+Task<> TMulCard::PlayCards(const TCardArray& play) {
   Selection.Assign(play);
   Selected = Selection.Total();
-  PopCards();
+  co_await PopCards();
 }
 
-void TMulCard::PlayValue(int value, int n) {
+Task<> TMulCard::PlayValue(int value, int n) {
   Selection.Clear();
   Selection.Add(value, n);
   Selected = Selection.Total();
-  PopCards();
+  co_await PopCards();
 }
 
-void TMulCard::PlayLowest(int n) {
-  if (n < 1) return;
+Task<> TMulCard::PlayLowest(int n) {
+  if (n < 1) co_return;
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
     if (Hand.CountOf(value) >= n) {
-      PlayValue(value, n);
-      return;
+      co_await PlayValue(value, n);
+      co_return;
     }
   }
 }
@@ -242,12 +243,12 @@ void TMulCard::DoPass() {
 // A table display shows exactly the seat's latest play: the first card of a new play takes the
 // earlier play off the display (hidden where it lies, listed no more), so no card of an earlier and
 // longer play stays in view beyond the new one.
-void TMulCard::PlaceCard(TCard& card) {
+Task<> TMulCard::PlaceCard(TCard& card) {
   if (PlaceIndex == 1) TakeDownPlay();
   if (PlaceIndex < 1 || PlaceIndex > CardCount) {
-    AddCard(card);
+    co_await AddCard(card);
     ++PlaceIndex;
-    return;
+    co_return;
   }
   TCard* old = Cards[PlaceIndex];
   Cards[PlaceIndex] = &card;
@@ -258,8 +259,8 @@ void TMulCard::PlaceCard(TCard& card) {
   int y = 0;
   CardPos(PlaceIndex, x, y);
   const unsigned clears = Clears;
-  card.SlideTo(x, y);
-  if (clears != Clears) return;
+  co_await card.SlideTo(x, y);
+  if (clears != Clears) co_return;
   card.SetShowDeck(Back);
   BindClicks(card);
   Hand.AddCard(card.Value());
@@ -282,8 +283,21 @@ void TMulCard::TakeDownPlay() {
   Hand.Clear();
 }
 
-void TMulCard::AutoPlay(const TCardArray& tablePlay) {
-  TComputerPlayer(*this).AutoPlay(tablePlay);
+TTurnChoice TMulCard::AutoPlay(const TCardArray& tablePlay) {
+  return TComputerPlayer(*this).AutoPlay(tablePlay);
+}
+
+Task<> TMulCard::Perform(const TTurnChoice& choice) {
+  switch (choice.Kind) {
+    case TTurnChoice::TKind::Play:
+      co_await PlayCards(choice.Cards);
+      break;
+    case TTurnChoice::TKind::Pass:
+      DoPass();
+      break;
+    case TTurnChoice::TKind::Nothing:
+      break;
+  }
 }
 
 void TMulCard::BindClicks(TCard& card) {

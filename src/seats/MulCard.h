@@ -7,10 +7,14 @@
 // lets the human select them, plays and passes, and reports every step through its events to the
 // round driver. It never paints: a card's stage shows what the component did to it.
 //
-// Slides and animations let the window run other handlers between their steps, and one of them may
-// clear the component (a new game started meanwhile). Clear counts itself, and every operation that
-// animates stops when it finds the count changed after a step, so it never works on cards that are no
-// longer held. A table display lists exactly the seat's latest play.
+// Every operation that moves a card in steps is a Task: it suspends at each step while the stage
+// shows it, and the window runs other handlers meanwhile. A stage's step may clear the component (a
+// test does); Clear counts itself, and every operation that animates stops when it finds the count
+// changed after a step, so it never works on cards that are no longer held. A table display lists
+// exactly the seat's latest play.
+//
+// The computer player only decides: AutoPlay returns the turn's choice, and Perform carries it out
+// through the same events as the human's play.
 #pragma once
 
 #include <array>
@@ -22,6 +26,8 @@
 #include "rules/CardLot.h"
 #include "rules/FullCard.h"
 #include "rules/LotList.h"
+#include "rules/Task.h"
+#include "seats/TurnChoice.h"
 
 namespace landlord {
 
@@ -32,7 +38,8 @@ enum TPopDirection : std::uint8_t { pdUp, pdDown, pdLeft, pdRight };
 
 class TMulCard;
 using TStartPopCardEvent = std::function<void(TMulCard& sender)>;
-using TDeleteCardEvent = std::function<void(TMulCard& sender, TCard& card)>;
+// A card has left the hand; the owner moves it on (the table display slides it in).
+using TDeleteCardEvent = std::function<Task<>(TMulCard& sender, TCard& card)>;
 using TSelectCardEvent = std::function<void(TMulCard& sender, bool popCardOk)>;
 using TRecordRunningEvent = std::function<void(TMulCard& sender, const TCardArray& cardArry)>;
 
@@ -51,7 +58,7 @@ class TMulCard {
   // Holding cards.
   void Clear();
   // The card's slot; 0 when the component is full or was cleared while the card flew in.
-  int AddCard(TCard& card);
+  Task<int> AddCard(TCard& card);
   void RemoveCard(int index);
   TCard* GetCard(int index) const { return Cards[index]; }  // 1..Count
   int Count() const { return CardCount; }
@@ -67,23 +74,24 @@ class TMulCard {
   void CardRightClick(TCard& sender);
 
   // Plays and passes.
-  void PopCards();
-  void PlayCards(const TCardArray& play);
-  void PlayValue(int value, int n);
-  void PlayLowest(int n);
+  Task<> PopCards();
+  Task<> PlayCards(const TCardArray& play);
+  Task<> PlayValue(int value, int n);
+  Task<> PlayLowest(int n);
   void DoPass();
   // Table displays: the card takes slot PlaceIndex; at PlaceIndex 1 the earlier play leaves the table.
-  void PlaceCard(TCard& card);
-  // One computer turn (acts only while RunStatus is rsAutoWorking).
-  void AutoPlay(const TCardArray& tablePlay);
+  Task<> PlaceCard(TCard& card);
+  // One computer turn's choice (none unless RunStatus is rsAutoWorking), and carrying a choice out.
+  TTurnChoice AutoPlay(const TCardArray& tablePlay);
+  Task<> Perform(const TTurnChoice& choice);
 
   // Layout.
   void CardPos(int index, int& x, int& y) const;
   void Relayout();
   void TurnOver() { SetShowDeck(!ShowDeck()); }
-  void Gather();
-  void Spread();
-  void Arrange();
+  Task<> Gather();
+  Task<> Spread();
+  Task<> Arrange();
 
   // Published properties.
   int TLeft() const { return Left; }

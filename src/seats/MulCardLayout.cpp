@@ -72,8 +72,8 @@ void TMulCard::SetShowDeck(bool showDeck) {
 }
 
 // The front card slides back over the row to slot 1, hiding each card it passes.
-void TMulCard::Gather() {
-  if (Display == dsGather) return;
+Task<> TMulCard::Gather() {
+  if (Display == dsGather) co_return;
   ClearSelection();
   const unsigned clears = Clears;
   for (int i = CardCount; i >= 2; --i) {
@@ -81,18 +81,18 @@ void TMulCard::Gather() {
     int y = 0;
     CardPos(i - 1, x, y);
     TCard& front = *Cards[CardCount];
-    front.SlideTo(x, y);
-    if (clears != Clears) return;
+    co_await front.SlideTo(x, y);
+    if (clears != Clears) co_return;
     if (i != CardCount) Cards[i]->SetVisible(false);
-    front.Stage().Pump();
-    if (clears != Clears) return;
+    front.Stage().StepDone();
+    if (clears != Clears) co_return;
   }
   Display = dsGather;
 }
 
 // The front card travels out from slot 1 to its own slot, leaving each card behind as it passes.
-void TMulCard::Spread() {
-  if (Display == dsNormal) return;
+Task<> TMulCard::Spread() {
+  if (Display == dsNormal) co_return;
   Display = dsNormal;
   const unsigned clears = Clears;
   for (int i = 1; i <= CardCount; ++i) {
@@ -100,24 +100,24 @@ void TMulCard::Spread() {
     int y = 0;
     CardPos(i, x, y);
     TCard& front = *Cards[CardCount];
-    front.SlideTo(x, y);
-    if (clears != Clears) return;
+    co_await front.SlideTo(x, y);
+    if (clears != Clears) co_return;
     Cards[i]->MoveTo(x, y);
     Cards[i]->SetVisible(true);
-    front.Stage().Pump();
-    if (clears != Clears) return;
+    front.Stage().StepDone();
+    if (clears != Clears) co_return;
   }
 }
 
 // A face-up hand closes into a pile, is sorted while closed, and opens again lowest card first.
-void TMulCard::Arrange() {
-  if (Back) return;
+Task<> TMulCard::Arrange() {
+  if (Back) co_return;
   const unsigned clears = Clears;
-  Gather();
-  if (clears != Clears) return;
+  co_await Gather();
+  if (clears != Clears) co_return;
   SortCards();
   Relayout();
-  Spread();
+  co_await Spread();
 }
 
 }  // namespace landlord

@@ -80,7 +80,7 @@ TDecider::TDecider() {
   Table.FullCard1.CreateCards();
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     TMulCard& hand = Table.Hand(seat);
-    hand.OnDeleteCard = [this](TMulCard&, TCard& card) { Played.AddCard(card.Value()); };
+    hand.OnDeleteCard = [this](TMulCard&, TCard& card) { return NotePlayed(card); };
     hand.OnPass = [this](TMulCard&) { Passed = true; };
   }
 }
@@ -107,7 +107,7 @@ void TDecider::SetUp(const TDecidePosition& position) {
     int held = 0;
     for (int seat = 1; seat <= kSeatCount; ++seat) {
       for (int k = 0; k < position.Hands[seat].CountOf(value); ++k)
-        Table.Hand(seat).AddCard(*byValue[value][held++]);
+        RunNow(Table.Hand(seat).AddCard(*byValue[value][held++]));
     }
     for (int k = held; k < DeckCount(value); ++k)
       deck.CardPlayed(value);
@@ -124,11 +124,17 @@ void TDecider::SetUp(const TDecidePosition& position) {
   mover.RunStatus = rsAutoWorking;
 }
 
+Task<> TDecider::NotePlayed(const TCard& card) {
+  Played.AddCard(card.Value());
+  co_return;
+}
+
 std::string TDecider::Decide() {
   Played.Clear();
   Passed = false;
-  Table.Hand(Seat).AutoPlay(TablePlay);
-  Table.Hand(Seat).RunStatus = rsDormancy;
+  TMulCard& mover = Table.Hand(Seat);
+  RunNow(mover.Perform(mover.AutoPlay(TablePlay)));
+  mover.RunStatus = rsDormancy;
   if (Played.Total() > 0) return FormatCards(Played);
   return Passed ? "pass" : "none";
 }

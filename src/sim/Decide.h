@@ -46,6 +46,7 @@ class TDecider {
   void SetUp(const TDecidePosition& position);
   // One AutoPlay of the seat set up: the play as a sorted set, or "pass".
   std::string Decide();
+  Task<> NotePlayed(const TCard& card);
 
  private:
   TTable Table;

@@ -5,7 +5,7 @@
 
 namespace landlord::sim {
 
-void THeadlessScreen::WaitForBid(TRoundDriver& driver) {
+void THeadlessScreen::BidAsked(TRoundDriver& driver) {
   const int own = driver.KeptCardRating(kHumanSeat);
   if (own > driver.KeptCardRating(1) && own > driver.KeptCardRating(2)) {
     driver.Button6Click();
@@ -14,17 +14,16 @@ void THeadlessScreen::WaitForBid(TRoundDriver& driver) {
   }
 }
 
-void THeadlessScreen::WaitForHumanTurn(TRoundDriver& driver) {
+void THeadlessScreen::HumanTurnAsked(TRoundDriver& driver) {
   TMulCard& hand = driver.Table().Hand(kHumanSeat);
   hand.CurSerialNo = driver.TableOwner;
   hand.RunStatus = rsAutoWorking;
-  hand.AutoPlay(driver.TablePlay);
-  driver.FinishHumanTurn();
+  driver.MoveForHuman(hand.AutoPlay(driver.TablePlay));
 }
 
-void THeadlessScreen::ShowScoreTable(TScoreBook& scores) {
-  scores.StopPlay = scores.RecordCount() >= Rounds;
+void THeadlessScreen::ShowScoreTable(const TScoreBook& scores) {
   if (Observer && Driver) Observer->RoundScored(*Driver, scores);
+  if (Driver) Driver->AnswerScoreTable(scores.RecordCount() >= Rounds ? TScoreAnswer::Stop : TScoreAnswer::Continue);
 }
 
 void THeadlessScreen::RoundDealt(TRoundDriver& driver) {

@@ -42,11 +42,10 @@ class THeadlessScreen final : public TRoundScreen {
   void ShowPlayButton(const TButtonState&) override {}
   void SetNewGameEnabled(bool) override {}
 
-  void WaitForBid(TRoundDriver& driver) override;
-  void WaitForHumanTurn(TRoundDriver& driver) override;
-  void Pause(int) override {}
-  void Pump() override {}
-  void ShowScoreTable(TScoreBook& scores) override;
+  void BidAsked(TRoundDriver& driver) override;
+  void HumanTurnAsked(TRoundDriver& driver) override;
+  bool Pause(TPause, std::coroutine_handle<>) override { return false; }
+  void ShowScoreTable(const TScoreBook& scores) override;
 
   void RoundDealt(TRoundDriver& driver) override;
   void LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) override;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "game/RoundDriver.h"
+#include "game/RoundScreen.h"
 #include "game/ScoreBook.h"
 #include "game/Table.h"
 #include "graphics/DeckDisplay.h"
@@ -82,11 +83,20 @@ void TForm1::FormCreate() {
   StatusPanels[3]->setText(Text(texts.CreditText + "制作  " + texts.TailText));
 }
 
+// The seats are named once the first about window has been closed.
 void TForm1::FormActivate() {
   if (Activated) return;
   Activated = true;
   if (FirstRunCheck) FirstRunCheck(*this);
   DisplayAboutForm();
+  if (!AboutForm) {
+    ShowSeatNames();
+    return;
+  }
+  connect(AboutForm.data(), &QDialog::finished, this, &TForm1::ShowSeatNames, Qt::SingleShotConnection);
+}
+
+void TForm1::ShowSeatNames() {
   for (int seat = 1; seat <= 3; ++seat)
     NamePlates[seat]->setText(QString::fromUtf8(kSeatNames[seat]));
   if (GameCreated()) NameSeats();
@@ -97,8 +107,27 @@ void TForm1::NameSeats() {
     RoundDriver->SeatNames[seat] = kSeatNames[seat];
 }
 
+// The score table's answer goes to the driver, which acts on it only after a round.
 void TForm1::SetScoreForm(TForm2* form) {
   Form2 = form;
+  if (form == nullptr) return;
+  connect(form, &QDialog::finished, this, [this](int result) {
+    if (GameCreated()) RoundDriver->AnswerScoreTable(static_cast<TScoreAnswer>(result));
+  });
+}
+
+// A dialog shown from the menu stands in front of the table: the game waits at its next step until
+// the dialog is closed, as it would for a person reading it.
+void TForm1::HoldGameWhile(QDialog& dialog) {
+  Stage().Hold(true);
+  RoundScreen->Hold(true);
+  connect(
+      &dialog, &QDialog::finished, this,
+      [this] {
+        Stage().Hold(false);
+        RoundScreen->Hold(false);
+      },
+      Qt::SingleShotConnection);
 }
 
 void TForm1::CenterOnScreen() {
@@ -166,21 +195,27 @@ void TForm1::N8Click() {
   DisplayAboutForm();
 }
 
+// The about window is application-modal and deletes itself when closed; one is open at a time.
 void TForm1::DisplayAboutForm() {
-  if (ExitRequested) return;
-  TAboutForm form(WindowPicture(kAboutLogoPicture), this);
-  AboutForm = &form;
-  form.exec();
+  if (ExitRequested || AboutForm) return;
+  auto* form = new TAboutForm(WindowPicture(kAboutLogoPicture), this);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  form->setWindowModality(Qt::ApplicationModal);
+  AboutForm = form;
+  HoldGameWhile(*form);
+  form->show();
 }
 
 void TForm1::SpeedButton1Click() {
   if (!N1->isEnabled() || ExitRequested) return;
   Driver().SpeedButton1Click();
-  if (Driver().Abandoning()) RoundScreen->EndPause();
 }
 
 void TForm1::SpeedButton6Click() {
-  if (!ExitRequested) Driver().SpeedButton6Click();
+  if (ExitRequested) return;
+  const bool showing = Form2 != nullptr && !Form2->isVisible() && Driver().Scores().RecordCount() > 0;
+  Driver().SpeedButton6Click();
+  if (showing && Form2->isVisible()) HoldGameWhile(*Form2);
 }
 
 // Exit: the driver gives up the game, every wait and slide stops, open dialogs close, and then the

@@ -3,11 +3,11 @@
 // the menu and the status bar, and the round driver that plays the game on them.
 //
 // The window only shows and forwards: every click, menu command and typed key goes to the round
-// driver, which decides everything and answers through the window's TQtRoundScreen. A game runs
-// inside the New game command and suspends itself in the event loop while it waits, so every other
-// command runs nested inside it; Exit and closing the window therefore first tell the driver to
-// give up and stop every wait, and only then let the window close, so nothing waits on a window
-// that is gone.
+// driver, which decides everything and answers through the window's TQtRoundScreen. A game is a
+// coroutine that New game starts; it is suspended at every wait and resumed by the stage's and the
+// screen's timers or by the commands that answer it, so no handler ever runs inside another. Exit
+// and closing the window first tell the driver to give up, which lets the game run to its end at
+// once, and only then let the window close, so nothing waits on a window that is gone.
 //
 // The game's core (the table with the seats' search lists, the score book, the round driver) is made
 // at its first use, usually New game: it holds a few megabytes that nothing needs while the window
@@ -21,6 +21,7 @@
 #include <memory>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -120,9 +121,11 @@ class TForm1 : public QMainWindow {
   void CreateScreen();
   void CreateGame();
   void NameSeats();
+  void ShowSeatNames();
   void ConnectButtons();
   void GiveUpEverything();
   void DisplayAboutForm();
+  void HoldGameWhile(QDialog& dialog);
   void WatchStartUpDrawing(QObject* watched, const QEvent* event);
   void CenterOnScreen();
 

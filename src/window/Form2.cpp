@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTableView>
 
+#include "game/RoundScreen.h"
 #include "game/ScoreBook.h"
 #include "graphics/Fonts.h"
 #include "window/JetButton.h"
@@ -88,31 +89,33 @@ void TForm2::CreateButtons() {
   connect(Button2, &TJetButton::clicked, this, &TForm2::Button2Click);
 }
 
-void TForm2::ShowTable(TScoreBook& scores) {
+void TForm2::ShowTable(const TScoreBook& scores) {
   CreateContent();
-  Book = &scores;
   Model->SetBook(&scores);
   Model->Refresh();
   StringGrid1->scrollToBottom();
-  exec();
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
 }
 
 void TForm2::Button1Click() {
-  if (Button1 && Button1->isEnabled()) Answer(false);
+  if (Button1 && Button1->isEnabled()) Answer(TScoreAnswer::Continue);
 }
 
 void TForm2::Button2Click() {
-  if (Button2 && Button2->isEnabled()) Answer(true);
+  if (Button2 && Button2->isEnabled()) Answer(TScoreAnswer::Stop);
 }
 
 void TForm2::Abandon() {
-  if (isVisible()) Answer(true);
+  if (isVisible()) Answer(TScoreAnswer::Stop);
 }
 
-void TForm2::Answer(bool stopPlay) {
-  if (Book) Book->StopPlay = stopPlay;
+void TForm2::Answer(TScoreAnswer answer) {
+  if (!isVisible()) return;
   Closing = true;
-  accept();
+  done(static_cast<int>(answer));
   Closing = false;
 }
 

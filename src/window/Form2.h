@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TForm2: the score table window, shown after every round and from the menu.
 //
-// It lives for the whole run and has no close box: only its two buttons close it, and each one sets
-// the book's StopPlay, which the game loop reads to deal again ("继续玩") or to stop ("不玩了").
-// Abandon closes it as if "不玩了" was chosen, for a program that is closing. Its widgets are made
+// It lives for the whole run and has no close box: only its two buttons close it, and the window's
+// result is the answer: Continue to deal again ("继续玩"), Stop to end the game ("不玩了"); the
+// finished signal carries it (finished(int(TScoreAnswer))). Abandon closes it as if "不玩了" was
+// chosen, for a program that is closing. Its widgets are made
 // when it is first shown: most runs start without ever showing it, and start-up stays light.
 #pragma once
 
@@ -16,6 +17,7 @@ namespace landlord {
 
 class TJetButton;
 class TScoreBook;
+enum class TScoreAnswer : unsigned char;
 class TScoreTableModel;
 
 class TForm2 : public QDialog {
@@ -27,8 +29,8 @@ class TForm2 : public QDialog {
 
   TForm2(const QPixmap& buttonUp, const QPixmap& buttonDown, QWidget* parent = nullptr);
 
-  // Shows the book's rows, the newest in view, modally; returns when a button has closed the window.
-  void ShowTable(TScoreBook& scores);
+  // Shows the book's rows, the newest in view, application-modal, and returns; a button closes it.
+  void ShowTable(const TScoreBook& scores);
   void Abandon();
 
   void Button1Click();  // "继续玩"
@@ -50,11 +52,10 @@ class TForm2 : public QDialog {
   void CreateTitle();
   void CreateGrid();
   void CreateButtons();
-  void Answer(bool stopPlay);
+  void Answer(TScoreAnswer answer);
 
   QPixmap ButtonUp;
   QPixmap ButtonDown;
-  TScoreBook* Book = nullptr;
   bool Closing = false;
 };
 

@@ -2,11 +2,10 @@
 #include "window/QtRoundScreen.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 #include "game/RoundDriver.h"
 #include "window/Form1.h"
@@ -26,7 +25,22 @@ void Reflect(TJetButton* button, const TButtonState& state) {
 
 }  // namespace
 
-TQtRoundScreen::TQtRoundScreen(TForm1& form) : Form(form) {}
+TQtRoundScreen::TQtRoundScreen(TForm1& form) : Form(form) {
+  PauseTimer.setSingleShot(true);
+  QObject::connect(&PauseTimer, &QTimer::timeout, [this] { PauseOver(); });
+  AnswerTimer.setSingleShot(true);
+  AnswerTimer.setInterval(0);
+  QObject::connect(&AnswerTimer, &QTimer::timeout, [this] { ResumeAnswered(); });
+}
+
+// A game still paused here is being destroyed with the window: it is not resumed.
+TQtRoundScreen::~TQtRoundScreen() {
+  Halted = true;
+  PauseTimer.stop();
+  PausedGame = {};
+  AnswerTimer.stop();
+  AnsweredGame = {};
+}
 
 void TQtRoundScreen::ShowPassBadge(int seat, bool visible) {
   if (seat == 1) Form.Image6->setVisible(visible);
@@ -55,43 +69,64 @@ void TQtRoundScreen::SetNewGameEnabled(bool enabled) {
   Form.N1->setEnabled(enabled);
 }
 
-void TQtRoundScreen::WaitForBid(TRoundDriver& driver) {
-  WaitUntil(TScreenMoment::Bid,
-            [&driver] { return driver.LandDecided || driver.RoundOver || driver.Abandoning(); });
+void TQtRoundScreen::BidAsked(TRoundDriver&) {
+  Notify(TScreenMoment::Bid);
 }
 
-void TQtRoundScreen::WaitForHumanTurn(TRoundDriver& driver) {
-  WaitUntil(TScreenMoment::HumanTurn, [&driver] { return !driver.HumanTurn || driver.Abandoning(); });
+void TQtRoundScreen::HumanTurnAsked(TRoundDriver&) {
+  Notify(TScreenMoment::HumanTurn);
 }
 
-// Blocks in the event loop: each pass sleeps until an event arrives, handles what is pending, and
-// looks at the condition again.
-void TQtRoundScreen::WaitUntil(TScreenMoment moment, const std::function<bool()>& done) {
-  Notify(moment);
-  while (!Halted && !done())
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-void TQtRoundScreen::Pause(int passes) {
+bool TQtRoundScreen::Pause(TPause pause, std::coroutine_handle<> next) {
   Notify(TScreenMoment::Pause);
-  const int length = passes >= kLongPausePasses ? LongPause : ShortPause;
-  if (Halted || Form.Driver().Abandoning() || length <= 0) {
-    Pump();
+  const int length = PauseLength(pause);
+  if (Halted || Form.Driver().Abandoning() || length <= 0) return false;
+  PausedGame = next;
+  Over = false;
+  PauseTimer.start(length);
+  return true;
+}
+
+void TQtRoundScreen::PauseOver() {
+  Over = true;
+  if (Holds == 0) ResumeGame();
+}
+
+void TQtRoundScreen::ResumeGame() {
+  PauseTimer.stop();
+  Over = false;
+  if (std::coroutine_handle<> game = std::exchange(PausedGame, {})) game.resume();
+}
+
+void TQtRoundScreen::Hurry() {
+  ResumeGame();
+  ResumeAnswered();
+}
+
+// The command that answered returns first; the game goes on from the event loop.
+void TQtRoundScreen::ResumeSoon(std::coroutine_handle<> game) {
+  AnsweredGame = game;
+  AnswerTimer.start();
+}
+
+void TQtRoundScreen::ResumeAnswered() {
+  AnswerTimer.stop();
+  if (std::coroutine_handle<> game = std::exchange(AnsweredGame, {})) game.resume();
+}
+
+void TQtRoundScreen::Hold(bool hold) {
+  Holds = std::max(0, Holds + (hold ? 1 : -1));
+  if (Holds == 0 && Over) ResumeGame();
+}
+
+// Without a score table window the game deals again, as "继续玩" would.
+void TQtRoundScreen::ShowScoreTable(const TScoreBook& scores) {
+  Notify(TScreenMoment::ScoreTable);
+  if (Halted) return;
+  if (!Form.ScoreForm()) {
+    Form.Driver().AnswerScoreTable(TScoreAnswer::Continue);
     return;
   }
-  QEventLoop loop;
-  PauseLoop = &loop;
-  QTimer::singleShot(length, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-void TQtRoundScreen::Pump() {
-  QCoreApplication::processEvents();
-}
-
-void TQtRoundScreen::ShowScoreTable(TScoreBook& scores) {
-  Notify(TScreenMoment::ScoreTable);
-  if (Halted || !Form.ScoreForm()) return;
   Form.ScoreForm()->ShowTable(scores);
 }
 
@@ -102,11 +137,7 @@ void TQtRoundScreen::SetPauseLengths(int shortMs, int longMs) {
 
 void TQtRoundScreen::Stop() {
   Halted = true;
-  EndPause();
-}
-
-void TQtRoundScreen::EndPause() {
-  if (PauseLoop) PauseLoop->quit();
+  Hurry();
 }
 
 void TQtRoundScreen::RoundDealt(TRoundDriver&) {

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TQtRoundScreen: the round driver's screen on the desktop, the main window's widgets and waits.
 //
-// A wait for the human blocks in the event loop (processEvents with WaitForMoreEvents) until the
-// driver's condition holds, so the process sleeps until the next input arrives; the landlord pauses
-// are timed, a nested event loop quit by a timer. Stop ends every wait at once and makes later ones
-// return without waiting, which Exit needs while the game loop is still on the stack.
+// The driver's notices reach the window's widgets and an observer; the answers come from the
+// window's commands. A pause suspends the game and a timer resumes it; while held (a dialog is in
+// front of the table) a pause that is over stays suspended until the hold ends. Stop ends the pause
+// under way at once and makes later ones return without waiting, which Exit needs.
 #pragma once
 
-#include <QPointer>
+#include <QTimer>
+#include <coroutine>
 #include <functional>
 
 #include "game/RoundScreen.h"
-
-class QEventLoop;
 
 namespace landlord {
 
@@ -35,9 +34,11 @@ class TQtRoundScreen final : public TRoundScreen {
   // The pauses while the kept cards are shown: after each card, and the longer one after the third.
   static constexpr int kShortPauseMs = 300;
   static constexpr int kLongPauseMs = 600;
-  static constexpr int kLongPausePasses = 100000;
 
   explicit TQtRoundScreen(TForm1& form);
+  ~TQtRoundScreen() override;
+  TQtRoundScreen(const TQtRoundScreen&) = delete;
+  TQtRoundScreen& operator=(const TQtRoundScreen&) = delete;
 
   void ShowPassBadge(int seat, bool visible) override;
   void ShowLandlordBadge(int seat, bool visible) override;
@@ -46,11 +47,12 @@ class TQtRoundScreen final : public TRoundScreen {
   void ShowPlayButton(const TButtonState& button) override;
   void SetNewGameEnabled(bool enabled) override;
 
-  void WaitForBid(TRoundDriver& driver) override;
-  void WaitForHumanTurn(TRoundDriver& driver) override;
-  void Pause(int passes) override;
-  void Pump() override;
-  void ShowScoreTable(TScoreBook& scores) override;
+  void BidAsked(TRoundDriver& driver) override;
+  void HumanTurnAsked(TRoundDriver& driver) override;
+  bool Pause(TPause pause, std::coroutine_handle<> next) override;
+  void Hurry() override;
+  void ResumeSoon(std::coroutine_handle<> game) override;
+  void ShowScoreTable(const TScoreBook& scores) override;
 
   void RoundDealt(TRoundDriver& driver) override;
   void LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) override;
@@ -59,25 +61,34 @@ class TQtRoundScreen final : public TRoundScreen {
 
   // Pause lengths in milliseconds (tests use 0).
   void SetPauseLengths(int shortMs, int longMs);
-  // Ends the running wait and every later one (the program is closing).
+  int PauseLength(TPause pause) const { return pause == TPause::Landlord ? LongPause : ShortPause; }
+  // Ends the running pause and every later one (the program is closing).
   void Stop();
-  // Ends a pause under way (the game is being given up).
-  void EndPause();
   bool Stopped() const { return Halted; }
+  // Holds a pause that is over until the hold ends (nested holds count).
+  void Hold(bool hold);
+  bool Pausing() const { return static_cast<bool>(PausedGame); }
 
-  // Told of every moment, with the seat concerned (0 when none); a wait is told before it blocks.
+  // Told of every moment, with the seat concerned (0 when none); a pause is told before it begins.
   // Tests drive the game from here.
   std::function<void(TScreenMoment, int seat)> Observer;
 
  private:
-  void WaitUntil(TScreenMoment moment, const std::function<bool()>& done);
   void Notify(TScreenMoment moment, int seat = 0);
+  void PauseOver();
+  void ResumeGame();
+  void ResumeAnswered();
 
   TForm1& Form;
   int ShortPause = kShortPauseMs;
   int LongPause = kLongPauseMs;
   bool Halted = false;
-  QPointer<QEventLoop> PauseLoop;
+  int Holds = 0;
+  bool Over = false;
+  QTimer PauseTimer;
+  std::coroutine_handle<> PausedGame;
+  QTimer AnswerTimer;  // resumes an answered game from the event loop
+  std::coroutine_handle<> AnsweredGame;
 };
 
 }  // namespace landlord

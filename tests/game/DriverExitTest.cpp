@@ -38,7 +38,7 @@ class ExitTest : public DriverTest, public ::testing::WithParamInterface<TExitCa
       if (moment == TMoment::ComputerTurn) return driver.Button7Click();
       driver.Button6Click();
     };
-    Screen.OnPause = [=, this](int) {
+    Screen.OnPause = [=, this](TPause) {
       if (moment == TMoment::KeptCardPause) Exit();
     };
     Screen.OnPlayStarted = [=, this](TRoundDriver&, int seat) {
@@ -135,7 +135,7 @@ TEST_F(DriverTest, NewGameDuringARoundStartsAFreshGame) {
     }
     AutoPlayHuman(driver);
   };
-  Screen.OnScoreTable = [&](TRoundDriver&) { Book.StopPlay = false; };
+  Screen.OnScoreTable = [&](TRoundDriver& driver) { driver.AnswerScoreTable(TScoreAnswer::Continue); };
   Play(1);
 
   EXPECT_TRUE(newGameReturned);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A round driver on a scripted screen: the screen logs everything the driver shows and runs the test's
-// script at each wait, so a test reads as the user's actions at each moment of the game.
+// script when the driver asks the human, so a test reads as the user's actions at each moment of the
+// game. Nothing waits: the whole game runs inside New game.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,11 +26,11 @@ using TScript = std::function<void(TRoundDriver&)>;
 class TScriptStage final : public TCardStage {
  public:
   void CardChanged(TCard&) override {}
-  void SlideStep(TCard&) override {
+  bool SlideStep(TCard&, std::coroutine_handle<>) override {
     ++Steps;
     if (OnStep) OnStep(Steps);
+    return false;
   }
-  void Pump() override {}
 
   int Steps = 0;
   std::function<void(int step)> OnStep;
@@ -46,19 +47,19 @@ class TScriptScreen final : public TRoundScreen {
   void ShowPlayButton(const TButtonState& button) override { Log.push_back("button1 " + State(button)); }
   void SetNewGameEnabled(bool enabled) override { Log.push_back(enabled ? "n1 1" : "n1 0"); }
 
-  void WaitForBid(TRoundDriver& driver) override { Wait("wait-bid", OnBid, driver); }
-  void WaitForHumanTurn(TRoundDriver& driver) override { Wait("wait-human", OnHumanTurn, driver); }
-  void Pause(int passes) override {
-    Log.push_back("pause " + std::to_string(passes));
-    if (OnPause) OnPause(passes);
+  void BidAsked(TRoundDriver& driver) override { Wait("wait-bid", OnBid, driver); }
+  void HumanTurnAsked(TRoundDriver& driver) override { Wait("wait-human", OnHumanTurn, driver); }
+  bool Pause(TPause pause, std::coroutine_handle<>) override {
+    Log.push_back(pause == TPause::Landlord ? "pause landlord" : "pause kept");
+    if (OnPause) OnPause(pause);
+    return false;
   }
-  void Pump() override { ++Pumps; }
-  void ShowScoreTable(TScoreBook& scores) override {
+  void ShowScoreTable(const TScoreBook&) override {
     Log.push_back("score");
     if (OnScoreTable) {
       OnScoreTable(*Driver);
     } else {
-      scores.StopPlay = true;
+      Driver->AnswerScoreTable(TScoreAnswer::Stop);
     }
   }
 
@@ -99,14 +100,13 @@ class TScriptScreen final : public TRoundScreen {
 
   TRoundDriver* Driver = nullptr;
   std::vector<std::string> Log;
-  int Pumps = 0;
   int WaitDepth = 0;
   int DeepestWait = 0;
   TScript OnBid;
   TScript OnHumanTurn;
   TScript OnScoreTable;
   TScript OnDealt;
-  std::function<void(int passes)> OnPause;
+  std::function<void(TPause)> OnPause;
   std::function<void(TRoundDriver&, int seat)> OnPlayStarted;
   std::function<void(TRoundDriver&, int seat)> OnTurnStarting;
 
@@ -182,7 +182,7 @@ class DriverTest : public ::testing::Test {
         const int value = CharValue(c);
         TCard& card = *Table.FullCard1.Cards(slot++);
         card.SetCard(value, ++suits[value]);
-        to.AddCard(card);
+        RunNow(to.AddCard(card));
       }
     };
     give(Table.Hand(1), hand1);
@@ -190,7 +190,7 @@ class DriverTest : public ::testing::Test {
     give(Table.Hand(3), rest);
     for (int i = 1; i <= kKeptCardCount; ++i)
       give(Table.Kept(i), kept.substr(i - 1, 1));
-    Table.Hand(3).Arrange();
+    RunNow(Table.Hand(3).Arrange());
   }
 
   // Left-clicks cards of the human's hand, one of each character written, unselected ones first.
@@ -223,8 +223,7 @@ class DriverTest : public ::testing::Test {
     TMulCard& hand = driver.Table().Hand(kHumanSeat);
     hand.CurSerialNo = driver.TableOwner;
     hand.RunStatus = rsAutoWorking;
-    hand.AutoPlay(driver.TablePlay);
-    driver.FinishHumanTurn();
+    driver.MoveForHuman(hand.AutoPlay(driver.TablePlay));
   }
 
   // Whether the first card of the deal order went to Seat.

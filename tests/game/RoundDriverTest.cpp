@@ -51,7 +51,7 @@ TEST_F(DriverTest, HumanTakesTheRoleAndMustLead) {
   EXPECT_TRUE(Table.Hand(3).Overlord);
   EXPECT_FALSE(Table.Hand(1).Overlord);
   EXPECT_EQ(Screen.Lines("pause"),
-            (std::vector<std::string>{"pause 50000", "pause 50000", "pause 50000", "pause 100000"}));
+            (std::vector<std::string>{"pause kept", "pause kept", "pause kept", "pause landlord"}));
   EXPECT_THAT(Screen.Log, Contains("landlord 3 asked 1"));
   EXPECT_THAT(Screen.Log, Contains("landbadge 3 1"));
   EXPECT_EQ(Book.RecordCount(), 0);
@@ -173,7 +173,7 @@ TEST_F(DriverTest, SpringRoundWithBombs) {
     EXPECT_EQ(driver.BombCount, 5);
     EXPECT_TRUE(driver.OnlyLandPlayed);
     EXPECT_EQ(driver.LastWinner, 3);
-    Book.StopPlay = false;  // "继续玩"
+    driver.AnswerScoreTable(TScoreAnswer::Continue);  // "继续玩"
   };
   Play(1);
 

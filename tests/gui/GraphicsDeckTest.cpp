@@ -132,10 +132,10 @@ TEST(GraphicsDeal, ADealTakesAFewSecondsOfSlideSteps) {
   table.Hand(2).SetShowDeck(true);
   table.FullCard1.Shuffle();
   for (int i = 0; i < 51; ++i)
-    table.Hand(i % kSeatCount + 1).AddCard(*table.FullCard1.NextCard());
+    RunNow(table.Hand(i % kSeatCount + 1).AddCard(*table.FullCard1.NextCard()));
   for (int k = 1; k <= kSeatCount; ++k)
-    table.Kept(k).AddCard(*table.FullCard1.NextCard());
-  table.Hand(kHumanSeat).Arrange();
+    RunNow(table.Kept(k).AddCard(*table.FullCard1.NextCard()));
+  RunNow(table.Hand(kHumanSeat).Arrange());
   const auto deal = steps * TQtCardStage::kSlideStepInterval;
   EXPECT_GE(deal, std::chrono::seconds(2)) << steps << " steps";
   EXPECT_LE(deal, std::chrono::seconds(7)) << steps << " steps";

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt stage: a slide shows exactly the planned steps and waits between them in the event loop,
-// except while hurrying or once stopped.
+// The Qt stage: a slide shows exactly the planned steps and is suspended between them while the event
+// loop runs, except while hurrying or once stopped; a hold keeps a due step waiting.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "RunTask.h"
 #include "graphics/QtCardStage.h"
 
 namespace landlord {
@@ -54,7 +55,7 @@ TEST_F(GraphicsStage, SlideShowsExactlyThePlannedSteps) {
   for (const TCase& c : cases) {
     Card.MoveTo(c.From.x(), c.From.y());
     Shown.clear();
-    Card.SlideTo(c.To.x(), c.To.y());
+    EXPECT_TRUE(RunUntilDone(Card.SlideTo(c.To.x(), c.To.y())));
     std::vector<QPoint> expected;
     for (int k = 1; k <= c.Steps; ++k)
       expected.push_back(c.From + k * c.Step);
@@ -63,8 +64,8 @@ TEST_F(GraphicsStage, SlideShowsExactlyThePlannedSteps) {
   }
 }
 
-// Between steps the process sleeps in the event loop, so pending events run during a slide; while
-// hurrying, or once stopped, a slide takes its steps without waiting.
+// Between steps the slide is suspended and the event loop runs pending events; while hurrying, or once
+// stopped, a slide takes its steps without waiting and ends inside the call that starts it.
 TEST_F(GraphicsStage, SlideWaitsInTheEventLoopUnlessHurriedOrStopped) {
   struct TCase {
     bool Hurry, Stop, EventsRun;
@@ -74,7 +75,10 @@ TEST_F(GraphicsStage, SlideWaitsInTheEventLoopUnlessHurriedOrStopped) {
     if (c.Stop) Stage.Stop();
     Card.MoveTo(0, 0);
     PostProbe();
-    Card.SlideTo(0, 30);
+    Task<> slide = Card.SlideTo(0, 30);
+    slide.Start();
+    EXPECT_EQ(!slide.Done(), c.EventsRun) << c.Hurry << c.Stop;
+    EXPECT_TRUE(RunUntilDone(std::move(slide)));
     EXPECT_EQ(ProbeRan, c.EventsRun) << c.Hurry << c.Stop;
     EXPECT_EQ(Stage.Sprite(Card).pos(), QPointF(0, 30));
     QCoreApplication::processEvents();
@@ -84,21 +88,24 @@ TEST_F(GraphicsStage, SlideWaitsInTheEventLoopUnlessHurriedOrStopped) {
 TEST_F(GraphicsStage, StopEndsAWaitUnderWay) {
   Stage.SetStepInterval(std::chrono::hours(1));
   QTimer::singleShot(0, [this] { Stage.Stop(); });
-  Card.SlideTo(0, 30);
+  EXPECT_TRUE(RunUntilDone(Card.SlideTo(0, 30), 5000));
   EXPECT_TRUE(Stage.Stopped());
   EXPECT_EQ(Shown.size(), 3u);
   EXPECT_EQ(Stage.Sprite(Card).pos(), QPointF(0, 30));
 }
 
-TEST_F(GraphicsStage, PumpRunsPendingEventsUntilStopped) {
-  PostProbe();
-  Stage.Pump();
-  EXPECT_TRUE(ProbeRan);
-  Stage.Stop();
-  PostProbe();
-  Stage.Pump();
-  EXPECT_FALSE(ProbeRan);
-  QCoreApplication::processEvents();
+TEST_F(GraphicsStage, AHoldKeepsADueStepUntilItEnds) {
+  Stage.Hold(true);
+  Task<> slide = Card.SlideTo(0, 30);
+  slide.Start();
+  QTimer::singleShot(30, [] {});
+  for (int i = 0; i < 5; ++i)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  EXPECT_FALSE(slide.Done());
+  EXPECT_EQ(Shown.size(), 1u) << "the first step is shown, the next waits for the hold to end";
+  Stage.Hold(false);
+  EXPECT_TRUE(RunUntilDone(slide));
+  EXPECT_EQ(Shown.size(), 3u);
 }
 
 TEST_F(GraphicsStage, EachCardGetsOneSpriteUntilForgotten) {

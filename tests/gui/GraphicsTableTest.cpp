@@ -23,10 +23,10 @@ class GraphicsTable : public ::testing::Test {
     Table.Hand(2).SetShowDeck(true);
     Table.FullCard1.Shuffle();
     for (int i = 0; i < 51; ++i)
-      Table.Hand(i % kSeatCount + 1).AddCard(*Table.FullCard1.NextCard());
+      RunNow(Table.Hand(i % kSeatCount + 1).AddCard(*Table.FullCard1.NextCard()));
     for (int k = 1; k <= kSeatCount; ++k)
-      Table.Kept(k).AddCard(*Table.FullCard1.NextCard());
-    Table.Hand(kHumanSeat).Arrange();
+      RunNow(Table.Kept(k).AddCard(*Table.FullCard1.NextCard()));
+    RunNow(Table.Hand(kHumanSeat).Arrange());
     View.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));
   }
@@ -90,7 +90,7 @@ TEST_F(GraphicsTable, PlayedCardsCarryTheirDisplaysHint) {
     TCard& card = *hand.GetCard(1);
     EXPECT_TRUE(View.Stage().Sprite(card).toolTip().isEmpty());
     hand.RemoveCard(1);
-    Table.Show(seat).PlaceCard(card);
+    RunNow(Table.Show(seat).PlaceCard(card));
     EXPECT_EQ(View.Stage().Sprite(card).toolTip(), QString::fromUtf8(hints[seat - 1])) << seat;
   }
 }

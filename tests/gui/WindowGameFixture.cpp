@@ -37,6 +37,8 @@ void WindowGameTest::PlayGame() {
   });
   watchdog.start(kWatchdogMs);
   Form.N1->trigger();
+  while (Driver().LoopRunning() && !WatchdogFired)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_FALSE(WatchdogFired) << "the game hung";
 }
 

@@ -37,7 +37,7 @@ class WindowGameTest : public ::testing::Test {
 
   // Deals from a fixed state of the random source.
   void Seed(std::uint32_t seed);
-  // New game from the menu; returns when the game loop has ended.
+  // New game from the menu, then the event loop until the game has ended.
   void PlayGame();
   // Runs Action from the event loop, as input arriving during a wait does.
   void Later(std::function<void()> action);

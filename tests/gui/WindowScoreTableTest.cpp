@@ -3,11 +3,13 @@
 // buttons as the only way out.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
+#include "game/RoundScreen.h"
 #include "game/ScoreBook.h"
 #include "window/Form2.h"
 #include "window/JetButton.h"
@@ -34,18 +36,23 @@ class ScoreTableTest : public ::testing::Test {
     if (column == 0) return Form.Model->headerData(row - 1, Qt::Vertical).toString();
     return Form.Model->index(row - 1, column - 1).data().toString();
   }
-  // Shows the table modally and, once it is up, runs Check and then Act.
-  void ShowAndThen(const std::function<void()>& check, const std::function<void()>& act) {
-    QTimer::singleShot(0, &Form, [&] {
-      check();
-      act();
-      if (Form.isVisible()) Form.Button1Click();  // never leave the test hanging
-    });
-    Form.ShowTable(Book);
+  ScoreTableTest() {
+    QObject::connect(&Form, &QDialog::finished, [this](int result) { Answers.push_back(result); });
   }
+  // Shows the table and, once it is up, runs Check and then Act; the table is closed at the end.
+  void ShowAndThen(const std::function<void()>& check, const std::function<void()>& act) {
+    Form.ShowTable(Book);
+    QCoreApplication::processEvents();
+    check();
+    act();
+    QCoreApplication::processEvents();
+    if (Form.isVisible()) Form.Button1Click();  // never leave the window up
+  }
+  int LastAnswer() const { return Answers.empty() ? -1 : Answers.back(); }
 
   TScoreBook Book;
   TForm2 Form{QPixmap(), QPixmap()};
+  std::vector<int> Answers;
 };
 
 TEST_F(ScoreTableTest, GridShowsRunningTotalsLandlordAndBombs) {
@@ -67,12 +74,12 @@ TEST_F(ScoreTableTest, EachButtonAnswersAndCloses) {
   Record(3, 3, 0);
   struct TCase {
     TJetButton* TForm2::*Button;
-    bool StopPlay;
+    TScoreAnswer Answer;
   };
-  for (TCase c : {TCase{&TForm2::Button1, false}, TCase{&TForm2::Button2, true}}) {
-    Book.StopPlay = !c.StopPlay;
+  for (TCase c : {TCase{&TForm2::Button1, TScoreAnswer::Continue}, TCase{&TForm2::Button2, TScoreAnswer::Stop}}) {
+    Answers.clear();
     ShowAndThen([] {}, [&] { QTest::mouseClick(Form.*c.Button, Qt::LeftButton); });
-    EXPECT_EQ(Book.StopPlay, c.StopPlay);
+    EXPECT_EQ(Answers, std::vector<int>{static_cast<int>(c.Answer)});
     EXPECT_FALSE(Form.isVisible());
   }
 }
@@ -91,7 +98,7 @@ TEST_F(ScoreTableTest, OnlyEnabledButtonsCloseIt) {
                 Form.Button2->setEnabled(true);
               });
   EXPECT_TRUE(stillUp);
-  EXPECT_FALSE(Book.StopPlay);
+  EXPECT_EQ(LastAnswer(), static_cast<int>(TScoreAnswer::Continue)) << "closed at the end by 继续玩 only";
 }
 
 TEST_F(ScoreTableTest, NewestRowIsInViewWhenTheGridOverflows) {

@@ -40,7 +40,7 @@ TEST_F(AutoPlayTest, ActsOnlyOnAComputerTurn) {
   Deal(2, "345", "KK", "9");
   Seat(2).CurSerialNo = 2;
   Seat(2).RunStatus = rsManual;
-  Seat(2).AutoPlay(TCardArray());
+  RunNow(Seat(2).Perform(Seat(2).AutoPlay(TCardArray())));
   EXPECT_EQ(Outcome, "");
   EXPECT_EQ(Seat(2).Count(), 2);
 }

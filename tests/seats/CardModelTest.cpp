@@ -106,7 +106,7 @@ TEST(CardModel, SlideStepsAsTheStageSeesThem) {
     TRecordingStage stage;
     TCard card(&stage);
     card.MoveTo(c.From.first, c.From.second);
-    card.SlideTo(c.To.first, c.To.second);
+    RunNow(card.SlideTo(c.To.first, c.To.second));
     EXPECT_THAT(stage.Steps, ElementsAreArray(c.Steps)) << c.From.first << "," << c.From.second;
     EXPECT_EQ(At(card), c.To);
     const TSlidePlan plan = PlanSlide(c.From.first, c.From.second, c.To.first, c.To.second);

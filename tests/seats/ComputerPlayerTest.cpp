@@ -244,6 +244,7 @@ TEST_F(ComputerPlayerTest, PlayByRatingLeadsExposedPlaysFirstOnlyWhileABombIsOut
     Outcome.clear();
     Seat(1).RunStatus = rsAutoWorking;
     player.PlayByRating(lot);
+    RunNow(Seat(1).Perform(player.Choice()));
     EXPECT_EQ(Outcome, std::string("1:") + c.Played + ";");
   }
 }

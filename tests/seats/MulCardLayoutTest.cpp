@@ -145,7 +145,7 @@ TEST_F(MulCardLayoutTest, GatherSlidesTheFrontCardBackHidingEachCardItPasses) {
   Stage.Watched = &front;
   std::vector<std::string> shown;
   Stage.OnPump = [&] { shown.push_back(VisibleSlots(Hand)); };
-  Hand.Gather();
+  RunNow(Hand.Gather());
 
   EXPECT_THAT(Stage.PumpedAt,
               ElementsAre(TPoint{160, 336}, TPoint{145, 336}, TPoint{130, 336}, TPoint{115, 336}));
@@ -159,7 +159,7 @@ TEST_F(MulCardLayoutTest, GatherSlidesTheFrontCardBackHidingEachCardItPasses) {
     EXPECT_EQ(Pos(Hand, i), (TPoint{115, 336})) << "one pile for every slot";
 
   // A card taken in on the pile covers the one below it.
-  Hand.AddCard(Take('8'));
+  RunNow(Hand.AddCard(Take('8')));
   EXPECT_EQ(VisibleSlots(Hand), "100001");
   EXPECT_EQ(At(*Hand.GetCard(6)), (TPoint{115, 336}));
 }
@@ -167,13 +167,13 @@ TEST_F(MulCardLayoutTest, GatherSlidesTheFrontCardBackHidingEachCardItPasses) {
 TEST_F(MulCardLayoutTest, SpreadUnrollsThePileLeavingEachCardBehind) {
   MakeHumanHand();
   Deal(Hand, "34567");
-  Hand.Gather();
+  RunNow(Hand.Gather());
   TCard& front = *Hand.GetCard(5);
   Stage.Watched = &front;
   Stage.PumpedAt.clear();
   std::vector<std::string> shown;
   Stage.OnPump = [&] { shown.push_back(VisibleSlots(Hand)); };
-  Hand.Spread();
+  RunNow(Hand.Spread());
 
   EXPECT_THAT(Stage.PumpedAt, ElementsAre(TPoint{115, 336}, TPoint{130, 336}, TPoint{145, 336},
                                           TPoint{160, 336}, TPoint{175, 336}));
@@ -186,17 +186,17 @@ TEST_F(MulCardLayoutTest, SpreadUnrollsThePileLeavingEachCardBehind) {
 TEST_F(MulCardLayoutTest, GatherAndSpreadOfTooFewCardsOnlyChangeTheStatus) {
   Deal(Hand, "3");
   const TPoint where = At(*Hand.GetCard(1));
-  Hand.Gather();
+  RunNow(Hand.Gather());
   EXPECT_EQ(Hand.DisplayStatus(), dsGather);
   EXPECT_EQ(Stage.Pumps, 0);
   EXPECT_TRUE(Hand.GetCard(1)->Visible());
   EXPECT_EQ(At(*Hand.GetCard(1)), where);
-  Hand.Gather();  // already a pile
+  RunNow(Hand.Gather());  // already a pile
   EXPECT_EQ(Hand.DisplayStatus(), dsGather);
 
   TMulCard empty;
-  empty.Gather();
-  empty.Spread();
+  RunNow(empty.Gather());
+  RunNow(empty.Spread());
   EXPECT_EQ(empty.DisplayStatus(), dsNormal);
 }
 
@@ -206,7 +206,7 @@ TEST_F(MulCardLayoutTest, ArrangeSortsAndSpreadsAFaceUpHand) {
   std::vector<TCard*> sprites;
   for (int i = 1; i <= Hand.Count(); ++i)
     sprites.push_back(Hand.GetCard(i));
-  Hand.Arrange();
+  RunNow(Hand.Arrange());
 
   EXPECT_EQ(Faces(Hand), "334567899TJQKA2BR");
   EXPECT_EQ(VisibleSlots(Hand), std::string(17, '1'));
@@ -222,7 +222,7 @@ TEST_F(MulCardLayoutTest, ArrangeLeavesAFaceDownHandAlone) {
   Configure(Hand, 470, 10, dtVertical, pdRight, true);
   Deal(Hand, "K3");
   Stage.Pumps = 0;
-  Hand.Arrange();
+  RunNow(Hand.Arrange());
   EXPECT_EQ(Faces(Hand), "K3");
   EXPECT_EQ(Stage.Pumps, 0);
   EXPECT_EQ(Hand.DisplayStatus(), dsNormal);
@@ -238,17 +238,17 @@ TEST_F(MulCardLayoutTest, AnAnimationStopsWhenTheSeatIsClearedUnderIt) {
     std::function<void()> Run;
   };
   const TCase cases[] = {
-      {"AddCard", false, false, [this] { EXPECT_EQ(Hand.AddCard(Take('K')), 0); }},
-      {"Gather", false, true, [this] { Hand.Gather(); }},
-      {"Gather's slide", false, false, [this] { Hand.Gather(); }},
-      {"Spread", true, true, [this] { Hand.Spread(); }},
-      {"Arrange", false, true, [this] { Hand.Arrange(); }},
+      {"AddCard", false, false, [this] { EXPECT_EQ(RunNow(Hand.AddCard(Take('K'))), 0); }},
+      {"Gather", false, true, [this] { RunNow(Hand.Gather()); }},
+      {"Gather's slide", false, false, [this] { RunNow(Hand.Gather()); }},
+      {"Spread", true, true, [this] { RunNow(Hand.Spread()); }},
+      {"Arrange", false, true, [this] { RunNow(Hand.Arrange()); }},
   };
   for (const TCase& c : cases) {
     Hand.Clear();
     MakeHumanHand();
     Deal(Hand, "76543");
-    if (c.Gathered) Hand.Gather();
+    if (c.Gathered) RunNow(Hand.Gather());
     Stage.Pumps = 0;
     bool cleared = false;
     std::function<void()> clear = [&] {

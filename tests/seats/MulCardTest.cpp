@@ -67,9 +67,9 @@ TEST_F(MulCardTest, AddCardFliesTheCardInAndTakesItOver) {
   TCard& first = Take('5');
   TCard& second = Take('9');
   second.SetShowDeck(false);  // dealt face up, like the card of deck slot 2
-  EXPECT_EQ(Hand.AddCard(first), 1);
+  EXPECT_EQ(RunNow(Hand.AddCard(first)), 1);
   Stage.Steps.clear();
-  EXPECT_EQ(Hand.AddCard(second), 2);
+  EXPECT_EQ(RunNow(Hand.AddCard(second)), 2);
 
   EXPECT_FALSE(Stage.Steps.empty()) << "the card slides in visible steps";
   EXPECT_EQ(At(second), (TPoint{130, 332}));
@@ -126,8 +126,8 @@ TEST_F(MulCardTest, ClearOfASharingAreaLeavesItsCardWhereItIs) {
   kept.TS = true;
   kept.SetShowDeck(true);
   TCard& card = Take('A');
-  kept.AddCard(card);
-  Hand.AddCard(card);  // the landlord takes the kept card in
+  RunNow(kept.AddCard(card));
+  RunNow(Hand.AddCard(card));  // the landlord takes the kept card in
   const TPoint where = At(card);
   kept.Clear();
 
@@ -142,7 +142,7 @@ TEST_F(MulCardTest, SortCardsMovesFacesNotSprites) {
   // Two sevens in falling suit order, jokers first.
   for (TCard* card : {&DeckCard(15, 1), &DeckCard(5, 4), &DeckCard(1, 2), &DeckCard(14, 1), &DeckCard(5, 1),
                       &DeckCard(12, 3)}) {
-    Hand.AddCard(*card);
+    RunNow(Hand.AddCard(*card));
   }
   Select("110000");  // the big joker and the seven of diamonds
   std::vector<TCard*> sprites;
@@ -194,7 +194,7 @@ TEST_F(MulCardTest, ClicksAreIgnoredOutsideTheHumansTurnOrOnAPile) {
     TMulCard seat;
     Record(seat);
     Deal(seat, "33");
-    if (c.Gathered) seat.Gather();
+    if (c.Gathered) RunNow(seat.Gather());
     seat.RunStatus = c.Status;
     Log.clear();
     seat.GetCard(2)->Click();
@@ -210,9 +210,9 @@ TEST_F(MulCardTest, AClickOnACardHeldElsewhereIsIgnored) {
   TMulCard kept;
   kept.TS = true;
   TCard& card = Take('A');
-  kept.AddCard(card);
+  RunNow(kept.AddCard(card));
   Deal(Hand, "3");
-  Hand.AddCard(card);  // now slot 2 of the hand; the area still lists it
+  RunNow(Hand.AddCard(card));  // now slot 2 of the hand; the area still lists it
   kept.RunStatus = rsManual;
   kept.CardClick(card);
   EXPECT_EQ(kept.SelCount(), 0);
@@ -290,7 +290,7 @@ TEST_F(MulCardTest, PopCardsLeaveLargestGroupFirstThenHigherValue) {
       if (c.Selected[i - 1] == '1') seat.GetCard(i)->Click();
     }
     Log.clear();
-    seat.PopCards();
+    RunNow(seat.PopCards());
     std::vector<std::string> expected{std::string("start ") + c.Start};
     expected.insert(expected.end(), c.Deleted.begin(), c.Deleted.end());
     expected.push_back("select 0");
@@ -304,14 +304,14 @@ TEST_F(MulCardTest, WithinAValueTheLowestSlotLeavesFirst) {
   Deal(Hand, "5355");
   Select("1011");
   std::vector<TCard*> fives{Hand.GetCard(1), Hand.GetCard(3), Hand.GetCard(4)};
-  Hand.PopCards();
+  RunNow(Hand.PopCards());
   EXPECT_EQ(Deleted, fives);
 }
 
 TEST_F(MulCardTest, AfterAPlayTheRestStandsInLineWithoutGaps) {
   Deal(Hand, "34556789");
   Select("00111000");  // 5 5 6
-  Hand.PopCards();
+  RunNow(Hand.PopCards());
   EXPECT_EQ(Faces(Hand), "34789");
   EXPECT_EQ(PoppedSlots(Hand), "00000");
   EXPECT_EQ(Hand.SelCount(), 0);
@@ -326,7 +326,7 @@ TEST_F(MulCardTest, ComputerPlaysFindCardsByValueInAnUnsortedHand) {
   Deal(Hand, "9535K5");
   Hand.RunStatus = rsAutoWorking;
   std::vector<TCard*> fives{Hand.GetCard(2), Hand.GetCard(4), Hand.GetCard(6)};
-  Hand.PlayCards(Cards("555"));
+  RunNow(Hand.PlayCards(Cards("555")));
   EXPECT_THAT(Log, ElementsAre("start 555", "delete 5", "delete 5", "delete 5", "select 0"));
   EXPECT_EQ(Deleted, fives);
   EXPECT_EQ(Faces(Hand), "93K");
@@ -336,13 +336,13 @@ TEST_F(MulCardTest, ComputerPlaysFindCardsByValueInAnUnsortedHand) {
 TEST_F(MulCardTest, ACardOfThePlayThatIsNotHeldIsSkipped) {
   Deal(Hand, "59");
   Hand.RunStatus = rsAutoWorking;
-  Hand.PlayCards(Cards("55"));
+  RunNow(Hand.PlayCards(Cards("55")));
   EXPECT_THAT(Log, ElementsAre("start 55", "delete 5", "select 0"));
   EXPECT_EQ(Faces(Hand), "9");
   // The human's play takes only popped cards.
   Hand.RunStatus = rsManual;
   Log.clear();
-  Hand.PlayValue(CharValue('9'), 1);
+  RunNow(Hand.PlayValue(CharValue('9'), 1));
   EXPECT_THAT(Log, ElementsAre("start 9", "select 0"));
   EXPECT_EQ(Faces(Hand), "9");
 }
@@ -361,7 +361,7 @@ TEST_F(MulCardTest, PlayLowestTakesTheLowestValueHeldOftenEnough) {
     Deal(seat, "K3445566");
     seat.RunStatus = rsAutoWorking;
     Log.clear();
-    seat.PlayLowest(c.N);
+    RunNow(seat.PlayLowest(c.N));
     if (c.Played == nullptr) {
       EXPECT_TRUE(Log.empty()) << c.N;
     } else {
@@ -389,7 +389,7 @@ TEST_F(MulCardTest, UnboundEventsAreSkipped) {
   seat.RunStatus = rsManual;
   seat.GetCard(5)->RightButtonPress();
   seat.GetCard(1)->Click();
-  seat.PopCards();
+  RunNow(seat.PopCards());
   seat.DoPass();
   EXPECT_EQ(Faces(seat), "3");
 }
@@ -402,8 +402,9 @@ TEST_F(MulCardTest, AHandlerThatClearsTheSeatEndsTheOperation) {
   Hand.OnDeleteCard = [this](TMulCard& seat, TCard&) {
     Log.push_back("delete");
     seat.Clear();
+    return NoWait();
   };
-  Hand.PopCards();
+  RunNow(Hand.PopCards());
   EXPECT_THAT(Log, ElementsAre("start 34567", "delete"));
   EXPECT_EQ(Hand.Count(), 0);
 
@@ -423,10 +424,10 @@ TEST_F(MulCardTest, APlaceCutShortByAClearLeavesTheDisplayEmpty) {
   for (const int placeIndex : {3, 2}) {  // after the play shown, and inside it
     TMulCard display;
     for (char c : std::string("345"))
-      display.PlaceCard(Take(c));
+      RunNow(display.PlaceCard(Take(c)));
     display.PlaceIndex = placeIndex;
     Stage.OnSlideStep = [&] { display.Clear(); };
-    display.PlaceCard(Take('K'));
+    RunNow(display.PlaceCard(Take('K')));
     Stage.OnSlideStep = nullptr;
     EXPECT_EQ(display.Count(), 0) << placeIndex;
     EXPECT_EQ(display.CardArray().Total(), 0) << placeIndex;
@@ -441,13 +442,13 @@ class TableDisplayTest : public MulCardTest {
     Display.SetTTop(120);
     Display.Hint = "自家出牌";
     Display.FullCard = &Deck;
-    Hand.OnDeleteCard = [this](TMulCard&, TCard& card) { Display.PlaceCard(card); };
+    Hand.OnDeleteCard = [this](TMulCard&, TCard& card) { return Display.PlaceCard(card); };
   }
 
   void Turn(const char* play) {
     Display.PlaceIndex = 1;
     Hand.RunStatus = rsAutoWorking;
-    if (play != nullptr) Hand.PlayCards(Cards(play));
+    if (play != nullptr) RunNow(Hand.PlayCards(Cards(play)));
     Hand.RunStatus = rsDormancy;
   }
 
@@ -500,7 +501,7 @@ TEST_F(TableDisplayTest, APlaceInsideThePlayReplacesTheCardShownThere) {
   Display.PlaceIndex = 2;
   TCard& three = *Hand.GetCard(1);
   Hand.RemoveCard(1);
-  Display.PlaceCard(three);
+  RunNow(Display.PlaceCard(three));
   EXPECT_EQ(Display.GetCard(2), &three);
   EXPECT_EQ(three.Tag, 2);
   EXPECT_FALSE(old.Visible());

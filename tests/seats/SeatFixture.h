@@ -27,11 +27,12 @@ using TPoint = std::pair<int, int>;
 class TRecordingStage final : public TCardStage {
  public:
   void CardChanged(TCard&) override { ++Changes; }
-  void SlideStep(TCard& card) override {
+  bool SlideStep(TCard& card, std::coroutine_handle<>) override {
     Steps.emplace_back(card.Left(), card.Top());
     if (OnSlideStep) OnSlideStep();
+    return false;
   }
-  void Pump() override {
+  void StepDone() override {
     ++Pumps;
     if (Watched != nullptr) PumpedAt.emplace_back(Watched->Left(), Watched->Top());
     if (OnPump) OnPump();
@@ -72,7 +73,7 @@ class SeatTest : public ::testing::Test {
   // Adds the cards in the order written ("9353K5" keeps that order).
   void Deal(TMulCard& seat, std::string_view cards) {
     for (char c : cards)
-      seat.AddCard(Take(c));
+      RunNow(seat.AddCard(Take(c)));
   }
 
   // The values of slots 1..Count in the notation.
@@ -121,6 +122,7 @@ class SeatTest : public ::testing::Test {
     seat.OnDeleteCard = [this](TMulCard&, TCard& card) {
       Log.push_back(std::string("delete ") + ValueChar(card.Value()));
       Deleted.push_back(&card);
+      return NoWait();
     };
     seat.OnPass = [this](TMulCard&) { Log.push_back("pass"); };
   }

@@ -63,7 +63,7 @@ class TableTest : public ::testing::Test {
         ASSERT_NE(value, 0) << c;
         const int suit = ++handed[value];
         ASSERT_LE(suit, value >= kSmallJoker ? 1 : 4) << "too many of " << c;
-        seat.AddCard(*Deck.Cards(value >= kSmallJoker ? value - kSmallJoker + 53 : (value - 1) * 4 + suit));
+        RunNow(seat.AddCard(*Deck.Cards(value >= kSmallJoker ? value - kSmallJoker + 53 : (value - 1) * 4 + suit)));
       }
     }
     for (int value = kLowestValue; value <= kHighestValue; ++value) {
@@ -83,7 +83,7 @@ class TableTest : public ::testing::Test {
     mover.CurSerialNo = owner;
     mover.RunStatus = rsAutoWorking;
     Outcome.clear();
-    mover.AutoPlay(tablePlay);
+    RunNow(mover.Perform(mover.AutoPlay(tablePlay)));
     mover.RunStatus = rsDormancy;
     if (Outcome.empty()) return "none";
     const std::string prefix = std::to_string(seat) + ":";

@@ -44,7 +44,7 @@ TEST_P(CheckTurnTest, JudgesTheTurn) {
     const std::string_view hand = "34466669";
     if (hand.find(ValueChar(card.Value())) == std::string_view::npos) continue;
     if (table.Hand(2).CardArray().CountOf(card.Value()) < Cards(hand).CountOf(card.Value()))
-      table.Hand(2).AddCard(card);
+      RunNow(table.Hand(2).AddCard(card));
   }
   ASSERT_EQ(FormatCards(table.Hand(2).CardArray()), "34466669");
   driver.TablePlay = Cards(turn.Table);
@@ -58,7 +58,7 @@ TEST_P(CheckTurnTest, JudgesTheTurn) {
         if (table.Hand(2).GetCard(i)->Value() != value) continue;
         TCard& card = *table.Hand(2).GetCard(i);
         table.Hand(2).RemoveCard(i);
-        table.Show(2).AddCard(card);
+        RunNow(table.Show(2).AddCard(card));
         table.FullCard1.CardPlayed(value);
         break;
       }
