@@ -136,11 +136,8 @@ std::string TDecider::Decide() {
 int RunDecide(std::istream& in, std::ostream& out, std::span<const std::string> args) {
   if (!args.empty()) throw TUsageError("decide takes no options or arguments: " + args.front());
   TDecider decider;
-  TLineReader reader(in);
-  std::string line;
-  while (reader.Next(line))
-    out << decider.Answer(line) << '\n';
-  return kExitOk;
+  return AnswerLines(
+      in, out, [&decider](std::string_view line, std::ostream& to) { to << decider.Answer(line) << '\n'; });
 }
 
 }  // namespace landlord::sim

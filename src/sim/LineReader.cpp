@@ -2,8 +2,10 @@
 #include "sim/LineReader.h"
 
 #include <cstdio>
+#include <ostream>
 
 #include "rules/Notation.h"
+#include "sim/Subcommand.h"
 
 namespace landlord::sim {
 namespace {
@@ -20,6 +22,18 @@ bool TLineReader::Next(std::string& line) {
   if (!std::getline(In, line)) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
+}
+
+int AnswerLines(std::istream& in, std::ostream& out, const TAnswerFunction& answer) {
+  TLineReader reader(in);
+  std::string line;
+  while (reader.Next(line)) {
+    answer(line, out);
+    if (in.rdbuf()->in_avail() <= 0) out.flush();
+    if (!out) return kExitOutputFailed;
+  }
+  out.flush();
+  return out ? kExitOk : kExitOutputFailed;
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line) {

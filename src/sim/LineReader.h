@@ -6,6 +6,7 @@
 // gives up on a line: it only splits, counts and parses, and says what is wrong.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ class TLineReader {
  private:
   std::istream& In;
 };
+
+// Answers every line of In: Answer writes the answer to a line (one or more lines of text). The
+// answers are flushed whenever the next line has not arrived yet, so a program that talks to the tool
+// line by line gets each answer at once. Stops at the end of input (kExitOk) or as soon as Out fails
+// (kExitOutputFailed).
+using TAnswerFunction = std::function<void(std::string_view line, std::ostream& out)>;
+int AnswerLines(std::istream& in, std::ostream& out, const TAnswerFunction& answer);
 
 // The blank-separated fields of a line.
 std::vector<std::string_view> SplitFields(std::string_view line);

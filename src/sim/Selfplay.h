@@ -6,7 +6,8 @@
 // driver, the same deck; only the screen is headless (THeadlessScreen). Every event of the game is one
 // trace line, and the 64-bit FNV-1a hash of all of them is the game's signature, which pins the whole
 // behaviour of the core: a change that moves it is a change of play. --check watches the invariants
-// (TSelfplayCheck) and stops at the first violation.
+// (TSelfplayCheck) and stops at the first violation. A trace that cannot be written gives the game up
+// at once: the stream is checked after every line and flushed after every round.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,8 @@ struct TSelfplayResult {
   int FailedRound = 0;
   int FailedTurn = 0;
   std::string Failure;
+  // Set when the trace could not be written; the game was given up there.
+  bool OutputFailed = false;
 };
 
 // Reads the options; throws TUsageError for anything else.
