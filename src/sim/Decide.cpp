@@ -41,6 +41,11 @@ std::string OverDeck(const TDecidePosition& position) {
 
 std::string Consistency(const TDecidePosition& position) {
   if (position.Hands[position.Seat].Total() == 0) return "the seat to move has no cards";
+  // The play that empties a hand ends the round; no seat moves after it.
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    if (position.Hands[seat].Total() == 0)
+      return "seat " + std::to_string(seat) + " has no cards: the round is over";
+  }
   const bool leads = position.TablePlay.Total() == 0;
   if (leads && position.Owner != position.Seat) return "a seat that leads owns the table itself";
   if (!leads && position.Owner == position.Seat) return "a seat does not follow its own play";
