@@ -144,6 +144,7 @@ TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trac
 
   TSelfplayResult result = observer.Result;
   result.Seed = seed;
+  result.SeedChosen = !options.Seed;
   if (check.Failed()) {
     result.Failed = true;
     result.FailedRound = check.Round();
@@ -159,6 +160,7 @@ std::string SummaryLine(const TSelfplayResult& result) {
   std::string line = "rounds " + std::to_string(result.Rounds) + " landlord_wins " +
                      std::to_string(result.LandlordWins) + " turns " + std::to_string(result.Turns) +
                      " signature " + signature;
+  if (result.SeedChosen) line += " seed " + std::to_string(result.Seed);
   return line;
 }
 

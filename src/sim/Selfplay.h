@@ -27,6 +27,7 @@ struct TSelfplayOptions {
 
 struct TSelfplayResult {
   std::uint32_t Seed = 0;
+  bool SeedChosen = false;  // no seed was given: Seed is the clock's
   int Rounds = 0;
   int LandlordWins = 0;
   int Turns = 0;
@@ -44,7 +45,8 @@ struct TSelfplayResult {
 TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args);
 // Plays the game; trace lines go to Trace when it is given.
 TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trace);
-// The summary line: "rounds <n> landlord_wins <w> turns <t> signature <hex>".
+// The summary line: "rounds <n> landlord_wins <w> turns <t> signature <hex>", followed by
+// " seed <s>" when the seed was the clock's, so that --seed <s> plays the same game again.
 std::string SummaryLine(const TSelfplayResult& result);
 
 int RunSelfplay(std::istream& in, std::ostream& out, std::span<const std::string> args);

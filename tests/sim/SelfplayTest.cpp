@@ -103,6 +103,21 @@ TEST(SelfplayTest, RunPrintsTheSummaryLast) {
   EXPECT_EQ(last, SummaryLine(PlaySelfplay(Options(5, 2), nullptr)) + "\n");
 }
 
+// Without --seed the summary names the clock's seed, and that seed plays the same game again.
+TEST(SelfplayTest, AChosenSeedIsPrintedAndReplaysTheGame) {
+  std::istringstream in;
+  std::ostringstream chosen;
+  EXPECT_EQ(RunSelfplay(in, chosen, std::vector<std::string>{"--rounds", "3"}), 0);
+  std::smatch match;
+  const std::string summary = chosen.str();
+  ASSERT_TRUE(
+      std::regex_match(summary, match, std::regex("(rounds 3 .* signature [0-9a-f]{16}) seed ([0-9]+)\n")))
+      << summary;
+  std::ostringstream replayed;
+  EXPECT_EQ(RunSelfplay(in, replayed, std::vector<std::string>{"--seed", match[2], "--rounds", "3"}), 0);
+  EXPECT_EQ(replayed.str(), match[1].str() + "\n");
+}
+
 TEST(SelfplayTest, RefusesBadOptions) {
   const std::vector<std::vector<std::string>> bad{
       {"--rounds"},     {"--rounds", "0"},        {"--rounds", "x"},
