@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TTurnCase{"PassOnALead", "-", "", "-", "passed on a lead"},
                       TTurnCase{"NoPattern", "-", "34", "34", "not a pattern"},
                       TTurnCase{"DoesNotBeat", "55", "44", "44", "does not beat"},
+                      TTurnCase{"EqualDoesNotBeat", "44", "44", "44", "does not beat"},
+                      TTurnCase{"OtherPatternDoesNotBeat", "3", "44", "44", "does not beat"},
                       TTurnCase{"OtherThanAnnounced", "-", "66", "4", "announced 66 but played 4"},
                       TTurnCase{"AnnouncedNothingLeft", "3", "9", "-", "played nothing"},
                       TTurnCase{"NotHeld", "-", "KK", "KK", "played KK from 34466669"}),

@@ -133,5 +133,27 @@ TEST(SelfplayTest, RefusesBadOptions) {
   EXPECT_TRUE(options.Trace);
 }
 
+// The lowest values are numbers like any other: one round, and a seed of 0 that is used, not taken
+// for "no seed".
+TEST(SelfplayTest, PlaysOneRoundFromSeedZero) {
+  const std::vector<std::string> args{"--seed", "0", "--rounds", "1", "--check"};
+  const TSelfplayOptions options = ParseSelfplayOptions(args);
+  EXPECT_EQ(options.Seed, 0u);
+  EXPECT_EQ(options.Rounds, 1);
+  const TSelfplayResult result = PlaySelfplay(options, nullptr);
+  EXPECT_EQ(result.Seed, 0u);
+  EXPECT_FALSE(result.SeedChosen);
+  EXPECT_EQ(result.Rounds, 1);
+  EXPECT_FALSE(result.Failed) << result.Failure;
+
+  std::istringstream in;
+  std::ostringstream out;
+  EXPECT_EQ(RunSelfplay(in, out, args), 0);
+  EXPECT_EQ(out.str(), SummaryLine(result) + "\n");
+  EXPECT_TRUE(std::regex_match(
+      out.str(), std::regex("rounds 1 landlord_wins [01] turns [0-9]+ signature [0-9a-f]{16}\n")))
+      << out.str();
+}
+
 }  // namespace
 }  // namespace landlord::sim
