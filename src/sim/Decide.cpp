@@ -41,6 +41,11 @@ std::string OverDeck(const TDecidePosition& position) {
 
 std::string Consistency(const TDecidePosition& position) {
   if (position.Hands[position.Seat].Total() == 0) return "the seat to move has no cards";
+  // The play that empties a hand ends the round; no seat moves after it.
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    if (position.Hands[seat].Total() == 0)
+      return "seat " + std::to_string(seat) + " has no cards: the round is over";
+  }
   const bool leads = position.TablePlay.Total() == 0;
   if (leads && position.Owner != position.Seat) return "a seat that leads owns the table itself";
   if (!leads && position.Owner == position.Seat) return "a seat does not follow its own play";
@@ -142,11 +147,8 @@ std::string TDecider::Decide() {
 int RunDecide(std::istream& in, std::ostream& out, std::span<const std::string> args) {
   if (!args.empty()) throw TUsageError("decide takes no options or arguments: " + args.front());
   TDecider decider;
-  TLineReader reader(in);
-  std::string line;
-  while (reader.Next(line))
-    out << decider.Answer(line) << '\n';
-  return kExitOk;
+  return AnswerLines(
+      in, out, [&decider](std::string_view line, std::ostream& to) { to << decider.Answer(line) << '\n'; });
 }
 
 }  // namespace landlord::sim

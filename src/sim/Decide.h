@@ -5,7 +5,8 @@
 // landlord, the seat whose play lies on the table (the seat itself when it leads), that play ("-" when
 // the seat leads) and the three hands. The position is laid on a table configured as the window's, so
 // every seat has the neighbours it has there, and the deck's unplayed cards are the three hands
-// together. The answer is what one AutoPlay of the seat plays, as a sorted set, or "pass".
+// together. Every hand holds cards: once one is empty the round is over. The answer is what one
+// AutoPlay of the seat plays, as a sorted set, or "pass".
 #pragma once
 
 #include <array>

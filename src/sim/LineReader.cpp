@@ -2,8 +2,10 @@
 #include "sim/LineReader.h"
 
 #include <cstdio>
+#include <ostream>
 
 #include "rules/Notation.h"
+#include "sim/Subcommand.h"
 
 namespace landlord::sim {
 namespace {
@@ -16,10 +18,56 @@ bool IsBlank(char c) {
 
 }  // namespace
 
+// A chunk ends at a line break (read, not stored), at the end of input, or full, which getline reports
+// as a failure without the end of input; only then does the line go on.
 bool TLineReader::Next(std::string& line) {
-  if (!std::getline(In, line)) return false;
+  line.clear();
+  LineTooLong = false;
+  bool any = false;
+  for (;;) {
+    In.getline(Chunk.data(), static_cast<std::streamsize>(Chunk.size()));
+    const auto extracted = static_cast<std::size_t>(In.gcount());
+    any = any || extracted > 0;
+    const bool broken = !In.fail() && !In.eof();
+    const bool full = In.fail() && !In.eof() && !In.bad();
+    Keep(line, broken ? extracted - 1 : extracted);
+    if (!full) break;
+    In.clear();
+  }
+  if (!any) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kMaxLineLength) {
+    LineTooLong = true;
+    line.clear();
+  }
   return true;
+}
+
+// One byte over the limit is kept, for the carriage return of a line that is exactly as long as the limit.
+void TLineReader::Keep(std::string& line, std::size_t count) {
+  if (LineTooLong) return;
+  if (line.size() + count > kMaxLineLength + 1) {
+    LineTooLong = true;
+    line.clear();
+    return;
+  }
+  line.append(Chunk.data(), count);
+}
+
+int AnswerLines(std::istream& in, std::ostream& out, const TAnswerFunction& answer) {
+  TLineReader reader(in);
+  std::string line;
+  while (reader.Next(line)) {
+    if (reader.TooLong()) {
+      out << "error: line too long\n";
+    } else {
+      answer(line, out);
+    }
+    if (in.rdbuf()->in_avail() <= 0) out.flush();
+    if (!out) return kExitOutputFailed;
+  }
+  out.flush();
+  return out ? kExitOk : kExitOutputFailed;
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line) {

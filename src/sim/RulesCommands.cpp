@@ -23,13 +23,9 @@ void RefuseArgs(std::string_view name, std::span<const std::string> args) {
 }
 
 // Answers every line of In with Answer, one result line each.
-template <typename TAnswer>
-int AnswerLines(std::istream& in, std::ostream& out, TAnswer answer) {
-  TLineReader reader(in);
-  std::string line;
-  while (reader.Next(line))
-    out << answer(line) << '\n';
-  return kExitOk;
+int AnswerEachLine(std::istream& in, std::ostream& out, std::string (*answer)(std::string_view)) {
+  return AnswerLines(in, out,
+                     [answer](std::string_view line, std::ostream& to) { to << answer(line) << '\n'; });
 }
 
 }  // namespace
@@ -103,22 +99,19 @@ void TDecomposer::Write(std::ostream& out) const {
 
 int RunClassify(std::istream& in, std::ostream& out, std::span<const std::string> args) {
   RefuseArgs("classify", args);
-  return AnswerLines(in, out, ClassifyLine);
+  return AnswerEachLine(in, out, ClassifyLine);
 }
 
 int RunCompare(std::istream& in, std::ostream& out, std::span<const std::string> args) {
   RefuseArgs("compare", args);
-  return AnswerLines(in, out, CompareLine);
+  return AnswerEachLine(in, out, CompareLine);
 }
 
 int RunDecompose(std::istream& in, std::ostream& out, std::span<const std::string> args) {
   RefuseArgs("decompose", args);
   TDecomposer decomposer;
-  TLineReader reader(in);
-  std::string line;
-  while (reader.Next(line))
-    decomposer.Answer(line, out);
-  return kExitOk;
+  return AnswerLines(in, out,
+                     [&decomposer](std::string_view line, std::ostream& to) { decomposer.Answer(line, to); });
 }
 
 }  // namespace landlord::sim

@@ -39,13 +39,13 @@ class TTraceObserver final : public THeadlessObserver {
     for (int i = 1; i <= kKeptCardCount; ++i) {
       if (table.Kept(i).Count() > 0) kept.AddCard(table.Kept(i).GetCard(1)->Value());
     }
-    Line("round " + std::to_string(driver.Scores().RecordCount() + 1) + " deal " +
-         FormatCards(table.Hand(1).CardArray()) + " " + FormatCards(table.Hand(2).CardArray()) + " " +
-         FormatCards(table.Hand(3).CardArray()) + " kept " + FormatCards(kept));
+    Line(driver, "round " + std::to_string(driver.Scores().RecordCount() + 1) + " deal " +
+                     FormatCards(table.Hand(1).CardArray()) + " " + FormatCards(table.Hand(2).CardArray()) +
+                     " " + FormatCards(table.Hand(3).CardArray()) + " kept " + FormatCards(kept));
     if (Check) Check->RoundDealt(driver);
   }
   void LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) override {
-    Line("landlord " + std::to_string(seat) + " asked " + (humanAsked ? "1" : "0"));
+    Line(driver, "landlord " + std::to_string(seat) + " asked " + (humanAsked ? "1" : "0"));
     if (Check) Check->LandlordChosen(driver, seat, humanAsked);
   }
   void TurnStarting(TRoundDriver& driver, int seat) override {
@@ -56,7 +56,7 @@ class TTraceObserver final : public THeadlessObserver {
   }
   void TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) override {
     ++Result.Turns;
-    Line(std::to_string(seat) + " " + (play.Total() > 0 ? FormatCards(play) : std::string("pass")));
+    Line(driver, std::to_string(seat) + " " + (play.Total() > 0 ? FormatCards(play) : std::string("pass")));
     if (Check) Check->TurnMade(driver, seat, play);
   }
   void RoundScored(TRoundDriver& driver, const TScoreBook& scores) override {
@@ -71,19 +71,30 @@ class TTraceObserver final : public THeadlessObserver {
     line += " totals";
     for (int total : row.Totals)
       AppendNumber(line, total);
-    Line(line);
+    Line(driver, line);
+    // A round's lines go out together, so a reader that went away is noticed within a round.
+    if (Trace) Trace->flush();
+    StopIfTraceFailed(driver);
     if (Check) Check->RoundScored(driver, scores);
   }
 
   TSelfplayResult Result;
 
  private:
-  void Line(const std::string& line) {
+  void Line(TRoundDriver& driver, const std::string& line) {
     for (unsigned char c : line)
       Hash = (Hash ^ c) * kFnvPrime;
     Hash = (Hash ^ static_cast<unsigned char>('\n')) * kFnvPrime;
     Result.Signature = Hash;
-    if (Trace) *Trace << line << '\n';
+    if (!Trace) return;
+    *Trace << line << '\n';
+    StopIfTraceFailed(driver);
+  }
+  // Nobody reads the rest of the game: give it up.
+  void StopIfTraceFailed(TRoundDriver& driver) {
+    if (!Trace || *Trace || Result.OutputFailed) return;
+    Result.OutputFailed = true;
+    driver.N9Click();
   }
 
   std::ostream* Trace;
@@ -133,6 +144,7 @@ TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trac
 
   TSelfplayResult result = observer.Result;
   result.Seed = seed;
+  result.SeedChosen = !options.Seed;
   if (check.Failed()) {
     result.Failed = true;
     result.FailedRound = check.Round();
@@ -145,8 +157,11 @@ TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trac
 std::string SummaryLine(const TSelfplayResult& result) {
   char signature[17];
   std::snprintf(signature, sizeof signature, "%016llx", static_cast<unsigned long long>(result.Signature));
-  return "rounds " + std::to_string(result.Rounds) + " landlord_wins " + std::to_string(result.LandlordWins) +
-         " turns " + std::to_string(result.Turns) + " signature " + signature;
+  std::string line = "rounds " + std::to_string(result.Rounds) + " landlord_wins " +
+                     std::to_string(result.LandlordWins) + " turns " + std::to_string(result.Turns) +
+                     " signature " + signature;
+  if (result.SeedChosen) line += " seed " + std::to_string(result.Seed);
+  return line;
 }
 
 int RunSelfplay(std::istream&, std::ostream& out, std::span<const std::string> args) {
@@ -154,12 +169,14 @@ int RunSelfplay(std::istream&, std::ostream& out, std::span<const std::string> a
   const auto start = std::chrono::steady_clock::now();
   const TSelfplayResult result = PlaySelfplay(options, options.Trace ? &out : nullptr);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  if (result.OutputFailed) return kExitOutputFailed;
   if (result.Failed) {
     out << "check failed: seed " << result.Seed << " round " << result.FailedRound << " turn "
-        << result.FailedTurn << ": " << result.Failure << '\n';
-    return kExitCheckFailed;
+        << result.FailedTurn << ": " << result.Failure << std::endl;
+    return out ? kExitCheckFailed : kExitOutputFailed;
   }
-  out << SummaryLine(result) << '\n';
+  out << SummaryLine(result) << std::endl;
+  if (!out) return kExitOutputFailed;
   std::cerr << "selfplay: " << result.Rounds << " rounds in " << elapsed.count() << " s ("
             << (elapsed.count() > 0 ? result.Rounds / elapsed.count() : 0.0) << " rounds/s)\n";
   return kExitOk;

@@ -6,7 +6,8 @@
 // driver, the same deck; only the screen is headless (THeadlessScreen). Every event of the game is one
 // trace line, and the 64-bit FNV-1a hash of all of them is the game's signature, which pins the whole
 // behaviour of the core: a change that moves it is a change of play. --check watches the invariants
-// (TSelfplayCheck) and stops at the first violation.
+// (TSelfplayCheck) and stops at the first violation. A trace that cannot be written gives the game up
+// at once: the stream is checked after every line and flushed after every round.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct TSelfplayOptions {
 
 struct TSelfplayResult {
   std::uint32_t Seed = 0;
+  bool SeedChosen = false;  // no seed was given: Seed is the clock's
   int Rounds = 0;
   int LandlordWins = 0;
   int Turns = 0;
@@ -35,13 +37,16 @@ struct TSelfplayResult {
   int FailedRound = 0;
   int FailedTurn = 0;
   std::string Failure;
+  // Set when the trace could not be written; the game was given up there.
+  bool OutputFailed = false;
 };
 
 // Reads the options; throws TUsageError for anything else.
 TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args);
 // Plays the game; trace lines go to Trace when it is given.
 TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trace);
-// The summary line: "rounds <n> landlord_wins <w> turns <t> signature <hex>".
+// The summary line: "rounds <n> landlord_wins <w> turns <t> signature <hex>", followed by
+// " seed <s>" when the seed was the clock's, so that --seed <s> plays the same game again.
 std::string SummaryLine(const TSelfplayResult& result);
 
 int RunSelfplay(std::istream& in, std::ostream& out, std::span<const std::string> args);

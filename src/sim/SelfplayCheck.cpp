@@ -42,6 +42,7 @@ void TSelfplayCheck::Fail(TRoundDriver& driver, const std::string& reason) {
 void TSelfplayCheck::RoundDealt(TRoundDriver& driver) {
   CurrentRound = driver.Scores().RecordCount() + 1;
   CurrentTurn = 0;
+  Owner = 0;
   const TTable& table = driver.Table();
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     if (table.Hand(seat).Count() != kCardsPerHand) Fail(driver, SeatText(seat) + " was not dealt 17 cards");
@@ -55,12 +56,14 @@ void TSelfplayCheck::RoundDealt(TRoundDriver& driver) {
 void TSelfplayCheck::LandlordChosen(TRoundDriver& driver, int seat, bool) {
   if (driver.Table().Hand(seat).Count() != kCardsPerHand + kKeptCardCount)
     Fail(driver, "the landlord does not hold 20 cards");
+  Owner = seat;
   CheckTable(driver, false);
 }
 
 void TSelfplayCheck::TurnStarting(TRoundDriver& driver, int seat) {
   ++CurrentTurn;
   ToBeat.Assign(driver.TablePlay);
+  Fail(driver, TurnIsInOrder(seat));
   Before.Assign(driver.Table().Hand(seat).CardArray());
   Announced.Clear();
   AnyAnnounced = false;
@@ -83,8 +86,19 @@ void TSelfplayCheck::TurnMade(TRoundDriver& driver, int seat, const TCardArray& 
       Fail(driver,
            SeatText(seat) + " announced " + FormatCards(Announced) + " but played " + FormatCards(play));
     Fail(driver, PlayIsLegal(seat, play, after));
+    Owner = seat;
   }
   CheckTable(driver, false);
+}
+
+// The table goes back to its owner after two passes: the owner then leads, and nobody else does.
+std::string TSelfplayCheck::TurnIsInOrder(int seat) const {
+  if (Owner == 0) return {};
+  if (ToBeat.Total() > 0 && seat == Owner)
+    return SeatText(seat) + " is to beat its own play " + FormatCards(ToBeat);
+  if (ToBeat.Total() == 0 && seat != Owner)
+    return SeatText(seat) + " leads while the table belongs to " + SeatText(Owner);
+  return {};
 }
 
 std::string TSelfplayCheck::PlayIsLegal(int seat, const TCardArray& play, const TCardArray& after) const {

@@ -5,7 +5,10 @@
 // lies in two hands or displays; every hand's tally counts exactly its card objects; the deck's tally
 // of unplayed cards is what the hands hold), every play is a legal pattern that beats the play on the
 // table with bombs allowed, or a lead on an empty table, a seat plays only cards it holds and exactly
-// the cards it announced, and a round's points add up to zero. The first violation is kept with the
+// the cards it announced, the turns go round so that a seat never faces its own play (after two
+// passes the play's owner leads, and only the owner leads once the round has begun), and a round's
+// points add up to zero. The owner of the table is followed from the turns themselves, not taken from
+// the driver. The first violation is kept with the
 // round and the turn in which it showed; the caller then gives the game up.
 #pragma once
 
@@ -35,10 +38,12 @@ class TSelfplayCheck final : public THeadlessObserver {
   void CheckTable(TRoundDriver& driver, bool kept);
   std::string CardsConserved(const TTable& table) const;
   std::string TalliesMatch(const TTable& table, bool kept) const;
+  std::string TurnIsInOrder(int seat) const;
   std::string PlayIsLegal(int seat, const TCardArray& play, const TCardArray& after) const;
 
   int CurrentRound = 0;
   int CurrentTurn = 0;
+  int Owner = 0;  // the seat whose play the table shows or who leads; 0 before the landlord is known
   TCardArray ToBeat;
   TCardArray Before;
   TCardArray Announced;

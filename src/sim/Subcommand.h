@@ -3,8 +3,10 @@
 //
 // A subcommand reads its input lines from In and answers on Out; Args are the words after the
 // subcommand's name. It returns the exit code, and throws TUsageError for an option or argument it
-// does not know, which the dispatcher turns into a usage message and exit code 2. Subcommands take
-// streams rather than the process's own, so tests and the fuzzer drive the very same functions.
+// does not know, which the dispatcher turns into a usage message and exit code 2. When Out fails, the
+// subcommand stops at its next check (after every answer, every trace line) and returns
+// kExitOutputFailed; the dispatcher, which owns the real output, says why. Subcommands take streams
+// rather than the process's own, so tests and the fuzzer drive the very same functions.
 #pragma once
 
 #include <iosfwd>
@@ -16,6 +18,7 @@
 namespace landlord::sim {
 
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 using TSubcommandFunction = int (*)(std::istream& in, std::ostream& out, std::span<const std::string> args);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // landlord-sim: the core driven from the command line, one subcommand per run.
+#include <unistd.h>
+
 #include <array>
 #include <iostream>
 #include <span>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "sim/Decide.h"
+#include "sim/OutputBuffer.h"
 #include "sim/RulesCommands.h"
 #include "sim/Selfplay.h"
 #include "sim/Subcommand.h"
@@ -34,6 +37,20 @@ int Usage(const std::string& reason) {
   return landlord::sim::kExitUsage;
 }
 
+// Runs a subcommand on the process's streams; whatever it wrote must have reached standard output.
+int Run(const TSubcommand& command, std::span<const std::string> args) {
+  std::ios::sync_with_stdio(false);
+  landlord::sim::TOutputBuffer buffer(STDOUT_FILENO);
+  std::ostream out(&buffer);
+  const int code = command.Run(std::cin, out, args);
+  out.flush();
+  if (buffer.Failed()) {
+    std::cerr << "landlord-sim: cannot write output: " << buffer.Reason() << '\n';
+    return landlord::sim::kExitOutputFailed;
+  }
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,8 +60,7 @@ int main(int argc, char** argv) {
   for (const TSubcommand& command : kSubcommands) {
     if (command.Name != name) continue;
     try {
-      std::ios::sync_with_stdio(false);
-      return command.Run(std::cin, std::cout, std::span<const std::string>(args));
+      return Run(command, args);
     } catch (const landlord::sim::TUsageError& error) {
       return Usage(error.what());
     }

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TLineCase{"TableCardsCounted", "2 1 1 22 3 222 4", "more '2'"},
                       TLineCase{"JokerTwice", "1 1 1 - B B 3", "more 'B'"},
                       TLineCase{"EmptyHandToMove", "1 1 1 - - 4 5", "the seat to move has no cards"},
+                      TLineCase{"NextHandEmpty", "1 1 2 3 4 - 5", "seat 2 has no cards: the round is over"},
+                      TLineCase{"OwnerHandEmpty", "1 2 3 3 4 5 -", "seat 3 has no cards: the round is over"},
                       TLineCase{"LeadOwnedByAnother", "1 1 2 - 3 4 5", "owns the table itself"},
                       TLineCase{"FollowsItself", "1 1 1 3 4 5 6", "does not follow its own play"},
                       TLineCase{"TableNoPattern", "1 1 2 35 4 6 7", "not a pattern"}),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,6 +113,82 @@ TEST(LineReader, SplitsOnBlanksAndCountsFields) {
   EXPECT_EQ(FieldCountError(SplitFields("a"), 2), "missing fields: expected 2, got 1");
   EXPECT_EQ(FieldCountError(SplitFields("a b c"), 2), "extra fields: expected 2, got 3");
   EXPECT_EQ(Quoted(std::string(30, '3')), "\"" + std::string(24, '3') + "...\"");
+}
+
+// Serves one line of Length copies of Fill, then "\n3\n", without ever holding the long line.
+class TLongLineBuffer final : public std::streambuf {
+ public:
+  TLongLineBuffer(std::size_t length, char fill) : Left(length) { Block.fill(fill); }
+
+ protected:
+  int_type underflow() override {
+    if (Left == 0 && !TailServed) {
+      TailServed = true;
+      setg(Tail, Tail, Tail + 3);
+    } else if (Left > 0) {
+      const std::size_t count = std::min(Left, Block.size());
+      Left -= count;
+      setg(Block.data(), Block.data(), Block.data() + count);
+    }
+    return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+  }
+
+ private:
+  std::size_t Left;
+  bool TailServed = false;
+  std::array<char, 4096> Block;
+  char Tail[3] = {'\n', '3', '\n'};
+};
+
+// A line of blanks and one card, Length characters in all.
+std::string BlankLine(std::size_t length, std::string_view ending) {
+  return std::string(length - 1, ' ') + "3" + std::string(ending);
+}
+
+TEST(LineReader, ALineOverTheLimitIsAnsweredAsTooLongAndTheNextOneAsUsual) {
+  const struct {
+    const char* Name;
+    std::size_t Length;
+    const char* Ending;
+    const char* Answer;
+  } cases[] = {
+      {"at the limit", kMaxLineLength, "\n", "010 3\n"},
+      {"at the limit, CR LF", kMaxLineLength, "\r\n", "010 3\n"},
+      {"at the limit, last line", kMaxLineLength, "", "010 3\n"},
+      {"one over", kMaxLineLength + 1, "\n", "error: line too long\n"},
+      {"one over, CR LF", kMaxLineLength + 1, "\r\n", "error: line too long\n"},
+      {"one over, last line", kMaxLineLength + 1, "", "error: line too long\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string input = "44\n" + BlankLine(c.Length, c.Ending);
+    const std::string more = *c.Ending ? "5\n" : "";
+    EXPECT_EQ(Answers(RunClassify, input + more),
+              "020 4\n" + std::string(c.Answer) + (*c.Ending ? "010 5\n" : ""))
+        << c.Name;
+  }
+}
+
+// However long the line, the reader holds no more of it than the limit.
+TEST(LineReader, DropsALongLineWithoutHoldingIt) {
+  constexpr std::size_t kLength = 64 * kMaxLineLength;
+  TLongLineBuffer source(kLength, '3');
+  std::istream in(&source);
+  TLineReader reader(in);
+  std::string line;
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_TRUE(reader.TooLong());
+  EXPECT_EQ(line, "");
+  EXPECT_LE(line.capacity(), kMaxLineLength + 1);
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_FALSE(reader.TooLong());
+  EXPECT_EQ(line, "3");
+  EXPECT_FALSE(reader.Next(line));
+
+  TLongLineBuffer again(kLength, '3');
+  std::istream sameInput(&again);
+  std::ostringstream out;
+  EXPECT_EQ(RunClassify(sameInput, out, {}), kExitOk);
+  EXPECT_EQ(out.str(), "error: line too long\n010 3\n");
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "rules/Notation.h"
 #include "sim/Decide.h"
 #include "sim/SelfplayCheck.h"
@@ -90,9 +93,114 @@ INSTANTIATE_TEST_SUITE_P(
                       TTurnCase{"PassOnALead", "-", "", "-", "passed on a lead"},
                       TTurnCase{"NoPattern", "-", "34", "34", "not a pattern"},
                       TTurnCase{"DoesNotBeat", "55", "44", "44", "does not beat"},
+                      TTurnCase{"EqualDoesNotBeat", "44", "44", "44", "does not beat"},
+                      TTurnCase{"OtherPatternDoesNotBeat", "3", "44", "44", "does not beat"},
                       TTurnCase{"OtherThanAnnounced", "-", "66", "4", "announced 66 but played 4"},
                       TTurnCase{"AnnouncedNothingLeft", "3", "9", "-", "played nothing"},
                       TTurnCase{"NotHeld", "-", "KK", "KK", "played KK from 34466669"}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+// One turn as the driver reports it: the seat, the play the table shows it ("-" for none) and what
+// it plays ("" for a pass).
+struct TTurn {
+  int Seat;
+  const char* Table;
+  const char* Play;
+};
+
+struct TSequenceCase {
+  const char* Name;
+  std::vector<TTurn> Turns;
+  const char* Failure;  // "" when the turns are sound
+  int FailedTurn;
+};
+
+class CheckSequenceTest : public ::testing::TestWithParam<TSequenceCase> {
+ protected:
+  // The whole deck dealt by values, seat 1 the landlord with 20 cards.
+  void SetUp() override {
+    Table.FullCard1.CreateCards();
+    Table.FullCard1.Shuffle();
+    const std::array<TCardArray, kSeatCount + 1> hands = {
+        TCardArray(), Cards("33334444555566667777"), Cards("88889999TTTTJJJJQ"), Cards("QQQKKKKAAAA2222BR")};
+    for (int slot = 1; slot <= kDeckSize; ++slot) {
+      TCard& card = *Table.FullCard1.Cards(slot);
+      for (int seat = 1; seat <= kSeatCount; ++seat) {
+        if (Table.Hand(seat).CardArray().CountOf(card.Value()) < hands[seat].CountOf(card.Value())) {
+          Table.Hand(seat).AddCard(card);
+          break;
+        }
+      }
+    }
+    Check.LandlordChosen(Driver, 1, false);
+    ASSERT_FALSE(Check.Failed()) << Check.Reason();
+  }
+
+  // The driver's part of a turn, with the table play the case gives, not the one the rules give.
+  void Play(const TTurn& turn) {
+    Driver.TablePlay = Cards(turn.Table);
+    Check.TurnStarting(Driver, turn.Seat);
+    const TCardArray play = Cards(*turn.Play ? turn.Play : "-");
+    if (play.Total() > 0) Check.PlayStarted(Driver, turn.Seat, play);
+    TMulCard& hand = Table.Hand(turn.Seat);
+    for (int value = kLowestValue; value <= kHighestValue; ++value) {
+      for (int k = 0; k < play.CountOf(value); ++k) {
+        for (int i = 1; i <= hand.Count(); ++i) {
+          if (hand.GetCard(i)->Value() != value) continue;
+          TCard& card = *hand.GetCard(i);
+          hand.RemoveCard(i);
+          Table.Show(turn.Seat).AddCard(card);
+          Table.FullCard1.CardPlayed(value);
+          break;
+        }
+      }
+    }
+    Check.TurnMade(Driver, turn.Seat, play);
+  }
+
+  THeadlessScreen Screen{1};
+  TTable Table;
+  TScoreBook Book;
+  TRoundDriver Driver{Table, Book, Screen};
+  TSelfplayCheck Check;
+};
+
+// The check follows the table's owner through the turns and catches a driver that gives a seat its
+// own play to beat, or lets a seat lead while another seat's play still stands.
+TEST_P(CheckSequenceTest, FollowsTheTableOwner) {
+  for (const TTurn& turn : GetParam().Turns)
+    Play(turn);
+  if (*GetParam().Failure) {
+    EXPECT_TRUE(Check.Failed());
+    EXPECT_THAT(Check.Reason(), HasSubstr(GetParam().Failure));
+    EXPECT_EQ(Check.Turn(), GetParam().FailedTurn);
+  } else {
+    EXPECT_FALSE(Check.Failed()) << Check.Reason();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, CheckSequenceTest,
+    ::testing::Values(
+        TSequenceCase{
+            "TwoPassesGiveTheTableBack",
+            {{1, "-", "3"}, {2, "3", ""}, {3, "3", ""}, {1, "-", "44"}, {2, "44", "88"}, {3, "88", "KK"}},
+            "",
+            0},
+        TSequenceCase{"OwnerFacesItsOwnPlay",
+                      {{1, "-", "3"}, {2, "3", ""}, {3, "3", ""}, {1, "3", "4"}},
+                      "seat 1 is to beat its own play 3",
+                      4},
+        TSequenceCase{"LastPlayerFacesItsOwnPlay",
+                      {{1, "-", "3"}, {2, "3", "8"}, {3, "8", ""}, {1, "8", ""}, {2, "8", "9"}},
+                      "seat 2 is to beat its own play 8",
+                      5},
+        TSequenceCase{"LeadWhileAPlayStands",
+                      {{1, "-", "3"}, {2, "3", ""}, {3, "-", "Q"}},
+                      "seat 3 leads while the table belongs to seat 1",
+                      3},
+        TSequenceCase{
+            "FirstLeadByAFarmer", {{2, "-", "8"}}, "seat 2 leads while the table belongs to seat 1", 1}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 }  // namespace

@@ -103,6 +103,21 @@ TEST(SelfplayTest, RunPrintsTheSummaryLast) {
   EXPECT_EQ(last, SummaryLine(PlaySelfplay(Options(5, 2), nullptr)) + "\n");
 }
 
+// Without --seed the summary names the clock's seed, and that seed plays the same game again.
+TEST(SelfplayTest, AChosenSeedIsPrintedAndReplaysTheGame) {
+  std::istringstream in;
+  std::ostringstream chosen;
+  EXPECT_EQ(RunSelfplay(in, chosen, std::vector<std::string>{"--rounds", "3"}), 0);
+  std::smatch match;
+  const std::string summary = chosen.str();
+  ASSERT_TRUE(
+      std::regex_match(summary, match, std::regex("(rounds 3 .* signature [0-9a-f]{16}) seed ([0-9]+)\n")))
+      << summary;
+  std::ostringstream replayed;
+  EXPECT_EQ(RunSelfplay(in, replayed, std::vector<std::string>{"--seed", match[2], "--rounds", "3"}), 0);
+  EXPECT_EQ(replayed.str(), match[1].str() + "\n");
+}
+
 TEST(SelfplayTest, RefusesBadOptions) {
   const std::vector<std::vector<std::string>> bad{
       {"--rounds"},     {"--rounds", "0"},        {"--rounds", "x"},
@@ -116,6 +131,28 @@ TEST(SelfplayTest, RefusesBadOptions) {
   EXPECT_EQ(options.Rounds, 12);
   EXPECT_TRUE(options.Check);
   EXPECT_TRUE(options.Trace);
+}
+
+// The lowest values are numbers like any other: one round, and a seed of 0 that is used, not taken
+// for "no seed".
+TEST(SelfplayTest, PlaysOneRoundFromSeedZero) {
+  const std::vector<std::string> args{"--seed", "0", "--rounds", "1", "--check"};
+  const TSelfplayOptions options = ParseSelfplayOptions(args);
+  EXPECT_EQ(options.Seed, 0u);
+  EXPECT_EQ(options.Rounds, 1);
+  const TSelfplayResult result = PlaySelfplay(options, nullptr);
+  EXPECT_EQ(result.Seed, 0u);
+  EXPECT_FALSE(result.SeedChosen);
+  EXPECT_EQ(result.Rounds, 1);
+  EXPECT_FALSE(result.Failed) << result.Failure;
+
+  std::istringstream in;
+  std::ostringstream out;
+  EXPECT_EQ(RunSelfplay(in, out, args), 0);
+  EXPECT_EQ(out.str(), SummaryLine(result) + "\n");
+  EXPECT_TRUE(std::regex_match(
+      out.str(), std::regex("rounds 1 landlord_wins [01] turns [0-9]+ signature [0-9a-f]{16}\n")))
+      << out.str();
 }
 
 }  // namespace
