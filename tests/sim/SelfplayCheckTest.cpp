@@ -127,7 +127,7 @@ class CheckSequenceTest : public ::testing::TestWithParam<TSequenceCase> {
       TCard& card = *Table.FullCard1.Cards(slot);
       for (int seat = 1; seat <= kSeatCount; ++seat) {
         if (Table.Hand(seat).CardArray().CountOf(card.Value()) < hands[seat].CountOf(card.Value())) {
-          Table.Hand(seat).AddCard(card);
+          RunNow(Table.Hand(seat).AddCard(card));
           break;
         }
       }
@@ -149,7 +149,7 @@ class CheckSequenceTest : public ::testing::TestWithParam<TSequenceCase> {
           if (hand.GetCard(i)->Value() != value) continue;
           TCard& card = *hand.GetCard(i);
           hand.RemoveCard(i);
-          Table.Show(turn.Seat).AddCard(card);
+          RunNow(Table.Show(turn.Seat).AddCard(card));
           Table.FullCard1.CardPlayed(value);
           break;
         }
