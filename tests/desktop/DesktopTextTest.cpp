@@ -55,6 +55,10 @@ struct ExecCase {
   const char16_t* written;  // the value as it stands in the file
 };
 
+void PrintTo(const ExecCase& exec, std::ostream* os) {
+  *os << ::testing::PrintToString(exec.path);
+}
+
 class ExecValueTest : public ::testing::TestWithParam<ExecCase> {};
 
 // What a launcher runs: the path itself, or a shell given the path, never a first word with '%' or '='.

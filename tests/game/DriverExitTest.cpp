@@ -22,6 +22,10 @@ struct TExitCase {
   int Rounds;  // rows in the score book afterwards
 };
 
+void PrintTo(const TExitCase& exit, std::ostream* os) {
+  *os << exit.Name;
+}
+
 class ExitTest : public DriverTest, public ::testing::WithParamInterface<TExitCase> {
  protected:
   // Sets up the script: the human takes the role when asked (or the computers play for it), and Exit

@@ -67,6 +67,10 @@ struct TBidCase {
   int Landlord;
 };
 
+void PrintTo(const TBidCase& bid, std::ostream* os) {
+  *os << "hands " << bid.Hand1 << " " << bid.Hand2 << ", kept " << bid.Kept;
+}
+
 class BidTest : public DriverTest, public ::testing::WithParamInterface<TBidCase> {};
 
 // The human declines, or is not asked; the stronger computer hand with the kept cards takes the role,
@@ -201,6 +205,10 @@ struct TPlayCase {
   bool OnlyLandPlayed;
 };
 
+void PrintTo(const TPlayCase& play, std::ostream* os) {
+  *os << play.Cards << (play.Overlord ? " by the landlord" : " by a farmer");
+}
+
 class PlayStartTest : public DriverTest, public ::testing::WithParamInterface<TPlayCase> {};
 
 // Each play's start makes its seat the owner of the table play; bombs and the rocket double.
@@ -233,6 +241,10 @@ struct TKeyCase {
   bool Seat1FaceDown;
   bool Seat2FaceDown;
 };
+
+void PrintTo(const TKeyCase& keys, std::ostream* os) {
+  *os << "typed " << keys.Typed;
+}
 
 class RevealKeyTest : public DriverTest, public ::testing::WithParamInterface<TKeyCase> {};
 

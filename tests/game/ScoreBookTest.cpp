@@ -28,6 +28,12 @@ struct TPointsCase {
   std::array<int, 3> Points;
 };
 
+void PrintTo(const TPointsCase& round, std::ostream* os) {
+  const TRoundOutcome& r = round.Round;
+  *os << "winner " << r.Winner << ", landlord " << r.LandSeat << ", multiple " << r.Multiple << ", bombs "
+      << r.BombCount << (r.OnlyLandPlayed ? ", spring" : "");
+}
+
 class RoundPointsTest : public ::testing::TestWithParam<TPointsCase> {};
 
 TEST_P(RoundPointsTest, LandlordGetsTwiceWhatEachFarmerPays) {

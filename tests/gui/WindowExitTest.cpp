@@ -21,6 +21,10 @@ struct TExitCase {
   bool CloseBox;  // closing the window instead of the menu's Exit
 };
 
+void PrintTo(const TExitCase& exit, std::ostream* os) {
+  *os << exit.Name;
+}
+
 // Slides and pauses wait for real where Exit is to interrupt them.
 constexpr auto kStepInterval = 1ms;
 constexpr int kPauseMs = 200;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's roles, play ratings and lot choices, each on a small position built for it.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "seats/TableFixture.h"
@@ -143,56 +145,62 @@ TEST_F(ComputerPlayerTest, CountBombsCountsBombsAndTheRocket) {
 }
 
 // The landlord holds a pair of kings and a two: runs are lacked (5), a pair of aces or twos is
-// unbeatable (7), and low singles are exposed (1).
-TEST_F(ComputerPlayerTest, ChooseLotWeighsOnlyLotsWithinFourOfTheBest) {
-  Deal(2, "34", "KK2", "5");
-  FillLots(1, {
-                  {"3456789TJQK", "3", "4"},         // rating 21, mean 23
-                  {"3456789T", "AA", "3", "4"},      // rating 17, mean 35: still weighed
-                  {"345678", "AA", "22", "3", "4"},  // rating 15, mean 42: beyond the window
-              });
-  ASSERT_EQ(Seat(1).Lots.Count(), 3);
-  ASSERT_EQ(Seat(1).Lots.Items(2).Rating(), 17);
-  const TLotChoice choice = ChooseLotOf(Seat(1));
-  EXPECT_EQ(choice.Index, 2);
-  EXPECT_EQ(choice.Weak, 2);
-  EXPECT_EQ(choice.Controlled, 0);
-  EXPECT_EQ(choice.Strong, 2);
-}
-
-TEST_F(ComputerPlayerTest, ChooseLotTakesTheWholeHandInOnePlayAtOnce) {
-  Deal(2, "34", "KK2", "5");
-  FillLots(1, {
-                  {"3456789TJQ", "AA"},  // rating 21, no weak play
-                  {"3456789TJ"},         // rating 17, one play
-              });
-  const TLotChoice choice = ChooseLotOf(Seat(1));
-  EXPECT_EQ(choice.Index, 2);
-  // The counts stay those of the lot weighed before.
-  EXPECT_EQ(choice.Weak, 0);
-  EXPECT_EQ(choice.Strong, 2);
-}
-
-TEST_F(ComputerPlayerTest, ChooseLotPrefersFewWeakPlaysToABetterMean) {
-  Deal(2, "34", "KK2", "5");
-  FillLots(1, {
-                  {"3456789TJQK", "3", "4"},  // two weak plays, mean 23
-                  {"3456789TJ", "4", "4"},    // no weak play (twins), mean 16
-              });
-  const TLotChoice choice = ChooseLotOf(Seat(1));
-  EXPECT_EQ(choice.Index, 2);
-  EXPECT_EQ(choice.Weak, 0);
-  EXPECT_EQ(choice.Strong, 1);
-}
-
-TEST_F(ComputerPlayerTest, ChooseLotPrefersFewerPlaysAtAnEqualMean) {
-  Deal(2, "34", "KK2", "5");
-  FillLots(1, {
-                  {"3456789TJQK", "AA", "4", "4", "3", "5"},  // rating 23, six plays, mean 23
-                  {"3456789TJQ", "3", "4"},                   // rating 19, three plays, mean 23
-              });
-  const TLotChoice choice = ChooseLotOf(Seat(1));
-  EXPECT_EQ(choice.Index, 2);
+// unbeatable (7), and low singles are exposed (1). Each case fills seat 1's lots, ranked as a search
+// ranks them, and ChooseLot takes lot 2.
+TEST_F(ComputerPlayerTest, ChooseLotTakesTheLotItsRulesPrefer) {
+  struct Case {
+    const char* Name;
+    std::initializer_list<std::initializer_list<std::string_view>> Lots;
+    std::vector<int> Ratings;  // of the lots as ranked
+    TLotChoice Choice;
+  };
+  const Case cases[] = {
+      {"WeighsOnlyLotsWithinFourOfTheBest",
+       {
+           {"3456789TJQK", "3", "4"},         // mean 23
+           {"3456789T", "AA", "3", "4"},      // mean 35: still weighed
+           {"345678", "AA", "22", "3", "4"},  // mean 42: beyond the window
+       },
+       {21, 17, 15},
+       {2, 2, 0, 2}},
+      // The counts stay those of the lot weighed before.
+      {"TakesTheWholeHandInOnePlayAtOnce",
+       {
+           {"3456789TJQ", "AA"},  // no weak play
+           {"3456789TJ"},         // one play
+       },
+       {21, 17},
+       {2, 0, 0, 2}},
+      {"PrefersFewWeakPlaysToABetterMean",
+       {
+           {"3456789TJQK", "3", "4"},  // two weak plays, mean 23
+           {"3456789TJ", "4", "4"},    // no weak play (twins), mean 16
+       },
+       {21, 17},
+       {2, 0, 0, 1}},
+      {"PrefersFewerPlaysAtAnEqualMean",
+       {
+           {"3456789TJQK", "AA", "4", "4", "3", "5"},  // six plays, mean 23
+           {"3456789TJQ", "3", "4"},                   // three plays, mean 23
+       },
+       {23, 19},
+       {2, 2, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Deal(2, "34", "KK2", "5");
+    FillLots(1, c.Lots);
+    std::vector<int> ratings;
+    for (int k = 1; k <= Seat(1).Lots.Count(); ++k)
+      ratings.push_back(Seat(1).Lots.Items(k).Rating());
+    EXPECT_EQ(ratings, c.Ratings);
+    if (ratings != c.Ratings) continue;  // not the position the case describes
+    const TLotChoice choice = ChooseLotOf(Seat(1));
+    EXPECT_EQ(choice.Index, c.Choice.Index);
+    EXPECT_EQ(choice.Weak, c.Choice.Weak);
+    EXPECT_EQ(choice.Controlled, c.Choice.Controlled);
+    EXPECT_EQ(choice.Strong, c.Choice.Strong);
+  }
 }
 
 // The landlord holds a nine and a king, so a low single is one below the king.

@@ -19,6 +19,10 @@ struct TLineCase {
   const char* Answer;  // the whole answer, or a part of an error
 };
 
+void PrintTo(const TLineCase& line, std::ostream* os) {
+  *os << '"' << line.Line << '"';
+}
+
 class DecideErrorTest : public ::testing::TestWithParam<TLineCase> {};
 
 TEST_P(DecideErrorTest, NamesTheFault) {

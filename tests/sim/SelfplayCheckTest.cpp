@@ -30,6 +30,10 @@ struct TTurnCase {
   const char* Failure;    // "" when the turn is sound
 };
 
+void PrintTo(const TTurnCase& turn, std::ostream* os) {
+  *os << "table " << turn.Table << ", left " << turn.Left;
+}
+
 class CheckTurnTest : public ::testing::TestWithParam<TTurnCase> {};
 
 // Seat 2 holds 3 4 4 6 6 6 6 9 and moves; the check sees the turn's events as the driver reports them.

@@ -13,6 +13,10 @@ struct TGoldenCase {
   const char* Summary;  // of 10 rounds
 };
 
+void PrintTo(const TGoldenCase& golden, std::ostream* os) {
+  *os << "seed " << golden.Seed;
+}
+
 class SelfplayGoldenTest : public ::testing::TestWithParam<TGoldenCase> {};
 
 TEST_P(SelfplayGoldenTest, SeedGivesItsSignature) {
