@@ -14,6 +14,7 @@
 #include "graphics/Fonts.h"
 #include "window/DisplayTexts.h"
 #include "window/SoftLabel.h"
+#include "window/WindowTexts.h"
 
 namespace landlord {
 
@@ -25,8 +26,6 @@ constexpr int kTitlePixelSize = 24;
 constexpr int kTextBoxMargin = 1;
 const QColor kTitleColor(Qt::red);
 const QColor kTextBoxColor(0xC0, 0xC0, 0xC0);  // silver
-const QString kHomePageHint = QStringLiteral("点这里访问更新主页");
-const QString kEmailHint = QStringLiteral("点这里给我来信");
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
@@ -46,7 +45,7 @@ TAboutForm::TAboutForm(const QPixmap& logo, QWidget* parent) : QDialog(parent) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   setFont(SongFont(kFontPixelSize));
-  setWindowTitle(QStringLiteral("关于《") + Text(DisplayTexts().CaptionText) + QStringLiteral("》"));
+  setWindowTitle(WindowTexts::AboutTitle());
   CreateHeading(logo);
   CreateAddresses();
   CreateText();
@@ -66,8 +65,8 @@ void TAboutForm::CreateHeading(const QPixmap& logo) {
   Label1->setPalette(red);
   Label1->adjustSize();
   Label2 = PlacedLabel(this, Text(texts.VersionText), 154, 50);
-  Label3 = PlacedLabel(this, Text(texts.CreditText + texts.MiddleText + " [" + texts.TailText + "]"), 18, 85);
-  Button1 = new QPushButton(QStringLiteral("确  定"), this);
+  Label3 = PlacedLabel(this, WindowTexts::AboutCredit(), 18, 85);
+  Button1 = new QPushButton(WindowTexts::Ok(), this);
   Button1->setGeometry(272, 13, 71, 21);
   Button1->setDefault(true);
   Button1->setAutoDefault(true);
@@ -76,19 +75,19 @@ void TAboutForm::CreateHeading(const QPixmap& logo) {
 
 void TAboutForm::CreateAddresses() {
   const TDisplayTexts& texts = DisplayTexts();
-  PlacedLabel(this, QStringLiteral("更新主页："), 16, 104);
+  PlacedLabel(this, WindowTexts::HomePageLabel(), 16, 104);
   HomePage = new TSoftLabel(this);
   HomePage->setText(Text(texts.HomePageText));
   HomePage->move(80, 104);
   HomePage->adjustSize();
-  HomePage->setToolTip(kHomePageHint);
+  HomePage->setToolTip(WindowTexts::HomePageHint());
   connect(HomePage, &TSoftLabel::Clicked, this, &TAboutForm::HomePageClick);
-  PlacedLabel(this, QStringLiteral("联系邮箱："), 16, 123);
+  PlacedLabel(this, WindowTexts::EmailLabel(), 16, 123);
   Email = new TSoftLabel(this);
   Email->setText(Text(texts.EmailText));
   Email->move(80, 123);
   Email->adjustSize();
-  Email->setToolTip(kEmailHint);
+  Email->setToolTip(WindowTexts::EmailHint());
   connect(Email, &TSoftLabel::Clicked, this, &TAboutForm::EmailClick);
   Label7 = PlacedLabel(this, Text(texts.StatusText), 256, 123);
 }

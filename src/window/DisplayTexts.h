@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own display texts: title, version, credits, the about window's texts, the web and
-// mail addresses, the settings key and the two reveal key sequences.
+// mail addresses, the settings key and the two reveal key sequences, as the windows, the first-run
+// launcher and the round driver take them (UTF-8).
 //
-// They are kept scrambled in the program file, so that a look at its strings neither shows the
-// credits nor gives the reveal sequences away, and are unscrambled once when the main window is made.
-// The scrambling is a byte-wise XOR with a fixed key stream, so the same function both scrambles and
-// unscrambles: a new text is written by passing its UTF-8 bytes through CodeDisplayText once.
+// The readable ones come from WindowTexts, translated. The reveal key sequences are kept scrambled in
+// the program file, so that a look at its strings does not give them away, and are unscrambled once
+// when the main window is made. The scrambling is a byte-wise XOR with a fixed key stream, so the same
+// function both scrambles and unscrambles: a new sequence is written by passing its bytes through
+// CodeDisplayText once.
 #pragma once
 
 #include <array>
@@ -21,8 +23,6 @@ struct TDisplayTexts {
   std::string VersionText;
   std::string StatusText;
   std::string CreditText;
-  std::string TailText;
-  std::string MiddleText;
   std::string HomePageText;
   std::string EmailText;
   std::array<std::string, kAboutLineCount> AboutLines;
@@ -34,13 +34,13 @@ struct TDisplayTexts {
 // Scrambles plain bytes, or unscrambles scrambled ones.
 std::string CodeDisplayText(std::string_view bytes);
 
-// Unscrambles every text; later calls do nothing.
+// Fills in every text; later calls do nothing.
 void DecodeDisplayTexts();
-// The texts unscrambled by DecodeDisplayTexts (all empty before it).
+// The texts DecodeDisplayTexts filled in (all empty before it).
 const TDisplayTexts& DisplayTexts();
 // The application's title: the caption, a blank and the version (the notification area's tooltip).
 std::string ApplicationTitle();
-// The scrambled form of the caption, as stored in the program (for checks that the store is scrambled).
-std::string_view StoredCaptionText();
+// The scrambled form of the first reveal key, as stored in the program (for checks that it is).
+std::string_view StoredRevealKey();
 
 }  // namespace landlord

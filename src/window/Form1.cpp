@@ -26,13 +26,13 @@
 #include "window/JetButton.h"
 #include "window/QtRoundScreen.h"
 #include "window/WindowPictures.h"
+#include "window/WindowTexts.h"
 
 namespace landlord {
 
 namespace {
 
 constexpr int kFontPixelSize = 12;
-const std::array<const char*, 4> kSeatNames = {"", "乐乐", "笨笨", "玩家"};
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
@@ -80,7 +80,7 @@ void TForm1::FormCreate() {
   setWindowTitle(Text(texts.CaptionText));
   StatusPanels[0]->setText(Text(texts.VersionText));
   StatusPanels[1]->setText(Text(texts.StatusText));
-  StatusPanels[3]->setText(Text(texts.CreditText + "制作  " + texts.TailText));
+  StatusPanels[3]->setText(WindowTexts::CreditLine());
 }
 
 // The seats are named once the first about window has been closed.
@@ -98,13 +98,13 @@ void TForm1::FormActivate() {
 
 void TForm1::ShowSeatNames() {
   for (int seat = 1; seat <= 3; ++seat)
-    NamePlates[seat]->setText(QString::fromUtf8(kSeatNames[seat]));
+    NamePlates[seat]->setText(WindowTexts::SeatName(seat));
   if (GameCreated()) NameSeats();
 }
 
 void TForm1::NameSeats() {
   for (int seat = 1; seat <= 3; ++seat)
-    RoundDriver->SeatNames[seat] = kSeatNames[seat];
+    RoundDriver->SeatNames[seat] = WindowTexts::SeatName(seat).toStdString();
 }
 
 // The score table's answer goes to the driver, which acts on it only after a round.

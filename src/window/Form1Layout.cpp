@@ -6,12 +6,14 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "game/RoundDriver.h"
 #include "graphics/Fonts.h"
 #include "graphics/PictureNames.h"
 #include "graphics/TableView.h"
 #include "window/Form1.h"
 #include "window/JetButton.h"
 #include "window/WindowPictures.h"
+#include "window/WindowTexts.h"
 
 namespace landlord {
 
@@ -28,8 +30,6 @@ constexpr int kStatusHeight = 19;
 constexpr std::array<int, 3> kPanelWidths = {70, 100, 200};  // the fourth takes the rest
 constexpr std::array<QPoint, 4> kBadgePlaces = {QPoint(), {427, 25}, {102, 25}, {56, 380}};
 constexpr std::array<QPoint, 4> kPlatePlaces = {QPoint(), {410, 56}, {102, 56}, {40, 408}};
-const std::array<QString, 4> kPlateCaptions = {QString(), QStringLiteral("电脑"), QStringLiteral("青禾"),
-                                               QStringLiteral("玩家")};
 
 QLabel* HiddenPicture(QWidget* parent, const QPixmap& picture, QRect place) {
   auto* image = new QLabel(parent);
@@ -63,7 +63,7 @@ void TForm1::CreateTable(QWidget* client) {
     plate->setAutoRaise(true);
     plate->setFocusPolicy(Qt::NoFocus);
     plate->setFont(SongFont(kPlatePixelSize));
-    plate->setText(kPlateCaptions[seat]);
+    plate->setText(WindowTexts::StartingPlate(seat));
     plate->setGeometry(QRect(kPlatePlaces[seat], QSize(kPlateWidth, kPlateHeight)));
     plate->hide();
     NamePlates[seat] = plate;
@@ -73,9 +73,9 @@ void TForm1::CreateTable(QWidget* client) {
 }
 
 void TForm1::CreateButtons(QWidget* client) {
-  Button6 = HiddenButton(client, QStringLiteral("当地主"), {217, 296});
-  Button7 = HiddenButton(client, QStringLiteral("不当"), {289, 296});
-  Button1 = HiddenButton(client, QStringLiteral("出牌"), {257, 296});
+  Button6 = HiddenButton(client, WindowTexts::ButtonCaption(kTakeCaption), {217, 296});
+  Button7 = HiddenButton(client, WindowTexts::ButtonCaption(kDeclineCaption), {289, 296});
+  Button1 = HiddenButton(client, WindowTexts::ButtonCaption(kPlayCaption), {257, 296});
 }
 
 void TForm1::CreateStatusBar(QWidget* client) {
@@ -93,21 +93,21 @@ void TForm1::CreateStatusBar(QWidget* client) {
 }
 
 void TForm1::CreateMenu() {
-  QMenu* g1 = menuBar()->addMenu(QStringLiteral("游戏[&G]"));
-  N1 = g1->addAction(QStringLiteral("开始新游戏    "), this, &TForm1::SpeedButton1Click);
+  QMenu* g1 = menuBar()->addMenu(WindowTexts::GameMenu());
+  N1 = g1->addAction(WindowTexts::NewGame(), this, &TForm1::SpeedButton1Click);
   N1->setShortcut(Qt::Key_F2);
-  N2 = g1->addAction(QStringLiteral("查看积分表"), this, &TForm1::SpeedButton6Click);
-  QMenu* n9 = g1->addMenu(QStringLiteral("设置"));
-  N13 = n9->addAction(QStringLiteral("显示桌面字样"), this, &TForm1::N13Click);
+  N2 = g1->addAction(WindowTexts::ShowScores(), this, &TForm1::SpeedButton6Click);
+  QMenu* n9 = g1->addMenu(WindowTexts::SettingsMenu());
+  N13 = n9->addAction(WindowTexts::ShowTitle(), this, &TForm1::N13Click);
   N13->setCheckable(true);
   N13->setChecked(true);
   g1->addSeparator();
-  N4 = g1->addAction(QStringLiteral("退出"), this, &TForm1::N9Click);
-  QMenu* a1 = menuBar()->addMenu(QStringLiteral("关于[&A]"));
-  N5 = a1->addAction(QStringLiteral("帮助"));
+  N4 = g1->addAction(WindowTexts::Exit(), this, &TForm1::N9Click);
+  QMenu* a1 = menuBar()->addMenu(WindowTexts::AboutMenu());
+  N5 = a1->addAction(WindowTexts::Help());
   N5->setShortcut(Qt::Key_F1);
   a1->addSeparator();
-  N8 = a1->addAction(QStringLiteral("关于"), this, &TForm1::N8Click);
+  N8 = a1->addAction(WindowTexts::About(), this, &TForm1::N8Click);
 }
 
 }  // namespace landlord

@@ -12,6 +12,7 @@
 #include "graphics/Fonts.h"
 #include "window/JetButton.h"
 #include "window/ScoreTableModel.h"
+#include "window/WindowTexts.h"
 
 namespace landlord {
 
@@ -33,7 +34,7 @@ const QString kGridStyle = QStringLiteral(
 TForm2::TForm2(const QPixmap& buttonUp, const QPixmap& buttonDown, QWidget* parent)
     : QDialog(parent), Model(new TScoreTableModel(this)), ButtonUp(buttonUp), ButtonDown(buttonDown) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle(QStringLiteral("积分表"));
+  setWindowTitle(WindowTexts::ScoreTitle());
   setFixedSize(kClientWidth, kClientHeight);
   setFont(SongFont(kFontPixelSize));
   setModal(true);
@@ -47,7 +48,7 @@ void TForm2::CreateContent() {
 }
 
 void TForm2::CreateTitle() {
-  Label1 = new QLabel(QStringLiteral("积分表"), this);
+  Label1 = new QLabel(WindowTexts::ScoreTitle(), this);
   QFont title = KaiFont(kTitlePixelSize);
   title.setBold(true);
   title.setUnderline(true);
@@ -77,9 +78,9 @@ void TForm2::CreateGrid() {
 }
 
 void TForm2::CreateButtons() {
-  Button1 = new TJetButton(QStringLiteral("继续玩"), this);
+  Button1 = new TJetButton(WindowTexts::ContinuePlaying(), this);
   Button1->move(120, 261);
-  Button2 = new TJetButton(QStringLiteral("不玩了"), this);
+  Button2 = new TJetButton(WindowTexts::StopPlaying(), this);
   Button2->move(224, 261);
   for (TJetButton* button : {Button1, Button2}) {
     button->SetBitmapUp(ButtonUp);

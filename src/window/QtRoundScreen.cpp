@@ -11,13 +11,14 @@
 #include "window/Form1.h"
 #include "window/Form2.h"
 #include "window/JetButton.h"
+#include "window/WindowTexts.h"
 
 namespace landlord {
 
 namespace {
 
 void Reflect(TJetButton* button, const TButtonState& state) {
-  if (!state.Caption.empty()) button->setText(QString::fromStdString(state.Caption));
+  if (!state.Caption.empty()) button->setText(WindowTexts::ButtonCaption(state.Caption));
   button->setEnabled(state.Enabled);
   button->setVisible(state.Visible);
   if (state.Visible) button->raise();

@@ -2,6 +2,7 @@
 #include "window/ScoreTableModel.h"
 
 #include "game/ScoreBook.h"
+#include "window/WindowTexts.h"
 
 namespace landlord {
 
@@ -26,9 +27,14 @@ int TScoreTableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kColumnCount;
 }
 
-// Grid row n is model row n - 1; grid column c is model column c - 1.
+// Grid row n is model row n - 1; grid column c is model column c - 1. The book gives the numbers
+// and names; the window's own headings come from its table of texts.
 QString TScoreTableModel::Cell(int row, int column) const {
-  return Book ? QString::fromStdString(Book->CellText(row, column)) : QString();
+  if (!Book) return {};
+  if (row == 0 && column == kLandlordColumn) return WindowTexts::LandlordHeading();
+  if (row == 0 && column == kBombColumn) return WindowTexts::BombHeading();
+  if (row > 0 && column == 0) return WindowTexts::RoundHeading(Book->Row(row).Round);
+  return QString::fromStdString(Book->CellText(row, column));
 }
 
 QVariant TScoreTableModel::data(const QModelIndex& index, int role) const {

@@ -19,6 +19,8 @@ class TScoreTableModel : public QAbstractTableModel {
  public:
   // The grid's columns 1 to 5; column 0, the round, is the vertical header.
   static constexpr int kColumnCount = 5;
+  static constexpr int kLandlordColumn = 4;
+  static constexpr int kBombColumn = 5;
 
   explicit TScoreTableModel(QObject* parent = nullptr);
 

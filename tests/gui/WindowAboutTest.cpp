@@ -45,7 +45,7 @@ class AboutFormTest : public ::testing::Test {
     QCoreApplication::sendEvent(label, &enter);
   }
 
-  // The main window unscrambles the texts before any about window is made.
+  // The main window fills the texts in before any about window is made.
   struct TDecoded {
     TDecoded() { DecodeDisplayTexts(); }
   } Decoded;
@@ -60,7 +60,7 @@ TEST_F(AboutFormTest, ShowsTheProgramTexts) {
   EXPECT_EQ(Form.Label1->text().toStdString(), texts.CaptionText);
   EXPECT_EQ(Form.Label2->text().toStdString(), texts.VersionText);
   EXPECT_EQ(Form.Label3->text().toStdString(),
-            texts.CreditText + texts.MiddleText + " [" + texts.TailText + "]");
+            texts.CreditText + "，按 GPL-3.0 或更高版本发布 [2026]");
   EXPECT_EQ(Form.Label7->text().toStdString(), texts.StatusText);
   EXPECT_EQ(Form.Button1->text(), QStringLiteral("确  定"));
   const QStringList lines = Form.Memo1->toPlainText().split('\n');

@@ -54,7 +54,7 @@ TEST(MainWindow, StatusBarAndCaptionCarryTheProgramTexts) {
               !QApplication::applicationDisplayName().contains(form.windowTitle()))
       << "Qt would append the display name to every caption";
   const std::array<std::string, 4> panels = {texts.VersionText, texts.StatusText, "",
-                                             texts.CreditText + "制作  " + texts.TailText};
+                                             texts.CreditText + "制作  2026"};
   const std::array<int, 3> widths = {70, 100, 200};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(form.StatusPanels[i]->text().toStdString(), panels[i]);

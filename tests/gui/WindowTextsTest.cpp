@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The display texts: stored scrambled, unscrambled into what the windows and the reveal keys need.
+// The display texts: the readable ones from the table of texts, the reveal keys stored scrambled.
 #include <gtest/gtest.h>
 
 #include "window/DisplayTexts.h"
@@ -19,12 +19,12 @@ TEST(DisplayTexts, CodingTwiceGivesTheBytesBack) {
   }
 }
 
-TEST(DisplayTexts, TheStoreHoldsNoPlainText) {
+TEST(DisplayTexts, TheRevealKeysAreNotStoredPlain) {
   DecodeDisplayTexts();
-  const std::string& caption = DisplayTexts().CaptionText;
-  EXPECT_EQ(caption, "桌上地主");
-  EXPECT_EQ(StoredCaptionText().size(), caption.size());
-  EXPECT_EQ(StoredCaptionText().find(caption.substr(0, 3)), std::string_view::npos);
+  const std::string& key = DisplayTexts().RevealKeyA;
+  EXPECT_EQ(DisplayTexts().CaptionText, "桌上地主");
+  EXPECT_EQ(StoredRevealKey().size(), key.size());
+  EXPECT_EQ(StoredRevealKey().find(key.substr(0, 3)), std::string_view::npos);
 }
 
 TEST(DisplayTexts, DecodedTextsHaveTheShapesTheWindowsUse) {
@@ -32,7 +32,7 @@ TEST(DisplayTexts, DecodedTextsHaveTheShapesTheWindowsUse) {
   const TDisplayTexts& texts = DisplayTexts();
   EXPECT_EQ(texts.VersionText, "1.0");
   for (const std::string* text :
-       {&texts.StatusText, &texts.CreditText, &texts.TailText, &texts.MiddleText, &texts.RegKeyPath})
+       {&texts.StatusText, &texts.CreditText, &texts.RegKeyPath})
     EXPECT_FALSE(text->empty());
   for (int line = 1; line <= kAboutLineCount; ++line)
     EXPECT_EQ(texts.AboutLines[line - 1].empty(), line == 2 || line == 5) << "line " << line;

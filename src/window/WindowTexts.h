@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// WindowTexts: every text a person reads in the program's windows, in one table under tr().
+//
+// The Chinese texts are the source texts; a translation supplies the others without touching code.
+// The core names its few texts (the button captions, the seat names) in Chinese too; the window
+// shows them through Caption, so a translation covers them as well. The reveal key sequences are
+// not texts to read and stay in DisplayTexts.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+
+namespace landlord {
+
+class WindowTexts {
+  Q_DECLARE_TR_FUNCTIONS(WindowTexts)
+
+ public:
+  // The program.
+  static QString Caption();  // the title, also the launcher's name
+  static QString Status();   // the status bar's second panel and the about window
+  static QString Credit();
+  static QString CreditLine();  // the status bar's last panel
+  static QString AboutCredit();
+  static QStringList AboutLines();
+
+  // The table.
+  static QString SeatName(int seat);       // 1..3, once the game has begun
+  static QString StartingPlate(int seat);  // 1..3, the name plates before the first activation
+  // A caption the round driver gives a button ("出牌", "Pass", "当地主", "不当"), as shown.
+  static QString ButtonCaption(const std::string& caption);
+
+  // The menus.
+  static QString GameMenu();
+  static QString NewGame();
+  static QString ShowScores();
+  static QString SettingsMenu();
+  static QString ShowTitle();
+  static QString Exit();
+  static QString AboutMenu();
+  static QString Help();
+  static QString About();
+
+  // The score table.
+  static QString ScoreTitle();
+  static QString ContinuePlaying();
+  static QString StopPlaying();
+  static QString RoundHeading(int round);
+  static QString LandlordHeading();
+  static QString BombHeading();
+
+  // The about window.
+  static QString AboutTitle();
+  static QString Ok();
+  static QString HomePageLabel();
+  static QString EmailLabel();
+  static QString HomePageHint();
+  static QString EmailHint();
+};
+
+}  // namespace landlord
