@@ -51,7 +51,8 @@ void WireExitSignals(landlord::TExitSignals& exitSignals, landlord::TForm1& form
 // Empty boxes in place of every text on the table say nothing about why: the missing packages are named.
 void CheckFonts() {
   constexpr int checkedPixelSize = 12;
-  const QString problem = landlord::FontProblem({landlord::SongFont(checkedPixelSize), landlord::KaiFont(checkedPixelSize)});
+  const QString problem =
+      landlord::FontProblem({landlord::SongFont(checkedPixelSize), landlord::KaiFont(checkedPixelSize)});
   if (!problem.isEmpty()) std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
 }
 

@@ -46,8 +46,9 @@ bool WriteAll(int fd, const QByteArray& data) {
 int CreateTemporary(const QString& path, QByteArray* name) {
   const QFileInfo info(path);
   for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
-    const QString stem = QStringLiteral(".%1.%2").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8,
-                                                                          16, QChar(u'0'));
+    const QString stem = QStringLiteral(".%1.%2")
+                             .arg(info.fileName())
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
     *name = QFile::encodeName(info.path() + u'/' + stem);
     const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -57,7 +58,8 @@ int CreateTemporary(const QString& path, QByteArray* name) {
 
 // Puts the rename itself on the disk; a folder that cannot be opened or flushed changes nothing.
 void SyncFolder(const QString& path) {
-  const int fd = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd =
+      ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);

@@ -7,8 +7,8 @@
 // the name itself, never what a link there points to, and the file appears whole, with its mode, or
 // not at all. What stands at the destination is looked at (without following it) first: anything but
 // a regular file (a symbolic link, dangling or not, a folder, a device, a pipe) is left alone and
-// reported on standard error, one line for each refused write. The folder itself is taken as it is, link or not: it is the
-// user's to choose.
+// reported on standard error, one line for each refused write. The folder itself is taken as it is, link or
+// not: it is the user's to choose.
 #pragma once
 
 #include <sys/types.h>

@@ -83,7 +83,8 @@ void EndStartWatch() {
   qInstallMessageHandler(PreviousHandler);
   // The messages of a start that went well go out as Qt would have put them.
   for (const THeldMessage& held : std::as_const(HeldMessages)) {
-    const QMessageLogContext context(nullptr, 0, nullptr, held.Category.isEmpty() ? nullptr : held.Category.constData());
+    const QMessageLogContext context(nullptr, 0, nullptr,
+                                     held.Category.isEmpty() ? nullptr : held.Category.constData());
     if (PreviousHandler) PreviousHandler(held.Type, context, held.Text);
   }
   HeldMessages.clear();

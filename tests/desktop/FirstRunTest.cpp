@@ -22,10 +22,10 @@
 namespace landlord {
 namespace {
 
-using ::testing::internal::CaptureStderr;
-using ::testing::internal::GetCapturedStderr;
 using testing::HasProgram;
 using testing::RunProgram;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
 
 class FirstRunTest : public testing::TempHome {
  protected:
@@ -146,7 +146,8 @@ TEST_F(FirstRunTest, MarkerThatCannotBeStoredMeansNoLauncherAtAnyStartAndOneLine
   };
   for (const auto& [name, breakStore] : stores) {
     SCOPED_TRACE(name);
-    if (std::string_view(name) == "read-only config folder" && ::geteuid() == 0) continue;  // root writes anyway
+    if (std::string_view(name) == "read-only config folder" && ::geteuid() == 0)
+      continue;  // root writes anyway
     breakStore();
     for (int start = 1; start <= 2; ++start) {
       CaptureStderr();
@@ -178,11 +179,13 @@ TEST_F(FirstRunTest, RelativeHomeStillGivesALauncherWithAbsolutePaths) {
   QFile file(entry);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().contains(
-      ("\nIcon=" + Home() + QStringLiteral("/user/.local/share/icons/hicolor/48x48/apps/landlord.png\n")).toUtf8()));
+      ("\nIcon=" + Home() + QStringLiteral("/user/.local/share/icons/hicolor/48x48/apps/landlord.png\n"))
+          .toUtf8()));
   EXPECT_TRUE(QFileInfo::exists(Home() + QStringLiteral("/user/.config/landlord/landlord.conf")));
   if (HasProgram(QStringLiteral("desktop-file-validate"))) {
     QString output;
-    EXPECT_EQ(RunProgram(QStringLiteral("desktop-file-validate"), {entry}, &output), 0) << output.toStdString();
+    EXPECT_EQ(RunProgram(QStringLiteral("desktop-file-validate"), {entry}, &output), 0)
+        << output.toStdString();
   }
 }
 

@@ -51,16 +51,25 @@ class PlantedName {
         ::chmod(target.constData(), 0600);
         break;
       }
-      case LinkToFolder: QDir().mkpath(Target); break;
-      case Folder: QDir().mkpath(path); break;
-      case Pipe: ::mkfifo(name.constData(), 0600); break;
-      case DanglingLink: break;
+      case LinkToFolder:
+        QDir().mkpath(Target);
+        break;
+      case Folder:
+        QDir().mkpath(path);
+        break;
+      case Pipe:
+        ::mkfifo(name.constData(), 0600);
+        break;
+      case DanglingLink:
+        break;
     }
-    if (kind == LinkToFile || kind == DanglingLink || kind == LinkToFolder) ::symlink(target.constData(), name.constData());
+    if (kind == LinkToFile || kind == DanglingLink || kind == LinkToFolder)
+      ::symlink(target.constData(), name.constData());
     Before = State();
   }
   static const char* Name(Kind kind) {
-    static const char* const names[] = {"link to a file", "dangling link", "link to a folder", "folder", "pipe"};
+    static const char* const names[] = {"link to a file", "dangling link", "link to a folder", "folder",
+                                        "pipe"};
     return names[kind];
   }
   // The name's own type and link text, the target's type, contents and mode, the folder's entries.
@@ -71,8 +80,12 @@ class PlantedName {
         .arg(QFileInfo(Path).symLinkTarget())
         .arg(Mode(Target))
         .arg(QString::fromUtf8(QFileInfo(Target).isFile() ? Contents(Target) : QByteArray()))
-        .arg(QDir(QFileInfo(Target).isDir() ? Target : QString()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(u','))
-        .arg(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System).join(u','));
+        .arg(QDir(QFileInfo(Target).isDir() ? Target : QString())
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                 .join(u','))
+        .arg(QDir(folder)
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System)
+                 .join(u','));
   }
   bool Untouched() const { return State() == Before; }
   QString Before;
@@ -94,7 +107,8 @@ class SafeFileWriteTest : public testing::TempHome {
       CaptureStderr();
       EXPECT_EQ(write(), QString());
       const std::string report = GetCapturedStderr();
-      EXPECT_TRUE(planted.Untouched()) << planted.Before.toStdString() << "\n" << planted.State().toStdString();
+      EXPECT_TRUE(planted.Untouched()) << planted.Before.toStdString() << "\n"
+                                       << planted.State().toStdString();
       EXPECT_NE(report.find(QFile::encodeName(path).toStdString()), std::string::npos) << report;
       EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
       QDir(Home() + QStringLiteral("/elsewhere")).removeRecursively();
@@ -125,7 +139,8 @@ TEST_F(SafeFileWriteTest, LauncherNameTakenByALinkFolderOrPipeIsLeftAlone) {
 TEST_F(SafeFileWriteTest, IconNameTakenByALinkFolderOrPipeIsLeftAloneAtEverySize) {
   for (const int side : {16, 22, 24, 32, 48, 64, 128}) {
     SCOPED_TRACE(side);
-    const QString path = Home() + QStringLiteral("/.local/share/icons/hicolor/%1x%1/apps/landlord.png").arg(side);
+    const QString path =
+        Home() + QStringLiteral("/.local/share/icons/hicolor/%1x%1/apps/landlord.png").arg(side);
     ExpectRefusedEveryKind(path, [side] { return WriteUserIcon(IconOfSide(side)); });
     // Once the name is free again the icon is written there, as a file of its own.
     EXPECT_EQ(WriteUserIcon(IconOfSide(side)), path);
@@ -138,13 +153,16 @@ TEST_F(SafeFileWriteTest, WritesTheModeBeforeTheNameAndLeavesNoTemporaryFile) {
   const QString path = Desktop() + QStringLiteral("/entry.desktop");
   const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   ASSERT_GE(watch, 0);
-  ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(Desktop()).constData(), IN_ATTRIB | IN_MOVED_TO | IN_CREATE), 0);
+  ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(Desktop()).constData(),
+                                IN_ATTRIB | IN_MOVED_TO | IN_CREATE),
+            0);
   ::umask(077);
   EXPECT_EQ(SafeWriteFile(path, "[Desktop Entry]\n", 0755), TSafeWriteResult::swWritten);
   ::umask(022);
   EXPECT_EQ(Mode(path), S_IFREG | 0755);
   EXPECT_EQ(Contents(path), "[Desktop Entry]\n");
-  EXPECT_EQ(QDir(Desktop()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{"entry.desktop"});
+  EXPECT_EQ(QDir(Desktop()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{"entry.desktop"});
   // The kernel queued every event while the calls ran: the final name appears by a rename and its
   // mode is never changed after it has the name.
   alignas(inotify_event) char buffer[4096];
@@ -164,7 +182,8 @@ TEST_F(SafeFileWriteTest, WritesTheModeBeforeTheNameAndLeavesNoTemporaryFile) {
 
 TEST_F(SafeFileWriteTest, UnwritableOrMissingFolderFailsWithoutAReport) {
   CaptureStderr();
-  EXPECT_EQ(SafeWriteFile(QStringLiteral("/proc/landlord-test.desktop"), "x", 0644), TSafeWriteResult::swFailed);
+  EXPECT_EQ(SafeWriteFile(QStringLiteral("/proc/landlord-test.desktop"), "x", 0644),
+            TSafeWriteResult::swFailed);
   EXPECT_EQ(SafeWriteFile(Home() + QStringLiteral("/missing/x.png"), "x", 0644), TSafeWriteResult::swFailed);
   EXPECT_EQ(GetCapturedStderr(), "");
 }

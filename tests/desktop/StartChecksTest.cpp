@@ -49,11 +49,11 @@ TEST(MissingDisplayReasonTest, NamesTheMissingDisplayOfThePlatformThatWouldStart
     bool reachable;
   };
   const Case cases[] = {
-      {nullptr, nullptr, nullptr, false, false},  {nullptr, ":0", nullptr, false, true},
-      {nullptr, nullptr, "wayland-1", false, true}, {nullptr, nullptr, nullptr, true, true},
-      {"", nullptr, nullptr, false, false},        {"xcb", nullptr, nullptr, false, false},
-      {"xcb", nullptr, "wayland-1", false, false}, {"xcb:nomitshm", ":1", nullptr, false, true},
-      {"wayland", ":0", nullptr, false, false},    {"wayland;xcb", ":0", nullptr, false, true},
+      {nullptr, nullptr, nullptr, false, false},     {nullptr, ":0", nullptr, false, true},
+      {nullptr, nullptr, "wayland-1", false, true},  {nullptr, nullptr, nullptr, true, true},
+      {"", nullptr, nullptr, false, false},          {"xcb", nullptr, nullptr, false, false},
+      {"xcb", nullptr, "wayland-1", false, false},   {"xcb:nomitshm", ":1", nullptr, false, true},
+      {"wayland", ":0", nullptr, false, false},      {"wayland;xcb", ":0", nullptr, false, true},
       {"wayland-egl", nullptr, nullptr, true, true}, {"offscreen", nullptr, nullptr, false, true},
       {"vnc", nullptr, nullptr, false, true},
   };
