@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: the main window, then the score table window, then the event loop. It reads no
-// command line; a game starts with New game (F2).
+// The program: the checks of the start, the main window, then the score table window, then the event
+// loop. It reads no command line; a game starts with New game (F2).
 #include <QApplication>
+#include <cstdio>
 
+#include "desktop/ExitSignals.h"
 #include "desktop/FirstRun.h"
+#include "desktop/StartChecks.h"
 #include "desktop/TrayMinimizer.h"
 #include "graphics/FontPages.h"
 #include "graphics/Fonts.h"
@@ -36,15 +39,41 @@ void TrimAfterStartUp(landlord::TForm1& form1) {
   form1.StartUpDrawn = [](landlord::TForm1&) { landlord::ReleaseFontPages(); };
 }
 
+// SIGTERM, SIGINT and SIGHUP end the program as Exit does. Closing a window hidden in the
+// notification area ends nothing by itself, so the event loop is then left here.
+void WireExitSignals(landlord::TExitSignals& exitSignals, landlord::TForm1& form1) {
+  QObject::connect(&exitSignals, &landlord::TExitSignals::ExitRequested, &form1, [&form1] {
+    form1.N9Click();
+    if (!form1.isVisible()) QCoreApplication::quit();
+  });
+}
+
+// Empty boxes in place of every text on the table say nothing about why: the missing packages are named.
+void CheckFonts() {
+  constexpr int checkedPixelSize = 12;
+  const QString problem =
+      landlord::FontProblem({landlord::SongFont(checkedPixelSize), landlord::KaiFont(checkedPixelSize)});
+  if (!problem.isEmpty()) std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const QString reason = landlord::MissingDisplayReason(); !reason.isEmpty()) {
+    std::fprintf(stderr, "landlord: %s\n", reason.toLocal8Bit().constData());
+    return 1;
+  }
+  landlord::BeginStartWatch();
   QApplication application(argc, argv);
+  landlord::EndStartWatch();
+  landlord::TExitSignals exitSignals;
+  CheckFonts();
   landlord::ApplyHintStyle();
   landlord::TForm1 form1;
   landlord::TForm2 form2(landlord::ButtonUpPicture(), landlord::ButtonDownPicture(), &form1);
   form1.SetScoreForm(&form2);
   WireDesktop(form1);
+  WireExitSignals(exitSignals, form1);
   TrimAfterStartUp(form1);
   form1.show();
   return QApplication::exec();

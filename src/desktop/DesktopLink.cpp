@@ -2,7 +2,6 @@
 #include "desktop/DesktopLink.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "desktop/DesktopText.h"
 
@@ -12,9 +11,7 @@ namespace {
 
 constexpr auto FallbackName = "landlord";
 // Launchers are run by the desktop only when they are executable: rwxr-xr-x.
-constexpr QFileDevice::Permissions LauncherMode =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr mode_t LauncherMode = 0755;
 
 QString Line(QStringView key, const QString& value) {
   return key.toString() + u'=' + value + u'\n';
@@ -37,17 +34,15 @@ QByteArray TDesktopLink::EntryText() const {
   return text.toUtf8();
 }
 
-QString TDesktopLink::Write(const QString& folder) const {
-  if (folder.isEmpty() || !QDir(folder).exists()) return {};
-  const QString path = QDir(folder).filePath(DesktopFileName(Name, QString::fromLatin1(FallbackName)));
-  QSaveFile file(path);
-  // A launcher that cannot be written in place is as good as none: no second try without the rename.
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return {};
-  file.write(EntryText());
-  if (!file.commit()) return {};
-  if (!QFile::setPermissions(path, LauncherMode)) return {};
-  return path;
+QString TDesktopLink::Write(const QString& folder, TSafeWriteResult* result) const {
+  TSafeWriteResult outcome = TSafeWriteResult::swFailed;
+  QString path;
+  if (!folder.isEmpty() && QDir(folder).exists()) {
+    path = QDir(folder).filePath(DesktopFileName(Name, QString::fromLatin1(FallbackName)));
+    outcome = SafeWriteFile(path, EntryText(), LauncherMode);
+  }
+  if (result) *result = outcome;
+  return outcome == TSafeWriteResult::swWritten ? path : QString();
 }
 
 }  // namespace landlord

@@ -2,12 +2,14 @@
 // A launcher for the program: one freedesktop desktop entry file of type Application.
 //
 // The fields are those of a shell link (target, working folder, description, icon); the entry is
-// written through a temporary file and renamed into place, so an existing launcher of the same name is
-// replaced whole or not at all, and it is made executable because desktops refuse to run launchers
-// that are not.
+// written by SafeWriteFile, so an existing launcher of the same name is replaced whole or not at all,
+// it is executable (desktops refuse to run launchers that are not) before it has its name, and a link
+// or folder standing at the name is left alone.
 #pragma once
 
 #include <QString>
+
+#include "desktop/SafeFileWrite.h"
 
 namespace landlord {
 
@@ -22,8 +24,9 @@ class TDesktopLink {
   // The text of the entry file, in UTF-8 as the format requires.
   QByteArray EntryText() const;
   // Writes the entry into folder under DesktopFileName(Name), replacing a file of that name, with mode
-  // 0755. Returns the path written, or an empty string when the folder is missing or unwritable.
-  QString Write(const QString& folder) const;
+  // 0755. Returns the path written, or an empty string when the folder is missing or unwritable or
+  // the name is taken by something other than a file; result, when given, tells which.
+  QString Write(const QString& folder, TSafeWriteResult* result = nullptr) const;
 };
 
 }  // namespace landlord

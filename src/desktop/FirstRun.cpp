@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "desktop/DesktopLink.h"
 #include "desktop/RegistryStrings.h"
@@ -16,7 +17,9 @@ QString ShortcutDescription(const TFirstRunTexts& texts) {
   return texts.CaptionText + u' ' + texts.VersionText;
 }
 
-QString BuildIcon(const QString& captionText, const QString& description, const QIcon& icon) {
+QString BuildIcon(const QString& captionText, const QString& description, const QIcon& icon,
+                  TSafeWriteResult* result) {
+  if (result) *result = TSafeWriteResult::swFailed;
   const QString folder = DesktopFolder();
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
   TDesktopLink link;
@@ -27,21 +30,42 @@ QString BuildIcon(const QString& captionText, const QString& description, const 
   link.Icon = WriteUserIcon(icon);
   // Without a file of its own the entry still names the icon the installed program provides.
   if (link.Icon.isEmpty()) link.Icon = QString::fromLatin1(ProgramIconName);
-  return link.Write(folder);
+  return link.Write(folder, result);
 }
+
+namespace {
+
+void ReportMarkerFailure() {
+  std::fprintf(stderr, "landlord: cannot store the first-run marker in %s; no desktop launcher is written\n",
+               QFile::encodeName(SettingsFilePath()).constData());
+}
+
+}  // namespace
 
 TFirstRunResult RunFirstRunCheck(const TFirstRunTexts& texts, const QIcon& icon) {
   const QString versionName = QString::fromLatin1(VersionValueName);
+  RemoveStaleSettingsLock();
   if (!ReadRegString(texts.RegKeyPath, versionName).isEmpty()) return TFirstRunResult::frNotFirstRun;
-  // Step 1. The launcher, when there is a desktop folder to hold it.
+  // Step 1. An empty marker, which still means a first run, proves that the marker can be stored: a
+  // launcher written without one would be written again at every start.
+  if (!WriteRegString(texts.RegKeyPath, versionName, QString())) {
+    ReportMarkerFailure();
+    return TFirstRunResult::frMarkerFailed;
+  }
+  // Step 2. The launcher, when there is a desktop folder to hold it.
   const QString folder = DesktopFolder();
   const bool hasFolder = !folder.isEmpty() && QFileInfo(folder).isDir();
-  if (hasFolder && BuildIcon(texts.CaptionText, ShortcutDescription(texts), icon).isEmpty())
-    return TFirstRunResult::frShortcutFailed;
-  // Step 2. The marker.
-  if (!WriteRegString(texts.RegKeyPath, versionName, texts.VersionText))
+  TSafeWriteResult written = TSafeWriteResult::swFailed;
+  if (hasFolder) BuildIcon(texts.CaptionText, ShortcutDescription(texts), icon, &written);
+  if (hasFolder && written == TSafeWriteResult::swFailed) return TFirstRunResult::frShortcutFailed;
+  // Step 3. The marker.
+  if (!WriteRegString(texts.RegKeyPath, versionName, texts.VersionText)) {
+    ReportMarkerFailure();
     return TFirstRunResult::frMarkerFailed;
-  return hasFolder ? TFirstRunResult::frShortcutWritten : TFirstRunResult::frNoDesktopFolder;
+  }
+  if (!hasFolder) return TFirstRunResult::frNoDesktopFolder;
+  return written == TSafeWriteResult::swWritten ? TFirstRunResult::frShortcutWritten
+                                                : TFirstRunResult::frShortcutRefused;
 }
 
 }  // namespace landlord

@@ -3,12 +3,17 @@
 // user's desktop, then the first-run marker.
 //
 // The marker is set only when the launcher was written or there was no desktop folder to write into,
-// so a desktop that was briefly unwritable gets its launcher on a later start. No failure here stops
-// the program: each one is reported in the result and nothing else happens.
+// so a desktop that was briefly unwritable gets its launcher on a later start; and the launcher is
+// written only when the marker can be stored, so a read-only settings store does not bring a new
+// launcher at every start. Something other than a file standing at the launcher's name (a link, a
+// folder) is left alone for good: the marker is set. No failure here stops the program: each one is
+// in the result, and the marker's failure is also said on standard error.
 #pragma once
 
 #include <QIcon>
 #include <QString>
+
+#include "desktop/SafeFileWrite.h"
 
 namespace landlord {
 
@@ -18,7 +23,8 @@ enum class TFirstRunResult {
   frShortcutWritten,  // launcher written, marker set
   frNoDesktopFolder,  // no desktop folder (missing or switched off): marker set
   frShortcutFailed,   // the desktop folder exists but the launcher could not be written: no marker
-  frMarkerFailed,     // the launcher was written or not needed, but the marker could not be stored
+  frShortcutRefused,  // a link, folder or device stands at the launcher's name: left alone, marker set
+  frMarkerFailed,     // the marker cannot be stored: no launcher written either
 };
 
 // The texts and program facts the step needs.
@@ -33,14 +39,16 @@ inline constexpr auto VersionValueName = "Version";
 
 // Writes the launcher for the running program (QCoreApplication::applicationFilePath()) into the
 // desktop folder, named captionText; icon is the program's icon. Returns the path written or an empty
-// string.
-QString BuildIcon(const QString& captionText, const QString& description, const QIcon& icon);
+// string; result, when given, tells a refused name from a failure.
+QString BuildIcon(const QString& captionText, const QString& description, const QIcon& icon,
+                  TSafeWriteResult* result = nullptr);
 
 // The launcher's description: the application title, caption and version. (A description equal to the
 // name is flagged by desktop entry validators as saying nothing.)
 QString ShortcutDescription(const TFirstRunTexts& texts);
 
-// Reads the marker; when it is empty or missing, BuildIcon and then the marker as the header says.
+// Removes a stale settings lock, reads the marker; when it is empty or missing, checks that it can be
+// stored, then BuildIcon and the marker as the header says.
 TFirstRunResult RunFirstRunCheck(const TFirstRunTexts& texts, const QIcon& icon);
 
 }  // namespace landlord

@@ -18,6 +18,12 @@ QString SettingsFilePath();
 // The value, or an empty string when the key path, the value or the file is missing.
 QString ReadRegString(const QString& keyPath, const QString& valueName);
 
+// Removes the settings file's lock (the ".lock" file QSettings keeps beside it while it writes) when
+// a run that has ended left it behind; a lock that a live process holds stays. Returns true when one
+// was removed. Without this, a lock naming the running process's own id stops every write for the half
+// minute after which Qt gives up on it.
+bool RemoveStaleSettingsLock();
+
 // Writes the value, creating the file and its folder when missing. Returns false when the value could
 // not be stored (an unwritable file or folder); nothing is thrown.
 bool WriteRegString(const QString& keyPath, const QString& valueName, const QString& value);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/TrayMinimizer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
@@ -53,9 +54,19 @@ void TTrayMinimizer::SetTitle(const QString& title) {
   Tray->setToolTip(TrayToolTip(Title));
 }
 
+QList<QWidget*> TTrayMinimizer::ModalWindows() const {
+  QList<QWidget*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget != Window && widget->isVisible() && widget->isModal()) found << widget;
+  }
+  return found;
+}
+
 void TTrayMinimizer::Minimize() {
   if (!Window || Hidden) return;
-  if (!TrayProbe || !TrayProbe()) {
+  // A modal window (the about window, the score table) stays with the main window on the taskbar:
+  // in the tray it would block the icon's clicks and, unseen, the window's input once it is back.
+  if (!TrayProbe || !TrayProbe() || !ModalWindows().isEmpty()) {
     if (!Window->isMinimized()) Window->showMinimized();
     return;
   }
@@ -89,6 +100,21 @@ void TTrayMinimizer::Restore() {
   Tray->hide();
   Window->raise();
   Window->activateWindow();
+  RaiseModalWindows();
+}
+
+// A modal window that came up while the main window was hidden (the score table at the end of a
+// round) holds the input of the window now back: it must not stay minimized or under it.
+void TTrayMinimizer::RaiseModalWindows() {
+  const QList<QWidget*> modal = ModalWindows();
+  for (QWidget* widget : modal) {
+    if (widget->isMinimized()) widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+    widget->show();
+    widget->raise();
+  }
+  QWidget* top = QApplication::activeModalWidget();
+  if (!top && !modal.isEmpty()) top = modal.back();
+  if (top) top->activateWindow();
 }
 
 void TTrayMinimizer::CheckTray() {

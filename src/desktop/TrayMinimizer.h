@@ -7,6 +7,11 @@
 // connects AboutRequested and ExitRequested. Without a notification area (no tray host running) it
 // leaves the ordinary minimize alone, so the window always stays reachable from the taskbar.
 //
+// While a modal window of the program is open (the about window, the score table), minimizing stays
+// ordinary: a modal window blocks the icon's clicks too, and one hidden with the main window would
+// hold its input, unseen, once it is back. A modal window that comes up while the main window is
+// hidden (the score table at a round's end) is put on top of it, not minimized, when it comes back.
+//
 // While the window is hidden the minimizer keeps checking that the notification area is still there;
 // if its host goes away (the icon with it) the window is brought back, so it can never be lost.
 //
@@ -16,6 +21,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -56,7 +62,7 @@ class TTrayMinimizer : public QObject {
   QMenu* PopupMenu() const { return Menu.get(); }
 
  public slots:
-  // Into the notification area, or an ordinary minimize when there is none.
+  // Into the notification area, or an ordinary minimize when there is none or a modal window is open.
   void Minimize();
   // Back to the window as it was before; does nothing while the window is shown.
   void Restore();
@@ -73,6 +79,9 @@ class TTrayMinimizer : public QObject {
  private:
   void BuildMenu();
   void ToTray();
+  // The program's visible modal top-level windows other than the main window.
+  QList<QWidget*> ModalWindows() const;
+  void RaiseModalWindows();
   void ExitClicked();
   void IconActivated(int reason);
 

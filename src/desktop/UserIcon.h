@@ -17,7 +17,8 @@ inline constexpr auto ProgramIconName = "landlord";
 
 // Writes icon as $XDG_DATA_HOME/icons/hicolor/<W>x<H>/apps/<ProgramIconName>.png, at the largest size
 // up to 128 pixels that the icon has. Returns the absolute path written, or an empty string when the
-// icon is null or the file cannot be written.
+// icon is null or the file cannot be written. A link or folder at that name is left alone
+// (SafeWriteFile).
 QString WriteUserIcon(const QIcon& icon);
 
 }  // namespace landlord

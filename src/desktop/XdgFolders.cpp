@@ -12,8 +12,11 @@ namespace {
 constexpr QStringView DesktopDirKey = u"XDG_DESKTOP_DIR";
 constexpr QStringView HomePrefix = u"$HOME";
 
+// A relative HOME is taken from the working folder, so that no path built on it (a launcher's Icon=,
+// which must be absolute) is relative.
 QString Home() {
-  return qEnvironmentVariable("HOME");
+  const QString home = qEnvironmentVariable("HOME");
+  return home.isEmpty() ? home : QDir::cleanPath(QDir::current().absoluteFilePath(home));
 }
 
 QString BaseFolder(const char* variable, const QString& fallbackUnderHome) {

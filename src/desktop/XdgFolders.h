@@ -2,7 +2,8 @@
 // The user's folders as the XDG base directory and user-dirs conventions define them.
 //
 // Every call reads the environment afresh (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME) instead of caching,
-// so that tests can point the program at temporary folders.
+// so that tests can point the program at temporary folders. A relative HOME is taken as relative to the
+// working folder: every folder returned is absolute.
 #pragma once
 
 #include <QString>

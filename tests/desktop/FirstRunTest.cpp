@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLockFile>
 #include <QPixmap>
 #include <QSettings>
+#include <functional>
 
 #include "desktop/DesktopText.h"
 #include "desktop/RegistryStrings.h"
@@ -18,6 +24,8 @@ namespace {
 
 using testing::HasProgram;
 using testing::RunProgram;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
 
 class FirstRunTest : public testing::TempHome {
  protected:
@@ -115,15 +123,115 @@ TEST_F(FirstRunTest, UnwritableDesktopLeavesTheMarkerUnsetForALaterStart) {
   EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
 }
 
-TEST_F(FirstRunTest, UnwritableSettingsAndIconFolderDoNotStopTheLauncher) {
+TEST_F(FirstRunTest, UnwritableIconFolderDoesNotStopTheLauncher) {
   MakeDesktop();
-  qputenv("XDG_CONFIG_HOME", "/proc/landlord-test");
   qputenv("XDG_DATA_HOME", "/proc/landlord-test");
-  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frMarkerFailed);
-  EXPECT_EQ(Marker(), QString());
-  EXPECT_TRUE(QFileInfo::exists(Entry()));
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  EXPECT_EQ(Marker(), Texts.VersionText);
   // Without an icon file of its own the launcher names the installed theme icon.
   EXPECT_EQ(EntryValue(QStringLiteral("Icon")), QStringLiteral("landlord"));
+}
+
+TEST_F(FirstRunTest, MarkerThatCannotBeStoredMeansNoLauncherAtAnyStartAndOneLineSaysSo) {
+  MakeDesktop();
+  const std::pair<const char*, std::function<void()>> stores[] = {
+      // /proc refuses new folders even to root.
+      {"config folder in /proc", [] { qputenv("XDG_CONFIG_HOME", "/proc/landlord-test"); }},
+      {"settings file is a folder", [] { ASSERT_TRUE(QDir().mkpath(SettingsFilePath())); }},
+      {"read-only config folder",
+       [this] {
+         ASSERT_TRUE(QDir().mkpath(Home() + QStringLiteral("/.config/landlord")));
+         ::chmod(QFile::encodeName(Home() + QStringLiteral("/.config/landlord")).constData(), 0555);
+       }},
+  };
+  for (const auto& [name, breakStore] : stores) {
+    SCOPED_TRACE(name);
+    if (std::string_view(name) == "read-only config folder" && ::geteuid() == 0)
+      continue;  // root writes anyway
+    breakStore();
+    for (int start = 1; start <= 2; ++start) {
+      CaptureStderr();
+      EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frMarkerFailed);
+      const std::string said = GetCapturedStderr();
+      EXPECT_NE(said.find("first-run marker"), std::string::npos) << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+    EXPECT_TRUE(HomeEntries().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/.local/share/icons")));
+    qputenv("XDG_CONFIG_HOME", (Home() + QStringLiteral("/.config")).toUtf8());
+    ::chmod(QFile::encodeName(Home() + QStringLiteral("/.config/landlord")).constData(), 0755);
+    QDir(Home() + QStringLiteral("/.config")).removeRecursively();
+  }
+}
+
+TEST_F(FirstRunTest, RelativeHomeStillGivesALauncherWithAbsolutePaths) {
+  const QString workingFolder = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Home()));
+  ASSERT_TRUE(QDir().mkpath(QStringLiteral("user/Desktop")));
+  qputenv("HOME", "user");
+  qunsetenv("XDG_CONFIG_HOME");
+  qunsetenv("XDG_DATA_HOME");
+  const TFirstRunResult result = RunFirstRunCheck(Texts, ProgramIcon());
+  QDir::setCurrent(workingFolder);
+  qputenv("HOME", (Home() + QStringLiteral("/user")).toUtf8());
+  EXPECT_EQ(result, TFirstRunResult::frShortcutWritten);
+  const QString entry = Home() + QStringLiteral("/user/Desktop/欢乐牌局.desktop");
+  QFile file(entry);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains(
+      ("\nIcon=" + Home() + QStringLiteral("/user/.local/share/icons/hicolor/48x48/apps/landlord.png\n"))
+          .toUtf8()));
+  EXPECT_TRUE(QFileInfo::exists(Home() + QStringLiteral("/user/.config/landlord/landlord.conf")));
+  if (HasProgram(QStringLiteral("desktop-file-validate"))) {
+    QString output;
+    EXPECT_EQ(RunProgram(QStringLiteral("desktop-file-validate"), {entry}, &output), 0)
+        << output.toStdString();
+  }
+}
+
+TEST_F(FirstRunTest, StaleSettingsLockOfAKilledRunIsRemovedAndALiveOneKept) {
+  MakeDesktop();
+  const QString lockPath = SettingsFilePath() + QStringLiteral(".lock");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(lockPath).path()));
+  // A live lock: held by this process through an open QLockFile.
+  {
+    QLockFile live(lockPath);
+    ASSERT_TRUE(live.tryLock(0));
+    EXPECT_FALSE(RemoveStaleSettingsLock());
+    EXPECT_TRUE(QFileInfo::exists(lockPath));
+  }
+  // What a killed run leaves when its pid comes round again (a fresh container starts at the same
+  // pid): a lock naming this process, which holds none. Qt would wait 30 seconds for it.
+  QByteArray text;
+  {
+    QLockFile lock(lockPath);
+    ASSERT_TRUE(lock.tryLock(0));
+    QFile file(lockPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    text = file.readAll();
+  }
+  QFile planted(lockPath);
+  ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+  planted.write(text);
+  planted.close();
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_EQ(Marker(), Texts.VersionText);
+  EXPECT_FALSE(QFileInfo::exists(lockPath));
+}
+
+TEST_F(FirstRunTest, LinkAtTheLauncherNameIsLeftAloneAndTheMarkerSet) {
+  MakeDesktop();
+  const QByteArray outside = QFile::encodeName(Home() + QStringLiteral("/outside"));
+  ASSERT_EQ(::symlink(outside.constData(), QFile::encodeName(Entry()).constData()), 0);
+  CaptureStderr();
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutRefused);
+  EXPECT_NE(GetCapturedStderr().find("symbolic link"), std::string::npos);
+  EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(outside)));
+  EXPECT_TRUE(QFileInfo(Entry()).isSymLink());
+  EXPECT_EQ(Marker(), Texts.VersionText);  // not tried again at every start
 }
 
 TEST_F(FirstRunTest, MarkerLivesUnderTheKeyPathAsOneGroup) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -155,6 +156,61 @@ TEST_F(TrayMinimizerTest, WindowComesBackWhenTheNotificationAreaGoesAway) {
   Minimizer->CheckTray();
   EXPECT_TRUE(Window->isVisible());
   EXPECT_FALSE(Minimizer->InTray());
+}
+
+// A dialog shown the ways the program shows its about window and score table: modal for the whole
+// application (exec(), setModal) or for the main window only (open()).
+std::unique_ptr<QDialog> ShowModal(QWidget* parent, Qt::WindowModality modality) {
+  auto dialog = std::make_unique<QDialog>(parent);
+  dialog->resize(354, 253);
+  if (modality == Qt::WindowModal) {
+    dialog->open();
+  } else {
+    dialog->setModal(true);
+    dialog->show();
+  }
+  QApplication::processEvents();
+  return dialog;
+}
+
+TEST_F(TrayMinimizerTest, ModalWindowOpenKeepsMinimizingOrdinaryWhateverItsModality) {
+  WithTray(true);
+  for (const Qt::WindowModality modality : {Qt::ApplicationModal, Qt::WindowModal}) {
+    SCOPED_TRACE(modality);
+    auto dialog = ShowModal(Window.get(), modality);
+    Minimizer->Minimize();  // as the window manager's minimize box does, through the window state
+    Window->setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_FALSE(Minimizer->InTray());
+    EXPECT_FALSE(Minimizer->TrayIcon()->isVisible());
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_TRUE(Window->isMinimized());
+    EXPECT_TRUE(dialog->isVisible());
+    // Closed, the dialog holds nothing back: the next minimize goes into the tray.
+    dialog->accept();
+    Window->showNormal();
+    QApplication::processEvents();
+    Minimizer->Minimize();
+    EXPECT_TRUE(Minimizer->InTray());
+    Minimizer->Restore();
+  }
+}
+
+TEST_F(TrayMinimizerTest, ModalWindowThatCameWhileHiddenIsOnTopAndActiveWhenTheWindowComesBack) {
+  WithTray(true);
+  Minimizer->Minimize();
+  ASSERT_TRUE(Minimizer->InTray());
+  // The score table at the end of a round played while hidden, minimized along with its main window
+  // by a window manager that minimizes a window's dialogs with it.
+  auto dialog = ShowModal(Window.get(), Qt::ApplicationModal);
+  dialog->setWindowState(Qt::WindowMinimized);
+  QApplication::processEvents();
+  emit Minimizer->TrayIcon()->activated(QSystemTrayIcon::DoubleClick);
+  QApplication::processEvents();
+  EXPECT_TRUE(Window->isVisible());
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->isMinimized());
+  EXPECT_EQ(QApplication::activeWindow(), dialog.get());
 }
 
 TEST_F(TrayMinimizerTest, NewTitleReachesTheTooltip) {

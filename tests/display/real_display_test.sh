@@ -8,13 +8,19 @@
 # menu ends the program with status 0.
 # Second run: no new launcher; the about window from the tray menu while hidden; Exit from the tray
 # menu while hidden ends the program.
-# Third run (when openbox is installed), under a window manager: its minimize box sends the window
-# into the tray and off the taskbar; with no tray host it minimizes ordinarily and the window stays
-# reachable.
-# Usage: real_display_test.sh GAME_BINARY. Exits 77 (skipped) when a display tool is missing;
+# Third run (when openbox is installed), under a window manager: with the about window open its
+# minimize box minimizes ordinarily and both windows come back, answering input; with the about window
+# closed it sends the window into the tray and off the taskbar; with no tray host it minimizes
+# ordinarily and the window stays reachable.
+# Fourth run (under the window manager too), the score table open (SCORE_TABLE_PROBE shows it at once,
+# as the game does after a round): minimizing stays ordinary, both windows come back and the table
+# answers its button.
+# Last, SIGTERM ends a game hidden in the tray with status 0.
+# Usage: real_display_test.sh GAME_BINARY [SCORE_TABLE_PROBE]. Exits 77 (skipped) when a display tool is missing;
 # LANDLORD_TEST_ARTIFACTS=DIR keeps a picture of the screen at a failure.
 set -euo pipefail
 game=$1
+probe=${2:-}
 for tool in Xvfb trayer xdotool xwininfo xprop import compare; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -70,9 +76,10 @@ start_tray_host
 
 home="$work/home with blanks"
 mkdir -p "$home/Desktop"
+# run_game [PROGRAM]: the game, or PROGRAM, in the background.
 run_game() {
   env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+    XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "${1:-$game}" >"$work/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
 }
@@ -113,6 +120,7 @@ popup_menu() {
   done
   return 1
 }
+no_popup_menu() { ! popup_menu; }
 # retry DESCRIPTION ACTION CHECK: ACTION, then up to a second for CHECK, again until WaitSeconds are up
 # (a tray icon just embedded may miss the first clicks).
 retry() {
@@ -254,8 +262,22 @@ if command -v openbox >/dev/null; then
   run_game
   wait_for "the main window" window_of_width "$ClientWidth"
   main=$(window_of_width "$ClientWidth")
-  dismiss_about
   wm_state() { xprop -id "$main" WM_STATE 2>/dev/null | grep -q "window state: $1"; }
+  # The about window of the start is modal: in the tray it would block the icon and, once the window
+  # is back, hold its input unseen. Minimizing stays ordinary, and both come back together.
+  wait_for "the about window" window_of_width 354
+  about=$(window_of_width 354)
+  xdotool windowminimize "$main"
+  wait_for "an ordinary minimize with the about window open" wm_state Iconic
+  sleep 0.5
+  tray_icon 2>/dev/null && fail "the window went into the tray with the about window open"
+  xdotool windowactivate "$main"
+  wait_for "the minimized window to come back" is_viewable "$main"
+  wait_for "the about window to come back with it" is_viewable "$about"
+  dismiss_about
+  retry "the main menu: the window answers input again" 'click_client 20 $((-menu_height / 2))' popup_menu
+  xdotool key Escape
+  wait_for "the main menu to close" no_popup_menu
   in_taskbar() { xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$main")"; }
   not_in_taskbar() { ! in_taskbar; }
   in_taskbar || fail "the shown window is not in the window manager's client list"
@@ -281,7 +303,41 @@ if command -v openbox >/dev/null; then
   click_popup_item 15   # "退出"
   wait_for "the program to end" process_gone
   wait "$game_pid" || fail "the program ended with status $?"
+
+  if [[ -n "$probe" ]]; then
+    step "fourth run: minimizing while the score table is open"
+    kill -0 "$tray_pid" 2>/dev/null || start_tray_host
+    run_game "$probe"
+    wait_for "the main window" window_of_width "$ClientWidth"
+    main=$(window_of_width "$ClientWidth")
+    wait_for "the score table" window_of_width 423
+    table=$(window_of_width 423)
+    xdotool windowminimize "$main"
+    wait_for "an ordinary minimize with the score table open" wm_state Iconic
+    sleep 0.5
+    tray_icon 2>/dev/null && fail "the window went into the tray with the score table open"
+    xdotool windowactivate "$main"
+    wait_for "the minimized window to come back" is_viewable "$main"
+    wait_for "the score table to come back with it" is_viewable "$table"
+    # "继续玩", the table's first button.
+    retry "the score table to answer" 'xdotool mousemove --window "$table" 150 276 click 1' process_gone
+    wait "$game_pid" || fail "the probe ended with status $?"
+    grep -qx continue "$work/game.log" || fail "the score table did not answer 继续玩"
+  fi
 else
-  echo "-- third run skipped: openbox is not installed"
+  echo "-- third and fourth runs skipped: openbox is not installed"
 fi
+
+step "SIGTERM while hidden in the tray ends the game with status 0"
+kill -0 "$tray_pid" 2>/dev/null || start_tray_host
+run_game
+wait_for "the main window" window_of_width "$ClientWidth"
+main=$(window_of_width "$ClientWidth")
+dismiss_about
+click_client 12 250 1 2
+wait_for "the window to hide" is_unmapped "$main"
+wait_for "the tray icon" tray_icon
+kill -TERM "$game_pid"
+wait_for "the program to end" process_gone
+wait "$game_pid" || fail "after SIGTERM the program ended with status $?"
 echo "real display test passed"
