@@ -195,12 +195,13 @@ void TForm1::N8Click() {
   DisplayAboutForm();
 }
 
-// The about window is application-modal and deletes itself when closed; one is open at a time.
+// The about window is modal to the main window (the notification area's menu stays usable) and
+// deletes itself when closed; one is open at a time.
 void TForm1::DisplayAboutForm() {
   if (ExitRequested || AboutForm) return;
   auto* form = new TAboutForm(WindowPicture(kAboutLogoPicture), this);
   form->setAttribute(Qt::WA_DeleteOnClose);
-  form->setWindowModality(Qt::ApplicationModal);
+  form->setWindowModality(Qt::WindowModal);
   AboutForm = form;
   HoldGameWhile(*form);
   form->show();

@@ -95,7 +95,7 @@ void TForm2::ShowTable(const TScoreBook& scores) {
   Model->SetBook(&scores);
   Model->Refresh();
   StringGrid1->scrollToBottom();
-  setWindowModality(Qt::ApplicationModal);
+  setWindowModality(Qt::WindowModal);
   show();
   raise();
   activateWindow();

@@ -29,7 +29,8 @@ class TForm2 : public QDialog {
 
   TForm2(const QPixmap& buttonUp, const QPixmap& buttonDown, QWidget* parent = nullptr);
 
-  // Shows the book's rows, the newest in view, application-modal, and returns; a button closes it.
+  // Shows the book's rows, the newest in view, modal to the main window, and returns; a button
+  // closes it.
   void ShowTable(const TScoreBook& scores);
   void Abandon();
 
