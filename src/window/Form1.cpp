@@ -25,6 +25,8 @@
 #include "window/Form2.h"
 #include "window/JetButton.h"
 #include "window/QtRoundScreen.h"
+#include "window/ScreenCentring.h"
+#include "window/WindowManagerHints.h"
 #include "window/WindowPictures.h"
 #include "window/WindowTexts.h"
 
@@ -56,7 +58,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   FormCreate();
   qApp->installEventFilter(this);
   setFixedSize(sizeHint());
-  CenterOnScreen();
+  ScreenCentring::Install(*this);
+  OfferOnly(*this, FrameAction::Move | FrameAction::Minimize | FrameAction::Close);
 }
 
 // The driver goes before the table it plays on, and the card sprites before the cards they show;
@@ -130,14 +133,6 @@ void TForm1::HoldGameWhile(QDialog& dialog) {
       Qt::SingleShotConnection);
 }
 
-void TForm1::CenterOnScreen() {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
-}
-
 bool TForm1::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   const bool firstShown = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
@@ -203,6 +198,8 @@ void TForm1::DisplayAboutForm() {
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->setWindowModality(Qt::WindowModal);
   AboutForm = form;
+  ScreenCentring::Install(*form);
+  OfferOnly(*form, FrameAction::Move | FrameAction::Close);
   HoldGameWhile(*form);
   form->show();
 }

@@ -127,7 +127,6 @@ class TForm1 : public QMainWindow {
   void DisplayAboutForm();
   void HoldGameWhile(QDialog& dialog);
   void WatchStartUpDrawing(QObject* watched, const QEvent* event);
-  void CenterOnScreen();
 
   std::unique_ptr<TTable> GameTable;
   std::unique_ptr<TScoreBook> ScoreBook;

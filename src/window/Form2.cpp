@@ -5,13 +5,18 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 
 #include "game/RoundScreen.h"
 #include "game/ScoreBook.h"
 #include "graphics/Fonts.h"
 #include "window/JetButton.h"
+#include "window/ScoreGrid.h"
 #include "window/ScoreTableModel.h"
+#include "window/ScreenCentring.h"
+#include "window/WindowManagerHints.h"
 #include "window/WindowTexts.h"
 
 namespace landlord {
@@ -38,6 +43,8 @@ TForm2::TForm2(const QPixmap& buttonUp, const QPixmap& buttonDown, QWidget* pare
   setFixedSize(kClientWidth, kClientHeight);
   setFont(SongFont(kFontPixelSize));
   setModal(true);
+  ScreenCentring::Install(*this);
+  OfferOnly(*this, FrameAction::Move);
 }
 
 void TForm2::CreateContent() {
@@ -61,7 +68,7 @@ void TForm2::CreateTitle() {
 }
 
 void TForm2::CreateGrid() {
-  StringGrid1 = new QTableView(this);
+  StringGrid1 = new ScoreGrid(kRowHeight, this);
   StringGrid1->setGeometry(0, 32, 425, 209);
   StringGrid1->setModel(Model);
   StringGrid1->setFont(SongFont(kGridPixelSize));
@@ -69,8 +76,6 @@ void TForm2::CreateGrid() {
   StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid1->setStyleSheet(kGridStyle);
-  StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   StringGrid1->verticalHeader()->setFixedWidth(kRoundColumnWidth);
   StringGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   StringGrid1->horizontalHeader()->setFixedHeight(kRowHeight);
@@ -94,7 +99,7 @@ void TForm2::ShowTable(const TScoreBook& scores) {
   CreateContent();
   Model->SetBook(&scores);
   Model->Refresh();
-  StringGrid1->scrollToBottom();
+  StringGrid1->ShowNewestRows();
   setWindowModality(Qt::WindowModal);
   show();
   raise();

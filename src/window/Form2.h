@@ -11,10 +11,10 @@
 #include <QDialog>
 
 class QLabel;
-class QTableView;
 
 namespace landlord {
 
+class ScoreGrid;
 class TJetButton;
 class TScoreBook;
 enum class TScoreAnswer : unsigned char;
@@ -40,7 +40,7 @@ class TForm2 : public QDialog {
   TScoreTableModel* Model = nullptr;
   // Made by the first ShowTable.
   QLabel* Label1 = nullptr;
-  QTableView* StringGrid1 = nullptr;
+  ScoreGrid* StringGrid1 = nullptr;
   TJetButton* Button1 = nullptr;
   TJetButton* Button2 = nullptr;
 

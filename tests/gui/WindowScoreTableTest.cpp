@@ -13,6 +13,7 @@
 #include "game/ScoreBook.h"
 #include "window/Form2.h"
 #include "window/JetButton.h"
+#include "window/ScoreGrid.h"
 #include "window/ScoreTableModel.h"
 
 namespace landlord {
@@ -117,6 +118,27 @@ TEST_F(ScoreTableTest, NewestRowIsInViewWhenTheGridOverflows) {
       [] {});
   EXPECT_TRUE(lastVisible);
   EXPECT_FALSE(firstVisible);
+}
+
+// Scrolled to the newest row, the grid starts with a whole row under its heading, never half of one.
+TEST_F(ScoreTableTest, TheTopRowInViewIsWholeOnceTheGridScrolls) {
+  for (int rounds = 7; rounds <= 12; ++rounds) {
+    while (Book.RecordCount() < rounds)
+      Record(Book.RecordCount() % 3 + 1, 2, 0);
+    int topCut = -1;
+    int bottomLost = -1;
+    ShowAndThen(
+        [&] {
+          QTableView* grid = Form.StringGrid1;
+          const QRect top = grid->visualRect(Form.Model->index(grid->rowAt(0), 0));
+          const QRect last = grid->visualRect(Form.Model->index(rounds - 1, 0));
+          topCut = -top.top();
+          bottomLost = last.bottom() - grid->viewport()->rect().bottom();
+        },
+        [] {});
+    EXPECT_EQ(topCut, 0) << rounds << " rounds";
+    EXPECT_LE(bottomLost, 0) << rounds << " rounds: the newest row is whole";
+  }
 }
 
 }  // namespace
