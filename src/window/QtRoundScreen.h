@@ -68,6 +68,8 @@ class TQtRoundScreen final : public TRoundScreen {
   // Holds a pause that is over until the hold ends (nested holds count).
   void Hold(bool hold);
   bool Pausing() const { return static_cast<bool>(PausedGame); }
+  // The length of the pause under way in milliseconds; 0 when none is.
+  int PauseUnderWay() const { return Pausing() ? PauseTimer.interval() : 0; }
 
   // Told of every moment, with the seat concerned (0 when none); a pause is told before it begins.
   // Tests drive the game from here.

@@ -13,6 +13,37 @@ namespace {
 
 constexpr int kPointsPerRound = 3;
 
+// The pauses while the kept cards are turned: a short one after each card, the long one before the
+// landlord takes them.
+TEST_F(WindowGameTest, TheLandlordsPauseIsTheLongOne) {
+  constexpr int kShortMs = 5;
+  constexpr int kLongMs = 40;
+  Form.Screen().SetPauseLengths(kShortMs, kLongMs);
+  Seed(kNotAskedSeed);
+  std::vector<int> pauses;
+  Script = [&](TScreenMoment moment, int) {
+    if (moment == TScreenMoment::Pause) Later([&] { pauses.push_back(Form.Screen().PauseUnderWay()); });
+    if (moment == TScreenMoment::HumanTurn || moment == TScreenMoment::LandlordChosen)
+      Later([&] { Form.N9Click(); });
+  };
+  PlayGame();
+  EXPECT_EQ(pauses, (std::vector<int>{kShortMs, kShortMs, kShortMs, kLongMs}));
+}
+
+// Seat 1 sits at the right of the table and seat 2 at the left: each seat's Pass badge is on its side.
+TEST_F(WindowGameTest, APassShowsTheBadgeOfTheSeatThatPassed) {
+  const int middle = Form.width() / 2;
+  for (int seat = 1; seat <= 2; ++seat) {
+    Form.Screen().ShowPassBadge(1, false);
+    Form.Screen().ShowPassBadge(2, false);
+    Form.Screen().ShowPassBadge(seat, true);
+    const bool rightShown = Form.Image6->isVisibleTo(&Form) && Form.Image6->x() > middle;
+    const bool leftShown = Form.Image5->isVisibleTo(&Form) && Form.Image5->x() < middle;
+    EXPECT_EQ(rightShown, seat == 1) << "seat " << seat;
+    EXPECT_EQ(leftShown, seat == 2) << "seat " << seat;
+  }
+}
+
 TEST_F(WindowGameTest, TakingTheRoleMakesTheHumanLandlordWhoMustLead) {
   Seed(kAskedSeed);
   bool buttonsShown = false;

@@ -193,6 +193,9 @@ TEST_F(MulCardLayoutTest, GatherAndSpreadOfTooFewCardsOnlyChangeTheStatus) {
   EXPECT_EQ(At(*Hand.GetCard(1)), where);
   RunNow(Hand.Gather());  // already a pile
   EXPECT_EQ(Hand.DisplayStatus(), dsGather);
+  // A card taken in on a pile of one covers it, as on any pile.
+  RunNow(Hand.AddCard(Take('8')));
+  EXPECT_EQ(VisibleSlots(Hand), "01");
 
   TMulCard empty;
   RunNow(empty.Gather());
