@@ -20,7 +20,7 @@ constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // th
 // A search for the best rating bounds rests of up to this many cards by their fewest plays, found by
 // a search of their own; larger rests, and every rest of the other searches, by the largest play
 // that fits (there the search of the fewest plays costs more than it saves, measured in selfplay).
-constexpr int kFewestPlaysCards = 12;
+constexpr int kFewestPlaysCards = 8;
 
 // The longest run of consecutive values in a bit set of values.
 constexpr int CountLongestRun(std::uint32_t values) {
