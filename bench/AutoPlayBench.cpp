@@ -106,6 +106,23 @@ void BM_HandRating(benchmark::State& state) {
 }
 BENCHMARK(BM_HandRating)->Unit(benchmark::kMicrosecond);
 
+// The same ratings by the best-only search, which keeps no lots.
+void BM_HandBestRating(benchmark::State& state) {
+  std::vector<TCardArray> hands;
+  for (const TDecidePosition& position : Corpus()) {
+    const TCardArray& hand = position.Hands[position.Seat];
+    if (hand.Total() == kCardsPerHand + kKeptCardCount) hands.push_back(hand);
+  }
+  TCardLot maker;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(maker.BestRating(hands[next]));
+    next = (next + 1) % hands.size();
+  }
+  state.counters["hands"] = static_cast<double>(hands.size());
+}
+BENCHMARK(BM_HandBestRating)->Unit(benchmark::kMicrosecond);
+
 void BM_SelfplayRounds(benchmark::State& state) {
   TSelfplayOptions options;
   options.Rounds = kRoundsPerGame;

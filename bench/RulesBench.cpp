@@ -132,7 +132,7 @@ std::vector<THand> HandSet(bool leads) {
 class TSearcher {
  public:
   TSearcher() {
-    Lot.OnFound = [this](TCardLot&, const TLotPath& path, int) { List.AddPath(path); };
+    Lot.OnFound = [this](TCardLot& sender, const TLotPath& path, int) { List.Collect(sender, path); };
   }
   int Run(const TCardArray& hand, const TCardArray* target) {
     List.Clear();

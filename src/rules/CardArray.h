@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #if defined(__SSE2__)
@@ -109,6 +110,14 @@ class TCardArray {
 
   // Same cards (AllowBomb aside).
   bool SameCards(const TCardArray& other) const { return ByValue == other.ByValue; }
+  // The cards held of every value in one word, four bits a value: equal words, same cards.
+  std::uint64_t PackedCounts() const {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    std::memcpy(&low, ByValue.data(), sizeof low);
+    std::memcpy(&high, ByValue.data() + sizeof low, sizeof high);
+    return low | high << 4;  // every count is below 16
+  }
 
  private:
   void SortEntries();

@@ -29,6 +29,7 @@ void TCardLot::Reset() {
   WorkPlay.Clear();
   Worth = 0;
   Best = 0;
+  Floor = kNoFloor;
 }
 
 void TCardLot::Push(const TCardArray& play) {
@@ -63,6 +64,37 @@ void TCardLot::Search(int startRow, const TCardArray& hand, const TCardArray* ta
   TCardArray rest = hand;
   if (taken != nullptr) rest.Subtract(*taken);
   SearchRest(startRow, rest);
+}
+
+void TCardLot::Complete() {
+  if (BestOnly) {
+    Found = true;
+    if (Worth > Best) Best = Worth;
+    return;
+  }
+  // A lot that raises the best worth always matters, so the floor is read before the raise.
+  const bool matters = Worth >= FloorNow();
+  if (OnFound && Worth > Best) Best = Worth;
+  if (matters) Report();
+}
+
+void TCardLot::SearchBest(const TCardArray& hand, int goal) {
+  BestOnly = true;
+  Goal = goal;
+  Found = false;
+  Decompose(hand);
+  BestOnly = false;
+  Goal = kNoGoal;
+}
+
+int TCardLot::BestRating(const TCardArray& hand) {
+  SearchBest(hand, kNoGoal);
+  return Found ? 1 + Best : 0;
+}
+
+bool TCardLot::ReachesRating(const TCardArray& hand, int rating) {
+  SearchBest(hand, rating - 1);
+  return Found && 1 + Best >= rating;
 }
 
 void TCardLot::Report() {
@@ -118,8 +150,7 @@ void TCardLot::Decompose(const TCardArray& hand) {
     SearchWithTwos(rest);
   } else {
     // The rocket alone is a whole lot of a hand of the two jokers.
-    if (OnFound && Worth > Best) Best = Worth;
-    Report();
+    Complete();
   }
   Pop();
 }

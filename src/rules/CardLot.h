@@ -49,6 +49,20 @@ class TCardLot {
   void Decompose(const TCardArray& hand);
   // Reset, then report lots of Hand whose first play beats Target.
   void SearchBeating(const TCardArray& hand, const TCardArray& target);
+  // What a ranked list would rate the best lot Decompose reports with a handler bound: 1 plus the
+  // best worth, 0 when no lot is reported. Nothing is reported, and the walk leaves out every lot
+  // that cannot raise the best worth, which the full walk then never changes: its pruning reads
+  // only the best worth, so it walks every part that can raise it exactly as Decompose does.
+  int BestRating(const TCardArray& hand);
+  // BestRating(Hand) >= Rating, stopping as soon as a lot reaches it.
+  bool ReachesRating(const TCardArray& hand, int rating);
+  // The handler refuses every lot of a worth below Worth until the next search (a full ranked list
+  // refuses lots rated below its last entry). The walk then leaves out the parts that lead only to
+  // such lots and cannot raise the best worth, so every lot the handler takes is still reported, in
+  // the same order. A floor above 1 plus the best worth is read as that. Reset lowers it again.
+  void RaiseFloor(int worth) {
+    if (worth > Floor) Floor = worth;
+  }
   // Source can supply no play of Target's pattern that beats Target (bombs and rocket not counted).
   bool NoneBeats(const TCardArray& source, const TCardArray& target);
   // Source can supply no play of Target's pattern at all, and Target is neither bomb nor rocket.
@@ -74,6 +88,18 @@ class TCardLot {
 
   void PushRow(const TCardArray& play, int row);
   void SearchRest(int startRow, const TCardArray& rest);
+  // The search of the best worth alone, stopping once it reaches Goal.
+  void SearchBest(const TCardArray& hand, int goal);
+  // A completed lot on the path: the best worth, then the handler unless the floor refuses it.
+  void Complete();
+  // The lowest worth a lot must reach to matter: to be taken by the handler or raise the best worth.
+  // Until a best-only search finds its first lot, every lot matters.
+  int FloorNow() const {
+    if (BestOnly) return Found ? Best + 1 : kNoFloor;
+    return Floor < Best + 1 ? Floor : Best + 1;
+  }
+  // Nothing more can matter: the best worth reached the goal of a best-only search.
+  bool Done() const { return Found && Best >= Goal; }
   void SearchSingles(const TCardArray& rest);
   void SearchRow(int row, const TCardArray& rest, TPrevious& prev);
   void SearchTwosAside(const TCardArray& hand, int twos);
@@ -98,6 +124,9 @@ class TCardLot {
     // For a rest of each number of cards: the worth a play of the row and the best of what it leaves
     // can reach, the bound a candidate is pruned by; unreachable when the play takes every card.
     std::array<int, kMaxHandCards + 1> Reach{};
+    // For a rest of each number of cards split into plays of this row's size or smaller: the most
+    // worth the plays can add (the fewest plays hold the most worth).
+    std::array<int, kMaxHandCards + 1> Fill{};
   };
 
   void PlanRows();
@@ -112,16 +141,30 @@ class TCardLot {
   TLotPath LotPath;
   int Worth = 0;
   int Best = 0;
+  static constexpr int kNoFloor = -(1 << 20);  // below any worth
+  static constexpr int kNoGoal = 1 << 20;       // above any worth
+  int Floor = kNoFloor;
+  bool BestOnly = false;  // a best-only search: no handler is called
+  int Goal = kNoGoal;
   TCardType Types;
   std::array<TRowPlan, kCardTypeRows + 1> Plans{};
   // Bit sets of the walked rows that can have candidates in a tally, by what it holds: its number of
   // cards, its largest count, and its longest runs of values held at least once, twice, three times.
   // A row left out has no candidate there, so leaving it out changes nothing.
   void PlanRowSets();
-  std::uint32_t ViableRows(const TCardArray& rest) const;
+  std::uint32_t ViableRows(const TCardArray& rest, std::uint32_t& everRows) const;
+  // The most worth lots of Rest from rows StartRow on can add, from the largest play any of them
+  // can hold: every play leaves at least one card's worth out.
+  int RestBound(const TCardArray& rest, std::uint32_t everRows) const;
+  // The fewest plays of rows StartRow on that Rest splits into, in any order and without the skip
+  // of lower candidates: a lot the walk reports has at least as many plays.
+  int FewestPlays(const TCardArray& rest, int startRow) const;
   static constexpr int kMaxCount = 4;
   std::array<std::uint32_t, kMaxHandCards + 1> RowsByTotal{};
   std::array<std::uint32_t, kMaxCount + 1> RowsByLargest{};
+  // As RowsByLargest, but for a tally or any part of it: a triple with an attachment can come back
+  // once a four of a kind is broken.
+  std::array<std::uint32_t, kMaxCount + 1> RowsByLargestOfParts{};
   std::array<std::array<std::uint32_t, kAceValue + 1>, 4> RowsByRun{};  // [n][longest run held n times]
 };
 

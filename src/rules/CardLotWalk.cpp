@@ -3,6 +3,7 @@
 // one level over its rows and their candidates.
 #include <algorithm>
 #include <cassert>
+#include <vector>
 
 #include "rules/Candidates.h"
 #include "rules/CardLot.h"
@@ -16,6 +17,10 @@ constexpr int kPruneMargin = 4;
 constexpr int kNeverPruned = 1 << 20;  // above any worth
 constexpr int kShortestRun = 5;        // cards of the smallest run: five single cards
 constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
+// A search for the best rating bounds rests of up to this many cards by their fewest plays, found by
+// a search of their own; larger rests, and every rest of the other searches, by the largest play
+// that fits (there the search of the fewest plays costs more than it saves, measured in selfplay).
+constexpr int kFewestPlaysCards = 8;
 
 // The longest run of consecutive values in a bit set of values.
 constexpr int CountLongestRun(std::uint32_t values) {
@@ -64,6 +69,21 @@ TPatternCode SamplePattern(const TCardTypeDef& def) {
       break;
   }
   return play.PatternCode();
+}
+
+// Fewest plays of a rest from a start row, kept for every thread across searches: the same small
+// rests come back in every search. A slot holds one rest; a rest that lost its slot is found again.
+struct TFewestPlays {
+  std::uint64_t Cards = 0;
+  std::int8_t StartRow = -1;
+  std::int8_t Plays = 0;
+};
+constexpr std::size_t kFewestSlots = 1u << 15;
+
+TFewestPlays& FewestSlot(std::uint64_t cards, int startRow) {
+  thread_local std::vector<TFewestPlays> slots(kFewestSlots);
+  const std::uint64_t mixed = (cards ^ static_cast<std::uint64_t>(startRow) << 59) * 0x9E3779B97F4A7C15ull;
+  return slots[mixed >> 49 & (kFewestSlots - 1)];
 }
 
 }  // namespace
@@ -115,6 +135,8 @@ void TCardLot::PlanRows() {
     for (int cards = 0; cards <= kMaxHandCards; ++cards) {
       const int left = cards - plan.CardCount;
       plan.Reach[cards] = left > 0 ? plan.Bound[left] + 2 * (plan.CardCount - 1) : kNeverPruned;
+      const int fewestPlays = (cards + plan.CardCount - 1) / plan.CardCount;
+      plan.Fill[cards] = 2 * (cards - fewestPlays);
     }
   }
   PlanRowSets();
@@ -145,6 +167,7 @@ void TCardLot::PlanRowSets() {
     for (int count = plan.GroupSize; count <= kMaxCount; ++count) {
       // A triple with an attachment needs the first entry to be a triple exactly.
       if (plan.Family != '1' || count == 3) RowsByLargest[count] |= bit;
+      RowsByLargestOfParts[count] |= bit;
     }
     // Runs need Length consecutive values held Size times; planes start with a run of triples.
     const int often = plan.Family == '9' ? plan.Size : plan.Family == '2' ? 3 : 0;
@@ -156,21 +179,73 @@ void TCardLot::PlanRowSets() {
   }
 }
 
-inline std::uint32_t TCardLot::ViableRows(const TCardArray& rest) const {
+// The rows with candidates in Rest, and in EverRows those that can have candidates in Rest or in
+// any part of it.
+inline std::uint32_t TCardLot::ViableRows(const TCardArray& rest, std::uint32_t& everRows) const {
   const int largest = rest.CountAt(1) < kMaxCount ? rest.CountAt(1) : kMaxCount;
-  const std::uint32_t rows = RowsByTotal[rest.Total()] & RowsByLargest[largest];
-  if (rest.Total() < kShortestRun) return rows;  // no run row fits
-  std::uint32_t heldAtLeast[4];  // values a run may use (three to ace), held 1, 2, 3 times or more
-  for (int n = 1; n <= 3; ++n)
-    heldAtLeast[n] = rest.ValuesHeldAtLeast(n) & kRunValues;
-  return rows & RowsByRun[1][LongestRun(heldAtLeast[1])] & RowsByRun[2][LongestRun(heldAtLeast[2])] &
-         RowsByRun[3][LongestRun(heldAtLeast[3])];
+  std::uint32_t rows = RowsByTotal[rest.Total()];
+  if (rest.Total() >= kShortestRun) {  // otherwise no run row fits
+    std::uint32_t heldAtLeast[4];  // values a run may use (three to ace), held 1, 2, 3 times or more
+    for (int n = 1; n <= 3; ++n)
+      heldAtLeast[n] = rest.ValuesHeldAtLeast(n) & kRunValues;
+    rows &= RowsByRun[1][LongestRun(heldAtLeast[1])] & RowsByRun[2][LongestRun(heldAtLeast[2])] &
+            RowsByRun[3][LongestRun(heldAtLeast[3])];
+  }
+  everRows = rows & RowsByLargestOfParts[largest];
+  return rows & RowsByLargest[largest];
 }
 
+inline int TCardLot::RestBound(const TCardArray& rest, std::uint32_t everRows) const {
+  if (everRows == 0) return kNoFloor;  // no lot at all
+  // Rows stand by descending card count, so the first holds the largest plays.
+  return Plans[__builtin_ctz(everRows)].Fill[rest.Total()];
+}
+
+// Some play holds the lowest value of Rest, so the fewest plays are one of those plays and the
+// fewest plays of what it leaves. None can be fewer than the largest play that fits allows.
+int TCardLot::FewestPlays(const TCardArray& rest, int startRow) const {
+  if (rest.Total() == 0) return 0;
+  const std::uint64_t cards = rest.PackedCounts();
+  if (const TFewestPlays& kept = FewestSlot(cards, startRow); kept.Cards == cards && kept.StartRow == startRow)
+    return kept.Plays;
+  std::uint32_t everRows = 0;
+  const std::uint32_t from = ~0u << startRow;
+  const std::uint32_t rows = ViableRows(rest, everRows) & from;
+  const int largest = Plans[__builtin_ctz(everRows & from)].CardCount;
+  const int atLeast = (rest.Total() + largest - 1) / largest;
+  const int lowest = __builtin_ctz(rest.ValuesHeldAtLeast(1));
+  int fewest = rest.Total();  // single cards always fit
+  for (std::uint32_t left = rows; left != 0 && fewest > atLeast; left &= left - 1) {
+    const TRowPlan& plan = Plans[__builtin_ctz(left)];
+    TCardArray play;
+    for (int cursor = 1; fewest > atLeast && FindForRow(plan, rest, cursor, play); ++cursor) {
+      if (play.CountOf(lowest) == 0) continue;
+      TCardArray next = rest;
+      next.Subtract(play);
+      fewest = std::min(fewest, 1 + FewestPlays(next, startRow));
+    }
+  }
+  TFewestPlays& slot = FewestSlot(cards, startRow);
+  slot = {cards, static_cast<std::int8_t>(startRow), static_cast<std::int8_t>(fewest)};
+  return fewest;
+}
+
+// Step 1. Nothing below this level can matter: every lot of it falls below the floor (the bound is
+//         a true upper bound of the worth below), or a best-only search has reached its goal. Leaving the level out changes nothing else, as
+//         the candidates' skip compares candidates of one level only.
+// Step 2. Single cards only.
+// Step 3. Each row with candidates, unless the bound refuses it at once.
 void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
   // Every play holds a card, so a lot of more cards than a hand holds would not fit a stored lot.
   if (LotPath.Count() + rest.Total() > kMaxHandCards || startRow > kWalkedRows) return;
-  const std::uint32_t rows = ViableRows(rest) & (~0u << std::max(startRow, 1));
+  const std::uint32_t from = ~0u << std::max(startRow, 1);
+  std::uint32_t everRows = 0;
+  const std::uint32_t rows = ViableRows(rest, everRows) & from;
+  const int floor = FloorNow();
+  if (Done() || Worth + RestBound(rest, everRows & from) < floor) return;
+  if (BestOnly && Goal == kNoGoal && rest.Total() <= kFewestPlaysCards &&
+      Worth + 2 * (rest.Total() - FewestPlays(rest, std::max(startRow, 1))) < floor)
+    return;
   if (!LotPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow) return SearchSingles(rest);
   TPrevious prev;  // persists across the rows of this level
   for (std::uint32_t left = rows; left != 0; left &= left - 1) {
@@ -178,6 +253,7 @@ void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
     // A row the bound refuses before its first candidate is not walked (SearchRow, step 3).
     if (Plans[row].Reach[rest.Total()] + Worth <= Best - kPruneMargin) continue;
     SearchRow(row, rest, prev);
+    if (Done()) return;
   }
 }
 
@@ -192,8 +268,7 @@ void TCardLot::SearchSingles(const TCardArray& rest) {
     LotPath.NextSlot().SetGroup(rest.ValueAt(i), 1);
     LotPath.PushSlot(plan.PatternRow);
   }
-  if (OnFound && Worth > Best) Best = Worth;
-  Report();
+  Complete();
   for (int i = 1; i <= rest.ValueCount(); ++i)
     LotPath.Pop();
 }
@@ -235,11 +310,11 @@ void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {
       }
       SearchRest(row, next);
     } else {
-      if (OnFound && Worth > Best) Best = Worth;
-      Report();
+      Complete();
     }
     prev = {plan.Pattern, top};
     Pop();
+    if (Done()) return;
   }
 }
 

@@ -15,10 +15,8 @@ constexpr int kMixedModes = -1;
 
 }  // namespace
 
-TCardLotList::TCardLotList() : Pool(std::make_unique<std::array<TEntry, kCapacity>>()) {
+TCardLotList::TCardLotList() {
   std::iota(Rank.begin(), Rank.end(), 0);
-  for (TEntry& entry : *Pool)
-    entry.Lot.CardTypes = &Types;
 }
 
 const TCardTypeDef& TCardLotList::DefOfRow(int row) const {
@@ -85,7 +83,7 @@ bool TCardLotList::Insert(const TCardArrayList& lot) {
 }
 
 TCardLotList::TEntry& TCardLotList::Settled(int i) const {
-  TEntry& entry = (*Pool)[Rank[i - 1]];
+  TEntry& entry = Pool[Rank[i - 1]];
   if (!entry.Ordered) {
     TCardArrayList::TPlayKeys keys;
     const int from = entry.From < 1 ? 1 : entry.From;
@@ -138,11 +136,18 @@ TCardLotList::TEntry& TCardLotList::Open(int pos) {
   // A full list reuses the entry that drops out; otherwise the first free one.
   const int last = LotCount < kCapacity ? LotCount : kCapacity - 1;
   const int slot = Rank[last];
+  // The ranks below the most entries the list ever held hold the pool's entries, and the ranks from
+  // there on the indices after them in order, so a slot past the pool is the next entry to make.
+  assert(slot <= static_cast<int>(Pool.size()));
+  if (slot == static_cast<int>(Pool.size())) {
+    if (Pool.empty()) Pool.reserve(kCapacity);
+    Pool.emplace_back().Lot.CardTypes = &Types;
+  }
   for (int i = last; i >= pos; --i)
     Rank[i] = Rank[i - 1];
   Rank[pos - 1] = slot;
   if (LotCount < kCapacity) ++LotCount;
-  return (*Pool)[slot];
+  return Pool[slot];
 }
 
 }  // namespace landlord

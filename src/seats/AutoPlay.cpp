@@ -117,7 +117,7 @@ bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
   PartnerCode = SeatSide == sdUp ? UpCode : SeatSide == sdDown ? DownCode : TPatternCode();
   // Step 4. Lots that already hold the lead's ranking of this very hand are kept for step 6.3.
   TCardLotList& lots = Seat.Lots;
-  Seat.LotMaker.OnFound = [&lots](TCardLot&, const TLotPath& path, int) { lots.AddPath(path); };
+  Seat.LotMaker.OnFound = [&lots](TCardLot& sender, const TLotPath& path, int) { lots.Collect(sender, path); };
   LotsRanked = Leading() && Seat.RankedHand.Total() > 0 && Seat.RankedHand.SameCards(Hand());
   Seat.RankedHand.Clear();
   if (!LotsRanked) lots.Clear();

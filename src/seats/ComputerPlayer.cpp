@@ -97,13 +97,10 @@ int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
   return chosen;
 }
 
-// The whole hand led would rate as the best of its lots, 1 plus the highest worth any of them reaches;
-// the search keeps that worth itself while a handler is bound, so the lots are neither kept nor
-// ranked, which would cost a good part of the search again.
+// The whole hand led would rate as the best of its lots; only whether that rating passes the answer's
+// by the margin is asked, so the search stops as soon as one lot does.
 bool TComputerPlayer::SpoilsHand(const TCardArrayList& lot) {
-  Seat.SpareLotMaker.OnFound = [](TCardLot&, const TLotPath&, int) {};
-  Seat.SpareLotMaker.Decompose(Hand());
-  return Hand().Total() > 0 && 1 + Seat.SpareLotMaker.BestWorth() > lot.Rating() + kSpoilMargin;
+  return Seat.SpareLotMaker.ReachesRating(Hand(), lot.Rating() + kSpoilMargin + 1);
 }
 
 int TComputerPlayer::CountBombs(const TCardArrayList& lot) {

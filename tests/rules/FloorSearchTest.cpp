@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The searches that leave out what cannot matter must answer exactly as the full searches: a list
+// filled through Collect holds the same entries in the same order as one filled with every lot, and
+// the best-only searches give the rating at the top of that list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "RulesTestUtil.h"
+#include "rules/LotList.h"
+
+namespace landlord {
+namespace {
+
+using test::Cards;
+
+constexpr int kRandomHands = 300;
+
+// Random hands of 8..20 cards from one deck (fixed seed), then hands the searches find hardest.
+std::vector<TCardArray> Hands() {
+  std::vector<TCardArray> hands;
+  std::mt19937 random(7);
+  std::vector<int> deck;
+  for (int value = kLowestValue; value <= kTwoValue; ++value)
+    deck.insert(deck.end(), 4, value);
+  deck.push_back(kSmallJoker);
+  deck.push_back(kBigJoker);
+  for (int i = 0; i < kRandomHands; ++i) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    const int size = 8 + static_cast<int>(random() % 13);
+    TCardArray hand;
+    for (int k = 0; k < size; ++k)
+      hand.AddCard(deck[k]);
+    hands.push_back(hand);
+  }
+  for (const char* hand : {"34666778889TQQQKA222", "3444566678889JQKKKA2", "333467899JQQQKA222BR",
+                           "33334444555566667777", "3344556677889TJQKA2", "BR", "2222BR", "345678"})
+    hands.push_back(Cards(hand));
+  return hands;
+}
+
+// "<rating> <tail> <head> <plays>" for every entry.
+std::vector<std::string> Entries(const TCardLotList& list) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= list.Count(); ++i) {
+    lines.push_back(std::to_string(list.Items(i).Rating()) + " " + std::to_string(list.TailScores(i)) + " " +
+                    std::to_string(list.HeadScores(i)) + " " + test::LotText(list.Items(i)));
+  }
+  return lines;
+}
+
+struct TRun {
+  std::vector<std::string> Entries;
+  bool Found = false;
+};
+
+TRun Ranked(const TCardArray& hand, const TCardArray* target, bool collect) {
+  TCardLot lot;
+  TCardLotList list;
+  list.Mode = target == nullptr ? 1 : 2;
+  lot.OnFound = [&](TCardLot& sender, const TLotPath& path, int) {
+    if (collect) {
+      list.Collect(sender, path);
+    } else {
+      list.AddPath(path);
+    }
+  };
+  if (target == nullptr) {
+    lot.Decompose(hand);
+  } else {
+    lot.SearchBeating(hand, *target);
+  }
+  return {Entries(list), lot.Found};
+}
+
+TEST(FloorSearchTest, CollectRanksTheSameEntriesAsEveryLot) {
+  const std::vector<TCardArray> targets = {Cards("3"), Cards("TT"), Cards("555"), Cards("34567"), Cards("9999")};
+  int full = 0;
+  int index = 0;
+  for (const TCardArray& hand : Hands()) {
+    const TRun every = Ranked(hand, nullptr, false);
+    EXPECT_EQ(Ranked(hand, nullptr, true).Entries, every.Entries) << test::Text(hand);
+    if (every.Entries.size() == TCardLotList::kCapacity) ++full;
+    const TCardArray& target = targets[index++ % targets.size()];
+    const TRun answers = Ranked(hand, &target, false);
+    const TRun collected = Ranked(hand, &target, true);
+    EXPECT_EQ(collected.Entries, answers.Entries) << test::Text(hand) << " vs " << test::Text(target);
+    EXPECT_EQ(collected.Found, answers.Found) << test::Text(hand) << " vs " << test::Text(target);
+  }
+  EXPECT_GT(full, 20);  // the floor only rises once a list is full
+}
+
+TEST(FloorSearchTest, BestRatingIsTheTopOfTheRankedList) {
+  std::vector<TCardArray> hands = Hands();
+  hands.push_back(TCardArray());
+  hands.push_back(Cards("33334444555566667777B"));  // more cards than a hand: no lot
+  TCardLot lot;
+  TCardLot quiet;  // the best worth of a search with a handler that keeps nothing
+  quiet.OnFound = [](TCardLot&, const TLotPath&, int) {};
+  for (const TCardArray& hand : hands) {
+    const TRun every = Ranked(hand, nullptr, false);
+    const int top = every.Entries.empty() ? 0 : std::stoi(every.Entries.front());
+    EXPECT_EQ(lot.BestRating(hand), top) << test::Text(hand);
+    quiet.Decompose(hand);
+    if (top > 0) {
+      EXPECT_EQ(1 + quiet.BestWorth(), top) << test::Text(hand);
+    }
+    for (int rating = top - 3; rating <= top + 2; ++rating)
+      EXPECT_EQ(lot.ReachesRating(hand, rating), top > 0 && top >= rating) << test::Text(hand) << " " << rating;
+  }
+}
+
+}  // namespace
+}  // namespace landlord
