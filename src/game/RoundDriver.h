@@ -136,6 +136,7 @@ class TRoundDriver {
   void GiveUp();
   void Reveal(int seat);
   int RateHand(TMulCard& seat, const TCardArray& hand);
+  void RankLead(TMulCard& seat, const TCardArray& hand);
   void SetButton1(bool visible, bool enabled, std::string caption);
   void HideButton1();
   void SetBidButtons(bool visible);

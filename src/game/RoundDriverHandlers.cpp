@@ -49,20 +49,22 @@ int TRoundDriver::KeptCardRating(int seat) {
 // The rating of the best decomposition of a whole hand (the fewer plays, the higher). The lots are
 // ranked into the seat's own Lots, as its lead would rank them: the seat that becomes the landlord
 // leads with exactly these cards and takes them from there instead of searching them again.
-int TRoundDriver::RateHand(TMulCard& seat, const TCardArray& hand) {
+int TRoundDriver::RateHand(TMulCard&, const TCardArray& hand) {
+  return LotMaker.BestRating(hand);
+}
+
+void TRoundDriver::RankLead(TMulCard& seat, const TCardArray& hand) {
   RatedLots = &seat.Lots;
   RatedLots->Clear();
   RatedLots->Mode = 1;
   LotMaker.Decompose(hand);
-  const int rating = RatedLots->Count() > 0 ? RatedLots->Items(1).Rating() : 0;
   seat.RankedHand.Assign(hand);
   LotMaker.Reset();
   RatedLots = nullptr;
-  return rating;
 }
 
-void TRoundDriver::MakeOneLot(TCardLot&, const TLotPath& path, int) {
-  if (RatedLots != nullptr) RatedLots->AddPath(path);
+void TRoundDriver::MakeOneLot(TCardLot& sender, const TLotPath& path, int) {
+  if (RatedLots != nullptr) RatedLots->Collect(sender, path);
 }
 
 // The kept cards are shown one by one, then go to the landlord, who leads the first trick.
@@ -73,6 +75,7 @@ Task<> TRoundDriver::SetLandPower(int seat) {
   for (int i = 1; i <= kKeptCardCount; ++i) {
     if (GameTable.Kept(i).Count() > 0) co_await landlord.AddCard(*GameTable.Kept(i).GetCard(1));
   }
+  RankLead(landlord, landlord.CardArray());
   for (int s = 1; s <= kSeatCount; ++s) {
     GameTable.Hand(s).Overlord = s == seat;
     RoundScreen.ShowLandlordBadge(s, s == seat);
