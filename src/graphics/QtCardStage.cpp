@@ -2,23 +2,13 @@
 #include "graphics/QtCardStage.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <utility>
 
 namespace landlord {
 
-TQtCardStage::TQtCardStage(QGraphicsScene& scene) : Scene(scene) {
-  StepTimer.setSingleShot(true);
-  StepTimer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&StepTimer, &QTimer::timeout, [this] { StepDue(); });
-}
+TQtCardStage::TQtCardStage(QGraphicsScene& scene) : Scene(scene) {}
 
-// A slide still suspended here belongs to a game that is being destroyed with its owner: it is not
-// resumed.
 TQtCardStage::~TQtCardStage() {
   IsStopped = true;
-  StepTimer.stop();
-  Pending = {};
   ForgetAll();
 }
 
@@ -31,30 +21,12 @@ bool TQtCardStage::SlideStep(TCard& card, std::coroutine_handle<> next) {
   sprite.Sync();
   if (OnStepShown) OnStepShown(sprite);
   if (!MayWait()) return false;
-  Pending = next;
-  Due = false;
-  StepTimer.start(Interval);
+  Slide.Suspend(next, Interval);
   return true;
 }
 
-void TQtCardStage::StepDue() {
-  Due = true;
-  if (Holds == 0) ResumeSlide();
-}
-
-void TQtCardStage::ResumeSlide() {
-  StepTimer.stop();
-  Due = false;
-  if (std::coroutine_handle<> slide = std::exchange(Pending, {})) slide.resume();
-}
-
 void TQtCardStage::Hurry() {
-  ResumeSlide();
-}
-
-void TQtCardStage::Hold(bool hold) {
-  Holds = std::max(0, Holds + (hold ? 1 : -1));
-  if (Holds == 0 && Due) ResumeSlide();
+  Slide.ResumeNow();
 }
 
 TCardSprite& TQtCardStage::Sprite(TCard& card) {
@@ -88,7 +60,7 @@ void TQtCardStage::ForgetAll() {
 
 void TQtCardStage::Stop() {
   IsStopped = true;
-  ResumeSlide();
+  Slide.ResumeNow();
 }
 
 bool TQtCardStage::MayWait() const {

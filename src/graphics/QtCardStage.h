@@ -11,13 +11,13 @@
 
 #include <QGraphicsScene>
 #include <QPointer>
-#include <QTimer>
 #include <chrono>
 #include <coroutine>
 #include <functional>
 #include <unordered_map>
 
 #include "graphics/CardSprite.h"
+#include "graphics/TimedResume.h"
 #include "rules/CardStage.h"
 
 namespace landlord {
@@ -55,23 +55,18 @@ class TQtCardStage final : public TCardStage {
   void Stop();
   bool Stopped() const { return IsStopped; }
   // Holds the slides at their next step until the hold ends (nested holds count).
-  void Hold(bool hold);
-  bool Waiting() const { return static_cast<bool>(Pending); }
+  void Hold(bool hold) { Slide.Hold(hold); }
+  bool Waiting() const { return Slide.Waiting(); }
 
  private:
   bool MayWait() const;
-  void StepDue();
-  void ResumeSlide();
 
   QGraphicsScene& Scene;
   std::unordered_map<const TCard*, QPointer<TCardSprite>> Sprites;
   std::function<bool()> ShouldHurry;
   std::chrono::milliseconds Interval = kSlideStepInterval;
   bool IsStopped = false;
-  int Holds = 0;
-  bool Due = false;
-  QTimer StepTimer;
-  std::coroutine_handle<> Pending;  // the slide waiting for its next step
+  TimedResume Slide;  // the slide waiting for its next step
 };
 
 }  // namespace landlord

@@ -27,8 +27,6 @@ void Reflect(TJetButton* button, const TButtonState& state) {
 }  // namespace
 
 TQtRoundScreen::TQtRoundScreen(TForm1& form) : Form(form) {
-  PauseTimer.setSingleShot(true);
-  QObject::connect(&PauseTimer, &QTimer::timeout, [this] { PauseOver(); });
   AnswerTimer.setSingleShot(true);
   AnswerTimer.setInterval(0);
   QObject::connect(&AnswerTimer, &QTimer::timeout, [this] { ResumeAnswered(); });
@@ -37,8 +35,6 @@ TQtRoundScreen::TQtRoundScreen(TForm1& form) : Form(form) {
 // A game still paused here is being destroyed with the window: it is not resumed.
 TQtRoundScreen::~TQtRoundScreen() {
   Halted = true;
-  PauseTimer.stop();
-  PausedGame = {};
   AnswerTimer.stop();
   AnsweredGame = {};
 }
@@ -82,25 +78,12 @@ bool TQtRoundScreen::Pause(TPause pause, std::coroutine_handle<> next) {
   Notify(TScreenMoment::Pause);
   const int length = PauseLength(pause);
   if (Halted || Form.Driver().Abandoning() || length <= 0) return false;
-  PausedGame = next;
-  Over = false;
-  PauseTimer.start(length);
+  PausedGame.Suspend(next, std::chrono::milliseconds(length));
   return true;
 }
 
-void TQtRoundScreen::PauseOver() {
-  Over = true;
-  if (Holds == 0) ResumeGame();
-}
-
-void TQtRoundScreen::ResumeGame() {
-  PauseTimer.stop();
-  Over = false;
-  if (std::coroutine_handle<> game = std::exchange(PausedGame, {})) game.resume();
-}
-
 void TQtRoundScreen::Hurry() {
-  ResumeGame();
+  PausedGame.ResumeNow();
   ResumeAnswered();
 }
 
@@ -113,11 +96,6 @@ void TQtRoundScreen::ResumeSoon(std::coroutine_handle<> game) {
 void TQtRoundScreen::ResumeAnswered() {
   AnswerTimer.stop();
   if (std::coroutine_handle<> game = std::exchange(AnsweredGame, {})) game.resume();
-}
-
-void TQtRoundScreen::Hold(bool hold) {
-  Holds = std::max(0, Holds + (hold ? 1 : -1));
-  if (Holds == 0 && Over) ResumeGame();
 }
 
 // Without a score table window the game deals again, as "继续玩" would.

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "game/RoundScreen.h"
+#include "graphics/TimedResume.h"
 
 namespace landlord {
 
@@ -66,10 +67,10 @@ class TQtRoundScreen final : public TRoundScreen {
   void Stop();
   bool Stopped() const { return Halted; }
   // Holds a pause that is over until the hold ends (nested holds count).
-  void Hold(bool hold);
-  bool Pausing() const { return static_cast<bool>(PausedGame); }
+  void Hold(bool hold) { PausedGame.Hold(hold); }
+  bool Pausing() const { return PausedGame.Waiting(); }
   // The length of the pause under way in milliseconds; 0 when none is.
-  int PauseUnderWay() const { return Pausing() ? PauseTimer.interval() : 0; }
+  int PauseUnderWay() const { return static_cast<int>(PausedGame.WaitUnderWay().count()); }
 
   // Told of every moment, with the seat concerned (0 when none); a pause is told before it begins.
   // Tests drive the game from here.
@@ -77,18 +78,13 @@ class TQtRoundScreen final : public TRoundScreen {
 
  private:
   void Notify(TScreenMoment moment, int seat = 0);
-  void PauseOver();
-  void ResumeGame();
   void ResumeAnswered();
 
   TForm1& Form;
   int ShortPause = kShortPauseMs;
   int LongPause = kLongPauseMs;
   bool Halted = false;
-  int Holds = 0;
-  bool Over = false;
-  QTimer PauseTimer;
-  std::coroutine_handle<> PausedGame;
+  TimedResume PausedGame;
   QTimer AnswerTimer;  // resumes an answered game from the event loop
   std::coroutine_handle<> AnsweredGame;
 };
