@@ -11,8 +11,8 @@ namespace {
 
 // At most this many candidates are weighed, and the plays of this many of the best splits offered
 // when leading.
-constexpr int kMaxCandidates = 12;
-constexpr int kLeadLots = 12;
+constexpr int kMaxCandidates = 8;
+constexpr int kLeadLots = 6;
 // A playout that has not ended after this many turns is counted as lost (it cannot happen: every
 // third turn at the latest someone plays a card).
 constexpr int kMaxPlayoutTurns = 200;

@@ -33,7 +33,8 @@ bool ReadSeat(std::string_view field, const char* what, int& seat, std::string& 
 // The hands and the table play together hold no more of a value than the deck has.
 std::string OverDeck(const TDecidePosition& position) {
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
-    int held = position.TablePlay.CountOf(value);
+    // With the played cards given, the table play is among its owner's.
+    int held = position.Seen ? 0 : position.TablePlay.CountOf(value);
     for (int seat = 1; seat <= kSeatCount; ++seat)
       held += position.Hands[seat].CountOf(value) + position.Played[seat].CountOf(value);
     if (held > DeckCount(value))

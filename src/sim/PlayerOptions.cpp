@@ -30,15 +30,14 @@ std::array<PlayerKind, 4> ReadPlayerList(const std::string& option, std::string_
   std::array<PlayerKind, 4> kinds{};
   int seat = 1;
   std::size_t start = 0;
-  while (seat <= 3) {
+  bool more = true;
+  while (more && seat <= 3) {
     const std::size_t comma = text.find(',', start);
-    const std::string_view name = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-    kinds[seat++] = ReadPlayerKind(option, name);
-    if (comma == std::string_view::npos) break;
+    more = comma != std::string_view::npos;
+    kinds[seat++] = ReadPlayerKind(option, text.substr(start, more ? comma - start : text.npos));
     start = comma + 1;
   }
-  if (seat != 4 || text.find(',', start) != std::string_view::npos)
-    throw TUsageError(option + " needs three kinds, one per seat: A,B,C");
+  if (seat != 4 || more) throw TUsageError(option + " needs three kinds, one per seat: A,B,C");
   return kinds;
 }
 
