@@ -31,7 +31,8 @@ struct Position {
 // Moves every seat with the fair player and keeps the position before each turn.
 class RecordingPlayer final : public SeatPlayer {
  public:
-  RecordingPlayer(const TRoundDriver& driver, std::vector<Position>& positions) : Driver(driver), Positions(positions) {}
+  RecordingPlayer(const TRoundDriver& driver, std::vector<Position>& positions)
+      : Driver(driver), Positions(positions) {}
   TTurnChoice Choose(const SeatView& view) override {
     Position position;
     position.View = view;
@@ -118,7 +119,8 @@ BENCHMARK(BM_ClassicDecision)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FairDecision(benchmark::State& state) {
   FairPlayer fair;
-  TimeDecisions(state, [&fair](const Position& position) { benchmark::DoNotOptimize(fair.Choose(position.View)); });
+  TimeDecisions(state,
+                [&fair](const Position& position) { benchmark::DoNotOptimize(fair.Choose(position.View)); });
 }
 BENCHMARK(BM_FairDecision)->Unit(benchmark::kMicrosecond);
 
@@ -130,7 +132,8 @@ void BM_ExpertDecision(benchmark::State& state) {
     benchmark::DoNotOptimize(expert.Choose(position.View));
     playouts += expert.PlayoutsMade();
   });
-  state.counters["playouts_per_s"] = benchmark::Counter(static_cast<double>(playouts), benchmark::Counter::kIsRate);
+  state.counters["playouts_per_s"] =
+      benchmark::Counter(static_cast<double>(playouts), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ExpertDecision)
     ->Arg(25)

@@ -123,8 +123,8 @@ std::vector<TTurnChoice> ExpertPlayer::Candidates(const SeatView& view) {
   return candidates;
 }
 
-bool ExpertPlayer::PlayOut(const SeatView& view, const std::array<TCardArray, 4>& hands, const TTurnChoice& choice,
-                           int& points) {
+bool ExpertPlayer::PlayOut(const SeatView& view, const std::array<TCardArray, 4>& hands,
+                           const TTurnChoice& choice, int& points) {
   OpenRound round;
   round.Landlord = view.Landlord;
   round.Hands = hands;
@@ -193,7 +193,8 @@ TTurnChoice ExpertPlayer::Choose(const SeatView& view) {
       }
     }
     // Keep the better half; a stable sort keeps the fair choice ahead of its equals.
-    std::stable_sort(alive.begin(), alive.end(), [&](int a, int b) { return Better(tallies[a], tallies[b]); });
+    std::stable_sort(alive.begin(), alive.end(),
+                     [&](int a, int b) { return Better(tallies[a], tallies[b]); });
     const std::size_t keep = Playouts >= Budget ? 1 : (alive.size() + 1) / 2;
     alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(keep), alive.end());
   }

@@ -49,7 +49,8 @@ bool SampleDeal(const SeatView& view, SampleSource& random, std::array<TCardArra
 
 class ExpertPlayer final : public SeatPlayer {
  public:
-  explicit ExpertPlayer(int budget = kDefaultExpertBudget, std::uint64_t seed = 0) : Budget(budget), Seed(seed) {}
+  explicit ExpertPlayer(int budget = kDefaultExpertBudget, std::uint64_t seed = 0)
+      : Budget(budget), Seed(seed) {}
 
   TTurnChoice Choose(const SeatView& view) override;
   // The plays the search weighs in a view, the fair player's choice first.

@@ -27,7 +27,8 @@ std::string_view PlayerKindName(PlayerKind kind) {
   return "classic";
 }
 
-FairReads::FairReads(const SeatView& view, TCardLot& maker) : View(view), Maker(maker), Unseen(view.Unseen()) {
+FairReads::FairReads(const SeatView& view, TCardLot& maker)
+    : View(view), Maker(maker), Unseen(view.Unseen()) {
   for (int seat = 1; seat <= 3; ++seat) {
     if (seat == view.Seat) continue;
     Known[seat] = view.KnownOf(seat);

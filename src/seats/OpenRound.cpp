@@ -87,7 +87,8 @@ TTurnChoice OpenRound::ClassicChoice(PlayerScratch& scratch) const {
 
 int RoundPoints(int seat, int winner, int landlord, int multiple, bool onlyLandPlayed) {
   const bool landlordWon = winner == landlord;
-  const int factor = seat == landlord ? (landlordWon ? kLandlordShare : -kLandlordShare) : (landlordWon ? -1 : 1);
+  const int factor =
+      seat == landlord ? (landlordWon ? kLandlordShare : -kLandlordShare) : (landlordWon ? -1 : 1);
   return factor * kBasePoints * multiple * (onlyLandPlayed ? 2 : 1);
 }
 

@@ -21,7 +21,9 @@ int ClassicReads::DownSeat() const {
 }
 
 const TMulCard& ClassicReads::Neighbour(int seat) const {
-  return seat == Seat.UpMulCard->SerialNo ? *Seat.UpMulCard : seat == Seat.DownMulCard->SerialNo ? *Seat.DownMulCard : Seat;
+  return seat == Seat.UpMulCard->SerialNo     ? *Seat.UpMulCard
+         : seat == Seat.DownMulCard->SerialNo ? *Seat.DownMulCard
+                                              : Seat;
 }
 
 bool ClassicReads::IsLandlord(int seat) const {
@@ -68,8 +70,8 @@ bool ClassicReads::OutsideHasBomb() const {
   return Seat.FullCard->OutsideHasBomb(Seat.CardArray());
 }
 
-OpenTableReads::OpenTableReads(int seat, int landlord, int owner, const std::array<const TCardArray*, 4>& hands,
-                               TCardLot& maker)
+OpenTableReads::OpenTableReads(int seat, int landlord, int owner,
+                               const std::array<const TCardArray*, 4>& hands, TCardLot& maker)
     : Seat(seat), Landlord(landlord), TableOwner(owner), Hands(hands), Maker(maker) {}
 
 int OpenTableReads::UpSeat() const {

@@ -106,7 +106,8 @@ TArenaDeal PlayDeal(const TArenaOptions& options, int deal, TArenaResult& times)
   const OpenRound dealt = DealAndBid(options.Seed, deal);
   TArenaDeal result;
   result.Landlord = dealt.Landlord;
-  const std::uint64_t seed = (static_cast<std::uint64_t>(options.Seed) << 24) ^ static_cast<std::uint64_t>(deal);
+  const std::uint64_t seed =
+      (static_cast<std::uint64_t>(options.Seed) << 24) ^ static_cast<std::uint64_t>(deal);
   for (int game = 0; game < 2; ++game) {
     const bool aLandlord = game == 0;
     int winner = 0;
@@ -156,8 +157,8 @@ TArenaOptions ParseArenaOptions(std::span<const std::string> args) {
   bool haveSeed = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
-    if (option != "--a" && option != "--b" && option != "--deals" && option != "--seed" && option != "--budget" &&
-        option != "--jobs")
+    if (option != "--a" && option != "--b" && option != "--deals" && option != "--seed" &&
+        option != "--budget" && option != "--jobs")
       throw TUsageError("arena: unknown option '" + option + "'");
     if (i + 1 >= args.size()) throw TUsageError(option + " needs a value");
     const std::string& value = args[++i];
@@ -179,7 +180,8 @@ TArenaOptions ParseArenaOptions(std::span<const std::string> args) {
       options.Jobs = ReadNumber<int>(option, value, 1);
     }
   }
-  if (!haveA || !haveB || !haveDeals || !haveSeed) throw TUsageError("arena needs --a, --b, --deals and --seed");
+  if (!haveA || !haveB || !haveDeals || !haveSeed)
+    throw TUsageError("arena needs --a, --b, --deals and --seed");
   return options;
 }
 
@@ -190,7 +192,8 @@ TArenaResult PlayArena(const TArenaOptions& options) {
   std::vector<TArenaResult> times(static_cast<std::size_t>(jobs));
   const auto work = [&](int job) {
     for (int deal = job; deal < options.Deals; deal += jobs)
-      result.Deals[static_cast<std::size_t>(deal)] = PlayDeal(options, deal, times[static_cast<std::size_t>(job)]);
+      result.Deals[static_cast<std::size_t>(deal)] =
+          PlayDeal(options, deal, times[static_cast<std::size_t>(job)]);
   };
   if (jobs == 1) {
     work(0);
@@ -203,23 +206,24 @@ TArenaResult PlayArena(const TArenaOptions& options) {
   }
   for (const TArenaResult& part : times) {
     for (int kind = 0; kind < 3; ++kind)
-      result.Millis[kind].insert(result.Millis[kind].end(), part.Millis[kind].begin(), part.Millis[kind].end());
+      result.Millis[kind].insert(result.Millis[kind].end(), part.Millis[kind].begin(),
+                                 part.Millis[kind].end());
   }
   Summarize(result);
   return result;
 }
 
 std::string ArenaDealLine(int deal, const TArenaDeal& result) {
-  return "deal " + std::to_string(deal + 1) + " landlord " + std::to_string(result.Landlord) + " a_landlord " +
-         (result.AWon[0] ? "won " : "lost ") + std::to_string(result.APoints[0]) + " a_farmers " +
-         (result.AWon[1] ? "won " : "lost ") + std::to_string(result.APoints[1]);
+  return "deal " + std::to_string(deal + 1) + " landlord " + std::to_string(result.Landlord) +
+         " a_landlord " + (result.AWon[0] ? "won " : "lost ") + std::to_string(result.APoints[0]) +
+         " a_farmers " + (result.AWon[1] ? "won " : "lost ") + std::to_string(result.APoints[1]);
 }
 
 std::string ArenaSummaryLine(const TArenaOptions& options, const TArenaResult& result) {
   return "arena " + std::string(PlayerKindName(options.A)) + " vs " + std::string(PlayerKindName(options.B)) +
-         " deals " + std::to_string(options.Deals) + " games " + std::to_string(2 * options.Deals) + " a_wins " +
-         std::to_string(result.AWins) + " a_win_rate " + Fixed(result.WinRate) + " ci95 " + Fixed(result.Low) + " " +
-         Fixed(result.High) + " a_points " + std::to_string(result.APoints);
+         " deals " + std::to_string(options.Deals) + " games " + std::to_string(2 * options.Deals) +
+         " a_wins " + std::to_string(result.AWins) + " a_win_rate " + Fixed(result.WinRate) + " ci95 " +
+         Fixed(result.Low) + " " + Fixed(result.High) + " a_points " + std::to_string(result.APoints);
 }
 
 int RunArena(std::istream&, std::ostream& out, std::span<const std::string> args) {

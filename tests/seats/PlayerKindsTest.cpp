@@ -25,7 +25,8 @@ TCardArray Cards(std::string_view text) {
 // Seat 2, a farmer; seat 1 the landlord (moves just before it), seat 3 the partner. Unseen is what
 // lies in seats 1 and 3 together; the rest of the deck was played by seat 3, so the kept cards,
 // which must be among the unseen ones, are all still the landlord's.
-SeatView FarmerView(std::string_view hand, std::string_view unseen, int landlordCount, std::string_view kept = "-") {
+SeatView FarmerView(std::string_view hand, std::string_view unseen, int landlordCount,
+                    std::string_view kept = "-") {
   SeatView view;
   view.Seat = 2;
   view.Landlord = 1;
@@ -80,13 +81,13 @@ struct PatternCase {
 // Unseen 55 9 KK A, three cards each side, the landlord surely holding the kept KK.
 TEST(FairReadsTest, BeatingAndFormingFromTheCardsANeighbourMayHold) {
   const PatternCase cases[] = {
-      {"Q", false, false, false},     // K or A may be the landlord's; A may be the partner's
-      {"2", true, false, true},       // nothing unseen is above a two
-      {"66", false, false, true},     // KK is the landlord's, so the partner has at best 55
-      {"KK", true, false, true},      // no AA left
-      {"333", true, true, true},      // no triple can be formed
-      {"34567", true, true, true},    // five cards, more than either holds
-      {"3333", true, false, true},    // a bomb: never "lacked"; no higher bomb either
+      {"Q", false, false, false},   // K or A may be the landlord's; A may be the partner's
+      {"2", true, false, true},     // nothing unseen is above a two
+      {"66", false, false, true},   // KK is the landlord's, so the partner has at best 55
+      {"KK", true, false, true},    // no AA left
+      {"333", true, true, true},    // no triple can be formed
+      {"34567", true, true, true},  // five cards, more than either holds
+      {"3333", true, false, true},  // a bomb: never "lacked"; no higher bomb either
   };
   const SeatView view = FarmerView("JQ", "559KKA", 3, "KK");
   TCardLot maker;

@@ -59,7 +59,8 @@ TEST(PlayersTest, ViewsInARoundHoldWhatTheSeatMaySeeAndAgreeWithTheTable) {
   screen.SetDriver(driver);
   table.FullCard1.CreateCards();
   RandomSource().SetSeed(5);
-  ViewCheckingPlayer players[] = {ViewCheckingPlayer(table), ViewCheckingPlayer(table), ViewCheckingPlayer(table)};
+  ViewCheckingPlayer players[] = {ViewCheckingPlayer(table), ViewCheckingPlayer(table),
+                                  ViewCheckingPlayer(table)};
   for (int seat = 1; seat <= kSeatCount; ++seat)
     driver.SetSeatPlayer(seat, &players[seat - 1]);
   driver.SpeedButton1Click();
@@ -124,15 +125,19 @@ std::string ArenaOutput(std::vector<std::string> args) {
 TEST(PlayersTest, ArenaPlaysEachDealBothWaysAndIgnoresTheThreadCount) {
   // A kind against itself wins every deal once each way.
   const std::string mirror = ArenaOutput({"--a", "classic", "--b", "classic", "--deals", "4", "--seed", "2"});
-  EXPECT_THAT(mirror, HasSubstr("arena classic vs classic deals 4 games 8 a_wins 4 a_win_rate 0.5000 ci95 0.5000 "
-                                "0.5000 a_points 0\n"));
-  const std::vector<std::string> args = {"--a", "expert", "--b", "fair", "--deals", "3", "--seed", "9", "--budget", "6"};
+  EXPECT_THAT(mirror,
+              HasSubstr("arena classic vs classic deals 4 games 8 a_wins 4 a_win_rate 0.5000 ci95 0.5000 "
+                        "0.5000 a_points 0\n"));
+  const std::vector<std::string> args = {"--a", "expert", "--b", "fair",     "--deals",
+                                         "3",   "--seed", "9",   "--budget", "6"};
   std::vector<std::string> threaded = args;
   threaded.insert(threaded.end(), {"--jobs", "2"});
   EXPECT_EQ(ArenaOutput(args), ArenaOutput(threaded));
-  EXPECT_THROW(ParseArenaOptions(std::vector<std::string>{"--a", "fair", "--deals", "3", "--seed", "1"}), TUsageError);
-  EXPECT_THROW(ParseArenaOptions(std::vector<std::string>{"--a", "fair", "--b", "x", "--deals", "3", "--seed", "1"}),
+  EXPECT_THROW(ParseArenaOptions(std::vector<std::string>{"--a", "fair", "--deals", "3", "--seed", "1"}),
                TUsageError);
+  EXPECT_THROW(
+      ParseArenaOptions(std::vector<std::string>{"--a", "fair", "--b", "x", "--deals", "3", "--seed", "1"}),
+      TUsageError);
 }
 
 }  // namespace
