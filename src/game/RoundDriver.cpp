@@ -154,6 +154,10 @@ void TRoundDriver::SetUpRound() {
   }
   TablePlay.Clear();
   NewPlay.Clear();
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    PlayedBy[seat].Clear();
+    PassesBy[seat] = 0;
+  }
   RoundScreen.ShowNamePlates(true);
   GameTable.FullCard1.SetVisible(true);
   GameTable.FullCard1.Shuffle();
@@ -230,6 +234,12 @@ Task<> TRoundDriver::MakeTurn(int seat) {
     co_await ComputerMove(seat);
   }
   RoundScreen.TurnMade(*this, seat, NewPlay);
+  if (NewPlay.Total() > 0) {
+    for (int i = 1; i <= NewPlay.ValueCount(); ++i)
+      PlayedBy[seat].Add(NewPlay.ValueAt(i), NewPlay.CountAt(i));
+  } else {
+    ++PassesBy[seat];
+  }
   if (hand.Count() == 0) {
     LastWinner = seat;
     RoundOver = true;
@@ -276,7 +286,27 @@ Task<TTurnChoice> TRoundDriver::ComputerChoice(int seat) {
   TMulCard& hand = GameTable.Hand(seat);
   hand.CurSerialNo = TableOwner;
   hand.RunStatus = rsAutoWorking;
+  if (SeatPlayers[seat] != nullptr) co_return SeatPlayers[seat]->Choose(ViewOf(seat));
   co_return hand.AutoPlay(TablePlay);
+}
+
+SeatView TRoundDriver::ViewOf(int seat) const {
+  SeatView view;
+  view.Seat = seat;
+  view.Landlord = LandSeat;
+  view.Owner = TableOwner;
+  view.Hand.Assign(GameTable.Hand(seat).CardArray());
+  view.TablePlay.Assign(TablePlay);
+  for (int i = 1; i <= kKeptCardCount; ++i) {
+    const TMulCard& kept = GameTable.Kept(i);
+    if (kept.Count() > 0) view.Kept.AddCard(kept.GetCard(1)->Value());
+  }
+  for (int s = 1; s <= kSeatCount; ++s) {
+    view.Played[s].Assign(PlayedBy[s]);
+    view.Counts[s] = GameTable.Hand(s).Count();
+    view.Passes[s] = PassesBy[s];
+  }
+  return view;
 }
 
 // Every hand face up in order, the round scored, then the score table and its answer.

@@ -31,6 +31,8 @@
 #include "rules/CardStage.h"
 #include "rules/LotList.h"
 #include "rules/Task.h"
+#include "seats/SeatPlayer.h"
+#include "seats/SeatView.h"
 
 namespace landlord {
 
@@ -72,6 +74,13 @@ class TRoundDriver {
   void MulCard1Pass(TMulCard& sender);
   void MulCard2Pass(TMulCard& sender);
   void MakeOneLot(TCardLot& sender, const TLotPath& path, int worth);
+
+  // The player that moves a seat from its view instead of the classic player (null: the classic
+  // one). The driver does not own it; the headless screen asks it for seat 3 too.
+  void SetSeatPlayer(int seat, SeatPlayer* player) { SeatPlayers[seat] = player; }
+  SeatPlayer* SeatPlayerOf(int seat) const { return SeatPlayers[seat]; }
+  // What the seat may see of the round so far (the plays and passes are recorded turn by turn).
+  SeatView ViewOf(int seat) const;
 
   // Rating of a seat's hand with the three kept cards added, as the computers' bidding rates a hand.
   int KeptCardRating(int seat);
@@ -156,6 +165,10 @@ class TRoundDriver {
     bool Valid = false;
   };
   std::array<TRatedHand, kSeatCount + 1> RatedHands;
+  std::array<SeatPlayer*, kSeatCount + 1> SeatPlayers{};
+  // The round so far, for the seats' views: the cards each seat played and how often it passed.
+  std::array<TCardArray, kSeatCount + 1> PlayedBy;
+  std::array<int, kSeatCount + 1> PassesBy{};
   Task<> Game;
   std::coroutine_handle<> WaitingForHuman;  // the game, while it waits for an answer
   THumanAnswer Answered = THumanAnswer::None;

@@ -64,8 +64,8 @@ void TComputerPlayer::Decide(const TCardArray& tablePlay) {
   }
 }
 
-bool TComputerPlayer::Owns(const TMulCard* seat) const {
-  return seat != nullptr && seat->SerialNo == Seat.CurSerialNo;
+bool TComputerPlayer::Owns(int seat) const {
+  return seat != 0 && seat == Reads.Owner();
 }
 
 // The choice keeps a copy of the play: the lists it lives in belong to the seat's searches.
@@ -104,7 +104,7 @@ void TComputerPlayer::PlayHighestSingle() {
 bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
   Table = &tablePlay;
   // Step 1. Only a computer turn acts.
-  if (Seat.RunStatus != rsAutoWorking) return true;
+  if (SeatComponent != nullptr && SeatComponent->RunStatus != rsAutoWorking) return true;
   // Step 2. Nothing beats the rocket.
   if (tablePlay.PatternCode() == kRocketCode) {
     Pass();
@@ -112,14 +112,14 @@ bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
   }
   // Step 3. The whole-hand codes; the roles were read when the player was made.
   HandCode = Hand().PatternCode();
-  UpCode = Seat.UpMulCard->CardArray().PatternCode();
-  DownCode = Seat.DownMulCard->CardArray().PatternCode();
+  UpCode = Reads.HandCode(UpNo);
+  DownCode = Reads.HandCode(DownNo);
   PartnerCode = SeatSide == sdUp ? UpCode : SeatSide == sdDown ? DownCode : TPatternCode();
   // Step 4. Lots that already hold the lead's ranking of this very hand are kept for step 6.3.
-  TCardLotList& lots = Seat.Lots;
-  Seat.LotMaker.OnFound = [&lots](TCardLot& sender, const TLotPath& path, int) { lots.Collect(sender, path); };
-  LotsRanked = Leading() && Seat.RankedHand.Total() > 0 && Seat.RankedHand.SameCards(Hand());
-  Seat.RankedHand.Clear();
+  TCardLotList& lots = Lots;
+  LotMaker.OnFound = [&lots](TCardLot& sender, const TLotPath& path, int) { lots.Collect(sender, path); };
+  LotsRanked = Leading() && RankedHand.Total() > 0 && RankedHand.SameCards(Hand());
+  RankedHand.Clear();
   if (!LotsRanked) lots.Clear();
   return false;
 }
@@ -138,14 +138,14 @@ bool TComputerPlayer::FollowWholeHandOrPartner() {
   // Step 5.2. The partner owns the table and can go out: leave it be, unless the opponent moving next
   // is sure to let it through anyway.
   if (!PartnerCode.Empty() && Owns(PartnerSeat)) {
-    if (SeatSide == sdDown || (SeatSide == sdUp && Opponent().CardArray().Compare(table) != kOtherBeats)) {
+    if (SeatSide == sdDown || (SeatSide == sdUp && Reads.CompareHand(OpponentSeat, table) != kOtherBeats)) {
       Pass();
       return true;
     }
   }
   // Step 5.3.
-  Seat.Lots.Mode = 2;
-  Seat.LotMaker.SearchBeating(Hand(), table);
+  Lots.Mode = 2;
+  LotMaker.SearchBeating(Hand(), table);
   WholeHandLots = true;
   return false;
 }
@@ -172,13 +172,13 @@ bool TComputerPlayer::LeadWholeHandOrFeed() {
   }
   // Step 6.2. The partner holds one card higher than our lowest: lead the lowest single to it.
   if (SeatSide != sdNo && PartnerCode == kSingleCode &&
-      PartnerSeat->CardArray().ValueAt(1) > Hand().KeyValue()) {
+      Reads.SingleAbove(PartnerSeat, Hand().KeyValue())) {
     PlayLowest(1);
     return true;
   }
   // Step 6.3.
-  Seat.Lots.Mode = 1;
-  if (!LotsRanked) Seat.LotMaker.Decompose(Hand());
+  Lots.Mode = 1;
+  if (!LotsRanked) LotMaker.Decompose(Hand());
   WholeHandLots = true;
   return false;
 }
@@ -186,21 +186,21 @@ bool TComputerPlayer::LeadWholeHandOrFeed() {
 // The choice of the lot.
 bool TComputerPlayer::ChooseTheLot() {
   // Step 7. Nothing beats T.
-  if (Seat.Lots.Count() == 0) {
+  if (Lots.Count() == 0) {
     Pass();
     return true;
   }
   // Step 8. Leading, every play of the lot stands by key; following, the answer stays first.
   const int k = ChooseLot(Weak, Controlled, Strong);
-  Chosen = &Seat.Lots.Items(k);
-  Chosen->SortByKey(Seat.Lots.Mode);
+  Chosen = &Lots.Items(k);
+  Chosen->SortByKey(Lots.Mode);
   return false;
 }
 
 // The landlord holds two cards (only for a farmer, only when leading).
 bool TComputerPlayer::LandlordHoldsTwo() {
   // Step 9. A pair could let the landlord out; lead anything else.
-  if (SeatSide == sdNo || Opponent().Count() != 2 || !Leading() || Weak + Controlled < 2) return false;
+  if (SeatSide == sdNo || Reads.Count(OpponentSeat) != 2 || !Leading() || Weak + Controlled < 2) return false;
   for (int j = 1; j <= Chosen->Count(); ++j) {
     if (Chosen->Items(j).PatternCode() != kPairCode) {
       Play(Chosen->Items(j));
@@ -214,7 +214,7 @@ bool TComputerPlayer::LandlordHoldsTwo() {
 // The landlord holds one card (only for a farmer).
 bool TComputerPlayer::LandlordHoldsOne() {
   // Step 10.
-  if (SeatSide == sdNo || Opponent().Count() != 1) return false;
+  if (SeatSide == sdNo || Reads.Count(OpponentSeat) != 1) return false;
   if (SeatSide == sdDown) return Leading() ? LandlordHoldsOneDownLeading() : LandlordHoldsOneDownFollowing();
   return Leading() ? LandlordHoldsOneUpLeading() : LandlordHoldsOneUpFollowing();
 }
@@ -223,7 +223,7 @@ bool TComputerPlayer::LandlordHoldsOneDownLeading() {
   // Step 10.1. The landlord moves just before us.
   const int i = FindSafeLot(0, 1);
   if (i > 0) {
-    PlayByRating(Seat.Lots.Items(i));
+    PlayByRating(Lots.Items(i));
   } else if (Weak + Controlled < 2) {
     PlayByRating(*Chosen);
   } else {
@@ -242,10 +242,10 @@ bool TComputerPlayer::LandlordHoldsOneDownFollowing() {
   // Step 10.2. Answer unless it leaves more low single cards than we hold now.
   const int i = FindSafeLot(1, 1);
   if (i > 0) {
-    Play(Seat.Lots.Items(i).Items(1));
+    Play(Lots.Items(i).Items(1));
     return true;
   }
-  const int top = Seat.FullCard->HighestOutside(Hand());
+  const int top = Reads.HighestOutside();
   const TCardArray& answer = Chosen->Items(1);
   int before = 0;
   int after = 0;
@@ -265,10 +265,10 @@ bool TComputerPlayer::LandlordHoldsOneUpLeading() {
   // Step 10.3. The landlord moves just after us: lead no low single it could go out over.
   const int i = FindSafeLot(0, 1);
   if (i > 0) {
-    PlayByRating(Seat.Lots.Items(i));
+    PlayByRating(Lots.Items(i));
     return true;
   }
-  const int top = Seat.FullCard->HighestOutside(Hand());
+  const int top = Reads.HighestOutside();
   if (Weak + Controlled >= 2) {
     for (int j = 1; j <= Chosen->Count(); ++j) {
       const TCardArray& play = Chosen->Items(j);
@@ -301,7 +301,7 @@ bool TComputerPlayer::LandlordHoldsOneUpFollowing() {
   // Step 10.4. Returns false to go on at step 11 when T is not a single.
   const int i = FindSafeLot(1, 1);
   if (i > 0) {
-    Play(Seat.Lots.Items(i).Items(1));
+    Play(Lots.Items(i).Items(1));
     return true;
   }
   const TCardArray& table = *Table;
@@ -322,8 +322,8 @@ bool TComputerPlayer::LandlordHoldsOneUpFollowing() {
 // A neighbour can go out in one play.
 bool TComputerPlayer::NeighbourCanGoOut() {
   // Step 11. Partner and opponent alike.
-  const bool upNearlyOut = !UpCode.Empty() && Seat.UpMulCard->Count() < kNearlyOut;
-  const bool downNearlyOut = !DownCode.Empty() && Seat.DownMulCard->Count() < kNearlyOut;
+  const bool upNearlyOut = !UpCode.Empty() && Reads.Count(UpNo) < kNearlyOut;
+  const bool downNearlyOut = !DownCode.Empty() && Reads.Count(DownNo) < kNearlyOut;
   if (!upNearlyOut && !downNearlyOut) return false;
   if (Leading()) {
     NeighbourCanGoOutLeading();
@@ -341,14 +341,13 @@ void TComputerPlayer::NeighbourCanGoOutFollowing() {
     Play(answer);
     return;
   }
-  const TCardArray& opponentHand = Opponent().CardArray();
-  const TPatternCode opponentCode = opponentHand.PatternCode();
+  const TPatternCode opponentCode = OpponentSeat == UpNo ? UpCode : DownCode;
   // Step 12.2. Over the partner's play only when the opponent could go out over it with one or two
   // cards; then with the highest answer there is.
   if (Owns(PartnerSeat)) {
-    if (opponentHand.Compare(table) == kOtherBeats &&
+    if (Reads.CompareHand(OpponentSeat, table) == kOtherBeats &&
         (opponentCode == kSingleCode || opponentCode == kPairCode)) {
-      const TCardLotList& lots = Seat.Lots;
+      const TCardLotList& lots = Lots;
       int pick = 1;
       for (int m = 2; m <= lots.Count(); ++m) {
         if (lots.Items(pick).Items(1).Compare(lots.Items(m).Items(1)) == kOtherBeats) pick = m;
@@ -361,10 +360,10 @@ void TComputerPlayer::NeighbourCanGoOutFollowing() {
   }
   // Step 12.3. Over the opponent's play, which it could follow by going out.
   if (Owns(OpponentSeat) && !opponentCode.Empty()) {
-    const bool partnerGoesOut = PartnerSeat->CardArray().Compare(table) == kSelfBeats;
+    const bool partnerGoesOut = Reads.CompareHand(PartnerSeat, table) == kSelfBeats;
     // The partner's answer is asked before SpoilsHand, which searches the whole hand.
-    const bool leaveIt = partnerGoesOut || Opponent().Count() >= kStillFar ||
-                         (SeatSide == sdDown && !Seat.LotMaker.NoneBeats(PartnerSeat->CardArray(), table) &&
+    const bool leaveIt = partnerGoesOut || Reads.Count(OpponentSeat) >= kStillFar ||
+                         (SeatSide == sdDown && !Reads.NoneBeats(PartnerSeat, table) &&
                           SpoilsHand(*Chosen));
     if (leaveIt) {
       Pass();
@@ -380,16 +379,16 @@ void TComputerPlayer::NeighbourCanGoOutFollowing() {
 void TComputerPlayer::NeighbourCanGoOutLeading() {
   // Step 13.1. With a partner who can go out: feed it, unless both neighbours' hands are of one code;
   // then keep off the opponent's.
-  const TCardArray* targets[2] = {nullptr, nullptr};
+  int targets[2] = {0, 0};
   bool feeding = false;
   if (SeatSide != sdNo && !PartnerCode.Empty()) {
     feeding = UpCode != DownCode;
-    targets[0] = feeding ? &PartnerSeat->CardArray() : &Opponent().CardArray();
+    targets[0] = feeding ? PartnerSeat : OpponentSeat;
   } else {
     // Step 13.2. Keep off every opponent neighbour who can go out in one play.
     int n = 0;
-    if (SeatSide != sdUp && !UpCode.Empty()) targets[n++] = &Seat.UpMulCard->CardArray();
-    if (SeatSide != sdDown && !DownCode.Empty()) targets[n++] = &Seat.DownMulCard->CardArray();
+    if (SeatSide != sdUp && !UpCode.Empty()) targets[n++] = UpNo;
+    if (SeatSide != sdDown && !DownCode.Empty()) targets[n++] = DownNo;
     if (Weak > 1) {
       Play(Chosen->Items(1));
       return;
@@ -401,10 +400,10 @@ void TComputerPlayer::NeighbourCanGoOutLeading() {
     const TCardArray& play = Chosen->Items(j);
     bool take = false;
     if (feeding) {
-      take = targets[0]->Compare(play) == kSelfBeats;
+      take = Reads.CompareHand(targets[0], play) == kSelfBeats;
     } else {
-      for (const TCardArray* target : targets) {
-        if (target != nullptr && play.PatternCode() != target->PatternCode()) take = true;
+      for (const int target : targets) {
+        if (target != 0 && play.PatternCode() != (target == UpNo ? UpCode : DownCode)) take = true;
       }
     }
     if (take) {
@@ -497,9 +496,8 @@ bool TComputerPlayer::WillingToBeat(const TCardArray& candidate) {
   }
   // Step 15.2.3. A bomb or the rocket only with another in the lot, against an opponent nearly out.
   if (IsBombOrRocket(candidate)) {
-    const bool upNear = SeatSide != sdUp && Owns(Seat.UpMulCard) && Seat.UpMulCard->Count() < kNearlyOut;
-    const bool downNear =
-        SeatSide != sdDown && Owns(Seat.DownMulCard) && Seat.DownMulCard->Count() < kNearlyOut;
+    const bool upNear = SeatSide != sdUp && Owns(UpNo) && Reads.Count(UpNo) < kNearlyOut;
+    const bool downNear = SeatSide != sdDown && Owns(DownNo) && Reads.Count(DownNo) < kNearlyOut;
     willing = CountBombs(*Chosen) >= 2 && (upNear || downNear);
   }
   // Step 15.2.4 is asked last, below: it searches the whole hand, and every test here is a plain
@@ -511,7 +509,7 @@ bool TComputerPlayer::WillingToBeat(const TCardArray& candidate) {
     willing = Unbeatable(candidate) || !Hand().NoneAbove(first) ||
               Hand().CountOf(first) > candidate.CountAt(1) || Hand().Total() == candidate.Total() + 1 ||
               (first >= kTwoValue && highCards > candidate.CountAt(1));
-    if (Owns(Seat.UpMulCard) && Unbeatable(candidate) && first == HighestHeld(Hand()) &&
+    if (Owns(UpNo) && Unbeatable(candidate) && first == HighestHeld(Hand()) &&
         table.ValueAt(1) > kAboveTen) {
       willing = false;
     }

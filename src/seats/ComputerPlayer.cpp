@@ -25,31 +25,65 @@ constexpr int kSpoilMargin = 5;
 
 }  // namespace
 
-TComputerPlayer::TComputerPlayer(TMulCard& seat) : Seat(seat) {
+TComputerPlayer::TComputerPlayer(TMulCard& seat)
+    : SeatComponent(&seat),
+      SeatReads(std::in_place, seat),
+      Reads(*SeatReads),
+      Lots(seat.Lots),
+      LotMaker(seat.LotMaker),
+      SpareLotMaker(seat.SpareLotMaker),
+      RankedHand(seat.RankedHand) {
+  ReadRoles();
+}
+
+TComputerPlayer::TComputerPlayer(TableReads& reads, PlayerScratch& scratch)
+    : Reads(reads),
+      Lots(scratch.Lots),
+      LotMaker(scratch.LotMaker),
+      SpareLotMaker(scratch.SpareLotMaker),
+      RankedHand(scratch.RankedHand) {
+  ReadRoles();
+}
+
+void TComputerPlayer::ReadRoles() {
+  SeatNo = Reads.SeatNo();
+  UpNo = Reads.UpSeat();
+  DownNo = Reads.DownSeat();
+  const bool landlord = Reads.IsLandlord(SeatNo);
   // The order of the tests matters only when the flags are not as at a table (no landlord at all).
-  if (Seat.UpMulCard->Overlord == Seat.Overlord) {
+  if (Reads.IsLandlord(UpNo) == landlord) {
     SeatSide = sdUp;
-    PartnerSeat = Seat.UpMulCard;
-    OpponentSeat = Seat.DownMulCard;
-  } else if (Seat.DownMulCard->Overlord == Seat.Overlord) {
+    PartnerSeat = UpNo;
+    OpponentSeat = DownNo;
+  } else if (Reads.IsLandlord(DownNo) == landlord) {
     SeatSide = sdDown;
-    PartnerSeat = Seat.DownMulCard;
-    OpponentSeat = Seat.UpMulCard;
+    PartnerSeat = DownNo;
+    OpponentSeat = UpNo;
   } else {
     SeatSide = sdNo;
-    OpponentSeat = Seat.UpMulCard;
+    OpponentSeat = UpNo;
   }
 }
 
+TMulCard* TComputerPlayer::Partner() const {
+  assert(SeatComponent != nullptr);
+  return PartnerSeat == 0 ? nullptr : PartnerSeat == UpNo ? SeatComponent->UpMulCard : SeatComponent->DownMulCard;
+}
+
+TMulCard& TComputerPlayer::Opponent() const {
+  assert(SeatComponent != nullptr);
+  return OpponentSeat == UpNo ? *SeatComponent->UpMulCard : *SeatComponent->DownMulCard;
+}
+
 const TCardArray& TComputerPlayer::Hand() const {
-  return Seat.CardArray();
+  return Reads.Hand();
 }
 
 int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
   weak = 0;
   controlled = 0;
   strong = 0;
-  TCardLotList& lots = Seat.Lots;
+  TCardLotList& lots = Lots;
   if (lots.Count() == 0) return 0;
   int chosen = 0;  // none yet
   int best = 0;
@@ -100,7 +134,7 @@ int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
 // The whole hand led would rate as the best of its lots; only whether that rating passes the answer's
 // by the margin is asked, so the search stops as soon as one lot does.
 bool TComputerPlayer::SpoilsHand(const TCardArrayList& lot) {
-  return Seat.SpareLotMaker.ReachesRating(Hand(), lot.Rating() + kSpoilMargin + 1);
+  return SpareLotMaker.ReachesRating(Hand(), lot.Rating() + kSpoilMargin + 1);
 }
 
 int TComputerPlayer::CountBombs(const TCardArrayList& lot) {
@@ -113,9 +147,9 @@ int TComputerPlayer::CountBombs(const TCardArrayList& lot) {
 }
 
 int TComputerPlayer::FindSafeLot(int needUnbeatable, int maxCards) {
-  const int top = Seat.FullCard->HighestOutside(Hand());
-  for (int i = 1; i <= Seat.Lots.Count(); ++i) {
-    const TCardArrayList& lot = Seat.Lots.Items(i);
+  const int top = Reads.HighestOutside();
+  for (int i = 1; i <= Lots.Count(); ++i) {
+    const TCardArrayList& lot = Lots.Items(i);
     if (needUnbeatable == 1 && !Unbeatable(lot.Items(1))) continue;
     int low = 0;
     for (int j = 1; j <= lot.Count(); ++j) {
@@ -128,7 +162,7 @@ int TComputerPlayer::FindSafeLot(int needUnbeatable, int maxCards) {
 
 void TComputerPlayer::PlayByRating(const TCardArrayList& lot) {
   // Step 1. With a bomb possibly out, the exposed plays go first; without one, the strong ones.
-  const bool danger = Seat.FullCard->OutsideHasBomb(Hand());
+  const bool danger = Reads.OutsideHasBomb();
   TLotRatings ratings;
   RateLot(lot, ratings);
   // Step 2.

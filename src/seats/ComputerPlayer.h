@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TComputerPlayer: one turn of a computer seat, and the ratings it judges plays by.
 //
-// The player sees every hand at the table. It splits its own hand into lots (decompositions into
+// The classic player sees every hand at the table; the same rules also play from a seat's own view
+// (the fair player): every question about a neighbour goes through TableReads. It splits its own hand into lots (decompositions into
 // plays), rates every play of a lot by how safe it is against the opponents' hands, chooses a lot and
 // plays from it: the turn's choice, which the seat then carries out (TMulCard::Perform). An object lives
 // for one decision only: the roles, the chosen lot and the caches are the state of that turn, and
@@ -17,14 +18,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <optional>
 
 #include "rules/ArrayList.h"
 #include "rules/CardArray.h"
+#include "rules/LotList.h"
+#include "seats/TableReads.h"
 #include "seats/TurnChoice.h"
 
 namespace landlord {
 
 class TMulCard;
+
+// The scratch searches of one computer player (a seat component has its own).
+struct PlayerScratch {
+  TCardLotList Lots;
+  TCardLot LotMaker;
+  TCardLot SpareLotMaker;
+  TCardArray RankedHand;
+};
 
 // Where the seat sits relative to its partner: the partner moves just before it (sdUp), just after it
 // (sdDown), or the seat is the landlord and has none (sdNo).
@@ -67,8 +79,14 @@ struct TPlayFacts {
 
 class TComputerPlayer {
  public:
-  // Reads the roles from the Overlord flags of the seat and its two neighbours.
+  // Reads the roles from the Overlord flags of the seat and its two neighbours; the neighbours' hands
+  // are read as they lie (ClassicReads), and the seat's own searches are used.
   explicit TComputerPlayer(TMulCard& seat);
+  // The same rules over any reads of the table, with searches of their own. The player acts whatever
+  // the seat's RunStatus.
+  TComputerPlayer(TableReads& reads, PlayerScratch& scratch);
+  TComputerPlayer(const TComputerPlayer&) = delete;
+  TComputerPlayer& operator=(const TComputerPlayer&) = delete;
 
   // One turn's choice: one play or one pass; nothing unless the seat's RunStatus is rsAutoWorking.
   // TablePlay is empty when the seat leads. No card moves: the seat performs the choice.
@@ -76,10 +94,12 @@ class TComputerPlayer {
   // The choice made so far (by AutoPlay, or by one of the choices below called on its own).
   const TTurnChoice& Choice() const { return TurnChoice; }
 
-  // Roles.
+  // Roles. Partner and Opponent as components only for a player made from a seat component.
   TSide Side() const { return SeatSide; }
-  TMulCard* Partner() const { return PartnerSeat; }
-  TMulCard& Opponent() const { return *OpponentSeat; }
+  int PartnerNo() const { return PartnerSeat; }
+  int OpponentNo() const { return OpponentSeat; }
+  TMulCard* Partner() const;
+  TMulCard& Opponent() const;
 
   // Ratings against the opponent hands (the neighbours whose Overlord differs from the seat's).
   bool Unbeatable(const TCardArray& play);
@@ -136,7 +156,8 @@ class TComputerPlayer {
   int RaiseSingle(int best, int from);
 
   // Small helpers of the stages.
-  bool Owns(const TMulCard* seat) const;
+  void ReadRoles();
+  bool Owns(int seat) const;
   bool Leading() const { return Table->Total() == 0; }
   void Decide(const TCardArray& tablePlay);
   void Play(const TCardArray& play);
@@ -146,10 +167,19 @@ class TComputerPlayer {
   void PlayHighestSingle();
   const TCardArray& Hand() const;
 
-  TMulCard& Seat;
+  TMulCard* SeatComponent = nullptr;  // the seat component, for the classic player
+  std::optional<ClassicReads> SeatReads;
+  TableReads& Reads;
+  TCardLotList& Lots;
+  TCardLot& LotMaker;
+  TCardLot& SpareLotMaker;
+  TCardArray& RankedHand;
+  int SeatNo = 0;
+  int UpNo = 0;
+  int DownNo = 0;
   TSide SeatSide = sdNo;
-  TMulCard* PartnerSeat = nullptr;
-  TMulCard* OpponentSeat = nullptr;
+  int PartnerSeat = 0;  // 0: none
+  int OpponentSeat = 0;
 
   // The turn's state.
   TTurnChoice TurnChoice;

@@ -7,7 +7,6 @@
 // worked out once per distinct play and kept, keyed by its cards, and a lot's ratings are read from
 // the small records instead of classifying the tallies again at every comparison.
 #include "seats/ComputerPlayer.h"
-#include "seats/MulCard.h"
 
 namespace landlord {
 namespace {
@@ -63,24 +62,18 @@ TPlayFacts& TComputerPlayer::Facts(const TCardArray& play, TPlayFacts& spare) {
 }
 
 bool TComputerPlayer::NoOpponentBeats(const TCardArray& play) {
+  const bool landlord = Reads.IsLandlord(SeatNo);
   bool result = true;
-  if (Seat.UpMulCard->Overlord != Seat.Overlord) {
-    result = Seat.LotMaker.NoneBeats(Seat.UpMulCard->CardArray(), play);
-  }
-  if (result && Seat.DownMulCard->Overlord != Seat.Overlord) {
-    result = Seat.LotMaker.NoneBeats(Seat.DownMulCard->CardArray(), play);
-  }
+  if (Reads.IsLandlord(UpNo) != landlord) result = Reads.NoneBeats(UpNo, play);
+  if (result && Reads.IsLandlord(DownNo) != landlord) result = Reads.NoneBeats(DownNo, play);
   return result;
 }
 
 bool TComputerPlayer::NoOpponentForms(const TCardArray& play) {
+  const bool landlord = Reads.IsLandlord(SeatNo);
   bool result = true;
-  if (Seat.UpMulCard->Overlord != Seat.Overlord) {
-    result = Seat.LotMaker.LacksPattern(Seat.UpMulCard->CardArray(), play);
-  }
-  if (result && Seat.DownMulCard->Overlord != Seat.Overlord) {
-    result = Seat.LotMaker.LacksPattern(Seat.DownMulCard->CardArray(), play);
-  }
+  if (Reads.IsLandlord(UpNo) != landlord) result = Reads.LacksPattern(UpNo, play);
+  if (result && Reads.IsLandlord(DownNo) != landlord) result = Reads.LacksPattern(DownNo, play);
   return result;
 }
 

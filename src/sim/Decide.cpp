@@ -7,12 +7,15 @@
 
 #include "rules/Notation.h"
 #include "sim/LineReader.h"
+#include "sim/PlayerOptions.h"
 #include "sim/Subcommand.h"
 
 namespace landlord::sim {
 namespace {
 
 constexpr std::size_t kDecideFields = 7;
+constexpr std::size_t kSeenFields = 4;
+constexpr int kKeptCards = 3;
 
 int DeckCount(int value) {
   return value >= kSmallJoker ? 1 : 4;
@@ -30,13 +33,22 @@ bool ReadSeat(std::string_view field, const char* what, int& seat, std::string& 
 // The hands and the table play together hold no more of a value than the deck has.
 std::string OverDeck(const TDecidePosition& position) {
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
-    int held = position.TablePlay.CountOf(value);
+    // With the played cards given, the table play is among its owner's.
+    int held = position.Seen ? 0 : position.TablePlay.CountOf(value);
     for (int seat = 1; seat <= kSeatCount; ++seat)
-      held += position.Hands[seat].CountOf(value);
+      held += position.Hands[seat].CountOf(value) + position.Played[seat].CountOf(value);
     if (held > DeckCount(value))
       return std::string("more '") + ValueChar(value) + "' in the hands and on the table than the deck has";
   }
   return {};
+}
+
+// Every card of Part is in Whole.
+bool Holds(const TCardArray& whole, const TCardArray& part) {
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    if (part.CountOf(value) > whole.CountOf(value)) return false;
+  }
+  return true;
 }
 
 std::string Consistency(const TDecidePosition& position) {
@@ -50,6 +62,13 @@ std::string Consistency(const TDecidePosition& position) {
   if (leads && position.Owner != position.Seat) return "a seat that leads owns the table itself";
   if (!leads && position.Owner == position.Seat) return "a seat does not follow its own play";
   if (!leads && position.TablePlay.PatternCode().Empty()) return "the table play is not a pattern";
+  if (!leads && position.Seen && !Holds(position.Played[position.Owner], position.TablePlay))
+    return "the table play is not among its owner's played cards";
+  if (position.Kept.Total() > kKeptCards) return "more than three kept cards";
+  TCardArray keptHeld;
+  keptHeld.Assign(position.Kept);
+  keptHeld.Subtract(position.Played[position.Landlord]);
+  if (!Holds(position.Hands[position.Landlord], keptHeld)) return "the landlord lacks kept cards it has not played";
   return OverDeck(position);
 }
 
@@ -57,8 +76,15 @@ std::string Consistency(const TDecidePosition& position) {
 
 bool ParseDecideLine(std::string_view line, TDecidePosition& position, std::string& error) {
   const auto fields = SplitFields(line);
-  error = FieldCountError(fields, kDecideFields);
+  position.Seen = fields.size() == kDecideFields + kSeenFields;
+  error = FieldCountError(fields, position.Seen ? fields.size() : kDecideFields);
   if (!error.empty()) return false;
+  if (position.Seen) {
+    if (!ReadCards(fields[kDecideFields], position.Kept, error)) return false;
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+      if (!ReadCards(fields[kDecideFields + seat], position.Played[seat], error)) return false;
+    }
+  }
   if (!ReadSeat(fields[0], "seat", position.Seat, error) ||
       !ReadSeat(fields[1], "landlord", position.Landlord, error) ||
       !ReadSeat(fields[2], "owner", position.Owner, error) ||
@@ -78,6 +104,11 @@ std::string DecideLine(const TDecidePosition& position) {
     line += ' ';
     line += FormatCards(position.Hands[seat]);
   }
+  if (position.Seen) {
+    line += ' ' + FormatCards(position.Kept);
+    for (int seat = 1; seat <= kSeatCount; ++seat)
+      line += ' ' + FormatCards(position.Played[seat]);
+  }
   return line;
 }
 
@@ -90,12 +121,39 @@ TDecider::TDecider() {
   }
 }
 
+SeatView ViewOfPosition(const TDecidePosition& position) {
+  SeatView view;
+  view.Seat = position.Seat;
+  view.Landlord = position.Landlord;
+  view.Owner = position.Owner;
+  view.Hand.Assign(position.Hands[position.Seat]);
+  view.TablePlay.Assign(position.TablePlay);
+  view.Kept.Assign(position.Kept);
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    view.Played[seat].Assign(position.Played[seat]);
+    view.Counts[seat] = position.Hands[seat].Total();
+  }
+  return view;
+}
+
+void TDecider::SetPlayer(PlayerKind kind, int budget) {
+  Kind = kind;
+  Player = MakeSeatPlayer(kind, budget, 0);
+}
+
 std::string TDecider::Answer(std::string_view line) {
   TDecidePosition position;
   std::string error;
   if (!ParseDecideLine(line, position, error)) return "error: " + error;
-  SetUp(position);
-  return Decide();
+  if (Player == nullptr) {
+    SetUp(position);
+    return Decide();
+  }
+  if (!position.Seen)
+    return "error: the " + std::string(PlayerKindName(Kind)) + " player needs <kept> <played1> <played2> <played3>";
+  const TTurnChoice choice = Player->Choose(ViewOfPosition(position));
+  if (choice.Kind == TTurnChoice::TKind::Play) return FormatCards(choice.Cards);
+  return choice.Kind == TTurnChoice::TKind::Pass ? "pass" : "none";
 }
 
 // 1. Refill the deck's tally and take out every card that no hand holds. 2. Deal the hands from the
@@ -145,8 +203,9 @@ std::string TDecider::Decide() {
 }
 
 int RunDecide(std::istream& in, std::ostream& out, std::span<const std::string> args) {
-  if (!args.empty()) throw TUsageError("decide takes no options or arguments: " + args.front());
+  const TPlayerOptions options = ParsePlayerOptions(args, "decide");
   TDecider decider;
+  decider.SetPlayer(options.Player, options.Budget);
   return AnswerLines(
       in, out, [&decider](std::string_view line, std::ostream& to) { to << decider.Answer(line) << '\n'; });
 }

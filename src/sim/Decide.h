@@ -7,16 +7,22 @@
 // every seat has the neighbours it has there, and the deck's unplayed cards are the three hands
 // together. Every hand holds cards: once one is empty the round is over. The answer is what one
 // AutoPlay of the seat plays, as a sorted set, or "pass".
+//
+// Four more fields may follow, "<kept> <played1> <played2> <played3>": the kept cards and the cards
+// each seat has played so far this round ("-" for none). The classic player ignores them; the fair
+// and expert players (--player) decide from the seat's view, which they complete.
 #pragma once
 
 #include <array>
 #include <iosfwd>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "game/Table.h"
 #include "rules/CardArray.h"
+#include "seats/SeatPlayer.h"
 
 namespace landlord::sim {
 
@@ -28,7 +34,14 @@ struct TDecidePosition {
   int Owner = 1;
   TCardArray TablePlay;
   std::array<TCardArray, kSeatCount + 1> Hands;  // seats 1..3
+  // The four further fields, when the line has them.
+  bool Seen = false;
+  TCardArray Kept;
+  std::array<TCardArray, kSeatCount + 1> Played;  // seats 1..3
 };
+
+// What the seat to move may see of a position (with the further fields, if any).
+SeatView ViewOfPosition(const TDecidePosition& position);
 
 // Reads a decide line; false with the reason in Error for a bad one.
 bool ParseDecideLine(std::string_view line, TDecidePosition& position, std::string& error);
@@ -48,8 +61,12 @@ class TDecider {
   // One AutoPlay of the seat set up: the play as a sorted set, or "pass".
   std::string Decide();
   Task<> NotePlayed(const TCard& card);
+  // The player that answers (classic unless set); Budget is the expert's.
+  void SetPlayer(PlayerKind kind, int budget);
 
  private:
+  PlayerKind Kind = PlayerKind::Classic;
+  std::unique_ptr<SeatPlayer> Player;
   TTable Table;
   int Seat = 1;
   TCardArray TablePlay;

@@ -18,7 +18,11 @@ void THeadlessScreen::HumanTurnAsked(TRoundDriver& driver) {
   TMulCard& hand = driver.Table().Hand(kHumanSeat);
   hand.CurSerialNo = driver.TableOwner;
   hand.RunStatus = rsAutoWorking;
-  driver.MoveForHuman(hand.AutoPlay(driver.TablePlay));
+  if (SeatPlayer* player = driver.SeatPlayerOf(kHumanSeat)) {
+    driver.MoveForHuman(player->Choose(driver.ViewOf(kHumanSeat)));
+  } else {
+    driver.MoveForHuman(hand.AutoPlay(driver.TablePlay));
+  }
 }
 
 void THeadlessScreen::ShowScoreTable(const TScoreBook& scores) {
@@ -47,11 +51,18 @@ void THeadlessScreen::TurnMade(TRoundDriver& driver, int seat, const TCardArray&
 }
 
 std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, THeadlessObserver* observer) {
+  return PlayHeadlessGame(rounds, seed, observer, {});
+}
+
+std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, THeadlessObserver* observer,
+                               const std::array<SeatPlayer*, 4>& players) {
   THeadlessScreen screen(rounds, observer);
   TTable table;
   TScoreBook book;
   TRoundDriver driver(table, book, screen);
   screen.SetDriver(driver);
+  for (int s = 1; s <= kSeatCount; ++s)
+    driver.SetSeatPlayer(s, players[s]);
   // The cards reseed the generator from the clock as they are made; a given seed replaces that.
   table.FullCard1.CreateCards();
   if (seed) RandomSource().SetSeed(*seed);

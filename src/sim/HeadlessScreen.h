@@ -8,6 +8,7 @@
 // answer is "不玩了". Everything the driver reports goes on to an observer (a trace, a check).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -63,5 +64,8 @@ class THeadlessScreen final : public TRoundScreen {
 // seat moved by the computer player. Seed, when given, replaces the clock's seed once the cards are
 // made. Returns the generator's state at the first shuffle.
 std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, THeadlessObserver* observer);
+// The same, with seats 1..3 moved by Players where one is given (the classic player elsewhere).
+std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, THeadlessObserver* observer,
+                               const std::array<SeatPlayer*, 4>& players);
 
 }  // namespace landlord::sim

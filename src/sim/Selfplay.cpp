@@ -10,6 +10,7 @@
 #include "rules/Notation.h"
 #include "rules/Random.h"
 #include "sim/HeadlessScreen.h"
+#include "sim/PlayerOptions.h"
 #include "sim/SelfplayCheck.h"
 #include "sim/Subcommand.h"
 
@@ -122,6 +123,14 @@ TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
       options.Trace = true;
     } else if (option == "--check") {
       options.Check = true;
+    } else if (option == "--players" || option == "--budget") {
+      if (i + 1 >= args.size()) throw TUsageError(option + " needs a value");
+      const std::string& value = args[++i];
+      if (option == "--players") {
+        options.Players = ReadPlayerList(option, value);
+      } else {
+        options.Budget = ReadBudget(option, value);
+      }
     } else if (option == "--seed" || option == "--rounds") {
       if (i + 1 >= args.size()) throw TUsageError(option + " needs a value");
       const std::string& value = args[++i];
@@ -140,7 +149,14 @@ TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
 TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trace) {
   TSelfplayCheck check;
   TTraceObserver observer(trace, options.Check ? &check : nullptr);
-  const std::uint32_t seed = PlayHeadlessGame(options.Rounds, options.Seed, &observer);
+  // Each seat's player of its own; the classic seats play on the table as they always did.
+  std::array<std::unique_ptr<SeatPlayer>, 4> owned;
+  std::array<SeatPlayer*, 4> players{};
+  for (int seat = 1; seat <= 3; ++seat) {
+    owned[seat] = MakeSeatPlayer(options.Players[seat], options.Budget, static_cast<std::uint64_t>(seat));
+    players[seat] = owned[seat].get();
+  }
+  const std::uint32_t seed = PlayHeadlessGame(options.Rounds, options.Seed, &observer, players);
 
   TSelfplayResult result = observer.Result;
   result.Seed = seed;

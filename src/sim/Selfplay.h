@@ -10,11 +10,14 @@
 // at once: the stream is checked after every line and flushed after every round.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "seats/SeatPlayer.h"
 
 namespace landlord::sim {
 
@@ -23,6 +26,9 @@ struct TSelfplayOptions {
   int Rounds = 1;
   bool Trace = false;
   bool Check = false;
+  // The kind of player of seats 1..3 (--players A,B,C), and the expert's budget (0: its default).
+  std::array<PlayerKind, 4> Players{};
+  int Budget = 0;
 };
 
 struct TSelfplayResult {

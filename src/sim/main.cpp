@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/Arena.h"
 #include "sim/Decide.h"
 #include "sim/OutputBuffer.h"
 #include "sim/RulesCommands.h"
@@ -23,8 +24,10 @@ constexpr std::array kSubcommands = {
     TSubcommand{"classify", "", landlord::sim::RunClassify},
     TSubcommand{"compare", "", landlord::sim::RunCompare},
     TSubcommand{"decompose", "", landlord::sim::RunDecompose},
-    TSubcommand{"decide", "", landlord::sim::RunDecide},
-    TSubcommand{"selfplay", "[--seed S] [--rounds N] [--trace] [--check]", landlord::sim::RunSelfplay},
+    TSubcommand{"decide", "[--player classic|fair|expert] [--budget N]", landlord::sim::RunDecide},
+    TSubcommand{"selfplay", "[--seed S] [--rounds N] [--trace] [--check] [--players A,B,C] [--budget N]",
+                landlord::sim::RunSelfplay},
+    TSubcommand{"arena", "--a KIND --b KIND --deals N --seed S [--budget N] [--jobs N]", landlord::sim::RunArena},
 };
 
 int Usage(const std::string& reason) {

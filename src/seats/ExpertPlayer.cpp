@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "seats/ExpertPlayer.h"
+
+#include <algorithm>
+
+#include "seats/OpenRound.h"
+#include "seats/TableReads.h"
+
+namespace landlord {
+namespace {
+
+// At most this many candidates are weighed, and the plays of this many of the best splits offered
+// when leading.
+constexpr int kMaxCandidates = 8;
+constexpr int kLeadLots = 6;
+// A playout that has not ended after this many turns is counted as lost (it cannot happen: every
+// third turn at the latest someone plays a card).
+constexpr int kMaxPlayoutTurns = 200;
+constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ULL;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
+
+void HashIn(std::uint64_t& hash, int number) {
+  hash = (hash ^ static_cast<std::uint64_t>(number & 0xFF)) * kFnvPrime;
+}
+
+void HashIn(std::uint64_t& hash, const TCardArray& cards) {
+  for (int value = kLowestValue; value <= kHighestValue; ++value)
+    HashIn(hash, cards.CountOf(value));
+}
+
+bool SameChoice(const TTurnChoice& a, const TTurnChoice& b) {
+  return a.Kind == b.Kind && (a.Kind != TTurnChoice::TKind::Play || a.Cards.SameCards(b.Cards));
+}
+
+void AddCandidate(std::vector<TTurnChoice>& candidates, const TTurnChoice& choice) {
+  if (static_cast<int>(candidates.size()) >= kMaxCandidates) return;
+  for (const TTurnChoice& known : candidates) {
+    if (SameChoice(known, choice)) return;
+  }
+  candidates.push_back(choice);
+}
+
+}  // namespace
+
+std::uint64_t SampleSource::Next() {
+  std::uint64_t z = (State += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t ViewHash(const SeatView& view) {
+  std::uint64_t hash = kFnvOffsetBasis;
+  HashIn(hash, view.Seat);
+  HashIn(hash, view.Landlord);
+  HashIn(hash, view.Owner);
+  HashIn(hash, view.Hand);
+  HashIn(hash, view.TablePlay);
+  HashIn(hash, view.Kept);
+  for (int seat = 1; seat <= 3; ++seat) {
+    HashIn(hash, view.Played[seat]);
+    HashIn(hash, view.Counts[seat]);
+    HashIn(hash, view.Passes[seat]);
+  }
+  return hash;
+}
+
+// Step 1. The landlord, when another seat, takes the kept cards it surely holds. Step 2. The rest
+// of the unseen cards are shuffled and dealt at the counts.
+bool SampleDeal(const SeatView& view, SampleSource& random, std::array<TCardArray, 4>& hands) {
+  const int first = SeatAfter(view.Seat);
+  const int second = SeatAfter(first);
+  TCardArray free = view.Unseen();
+  for (int seat = 1; seat <= 3; ++seat)
+    hands[seat].Clear();
+  hands[view.Seat].Assign(view.Hand);
+  for (const int seat : {first, second}) {
+    const TCardArray known = view.KnownOf(seat);
+    if (known.Total() > view.Counts[seat]) return false;
+    hands[seat].Assign(known);
+    free.Subtract(known);
+  }
+  const int needFirst = view.Counts[first] - hands[first].Total();
+  const int needSecond = view.Counts[second] - hands[second].Total();
+  if (needFirst + needSecond != free.Total()) return false;
+  std::array<int, 54> cards{};
+  int n = 0;
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    for (int k = 0; k < free.CountOf(value); ++k)
+      cards[n++] = value;
+  }
+  // A partial Fisher-Yates shuffle: the first NeedFirst cards go to the first seat.
+  for (int i = 0; i < needFirst; ++i) {
+    std::swap(cards[i], cards[i + random.Below(n - i)]);
+    hands[first].AddCard(cards[i]);
+  }
+  for (int i = needFirst; i < n; ++i)
+    hands[second].AddCard(cards[i]);
+  return true;
+}
+
+std::vector<TTurnChoice> ExpertPlayer::Candidates(const SeatView& view) {
+  std::vector<TTurnChoice> candidates;
+  AddCandidate(candidates, Fair.Choose(view));
+  TCardLotList& lots = Scratch.Lots;
+  Scratch.LotMaker.OnFound = [&lots](TCardLot&, const TLotPath& path, int) { lots.AddPath(path); };
+  lots.Clear();
+  if (view.Leading()) {
+    lots.Mode = 1;
+    Scratch.LotMaker.Decompose(view.Hand);
+    for (int k = 1; k <= std::min(lots.Count(), kLeadLots); ++k) {
+      const TCardArrayList& lot = lots.Items(k);
+      for (int j = 1; j <= lot.Count(); ++j)
+        AddCandidate(candidates, TTurnChoice::Play(lot.Items(j)));
+    }
+  } else {
+    AddCandidate(candidates, TTurnChoice::Pass());
+    lots.Mode = 2;
+    Scratch.LotMaker.SearchBeating(view.Hand, view.TablePlay);
+    for (int k = 1; k <= lots.Count(); ++k)
+      AddCandidate(candidates, TTurnChoice::Play(lots.Items(k).Items(1)));
+  }
+  return candidates;
+}
+
+bool ExpertPlayer::PlayOut(const SeatView& view, const std::array<TCardArray, 4>& hands,
+                           const TTurnChoice& choice, int& points) {
+  OpenRound round;
+  round.Landlord = view.Landlord;
+  round.Hands = hands;
+  round.Kept.Assign(view.Kept);
+  round.Played = view.Played;
+  round.Passes = view.Passes;
+  round.TablePlay.Assign(view.TablePlay);
+  round.Owner = view.Owner;
+  round.ToMove = view.Seat;
+  // The multiple so far: every bomb and rocket played doubles it; only the landlord has played while
+  // the farmers have played nothing.
+  round.OnlyLandPlayed = true;
+  for (int seat = 1; seat <= 3; ++seat) {
+    if (seat != view.Landlord && view.Played[seat].Total() > 0) round.OnlyLandPlayed = false;
+  }
+  round.Apply(choice);
+  for (int turn = 0; turn < kMaxPlayoutTurns && !round.Over(); ++turn)
+    round.Apply(round.ClassicChoice(Scratch));
+  ++Playouts;
+  if (!round.Over()) {
+    points = 0;
+    return false;
+  }
+  points = round.Points(view.Seat);
+  return (round.Winner == view.Landlord) == (view.Seat == view.Landlord);
+}
+
+bool ExpertPlayer::Better(const Tally& a, const Tally& b) {
+  // Mean wins, then mean points, compared exactly by cross-multiplying.
+  const long long winsA = static_cast<long long>(a.Wins) * b.Games;
+  const long long winsB = static_cast<long long>(b.Wins) * a.Games;
+  if (winsA != winsB) return winsA > winsB;
+  return a.Points * b.Games > b.Points * a.Games;
+}
+
+TTurnChoice ExpertPlayer::Choose(const SeatView& view) {
+  Playouts = 0;
+  std::vector<TTurnChoice> candidates = Candidates(view);
+  if (candidates.size() <= 1 || Budget <= 0) return candidates.front();
+  SampleSource random(ViewHash(view) ^ (Seed * 0x9E3779B97F4A7C15ULL));
+  std::vector<std::array<TCardArray, 4>> deals;
+  std::vector<Tally> tallies(candidates.size());
+  std::vector<int> alive(candidates.size());
+  for (std::size_t i = 0; i < alive.size(); ++i)
+    alive[i] = static_cast<int>(i);
+  // Successive halving: each round spends an equal share of the budget on the candidates still in.
+  int rounds = 1;
+  for (std::size_t n = candidates.size(); n > 2; n = (n + 1) / 2)
+    ++rounds;
+  const int perRound = std::max(1, Budget / rounds);
+  while (alive.size() > 1) {
+    const int dealsNow = std::max(1, perRound / static_cast<int>(alive.size()));
+    const std::size_t target = deals.size() + static_cast<std::size_t>(dealsNow);
+    while (deals.size() < target) {
+      std::array<TCardArray, 4> hands;
+      if (!SampleDeal(view, random, hands)) return candidates.front();
+      deals.push_back(hands);
+    }
+    for (const int c : alive) {
+      Tally& tally = tallies[c];
+      for (std::size_t d = static_cast<std::size_t>(tally.Games); d < deals.size(); ++d) {
+        int points = 0;
+        if (PlayOut(view, deals[d], candidates[c], points)) ++tally.Wins;
+        tally.Points += points;
+        ++tally.Games;
+      }
+    }
+    // Keep the better half; a stable sort keeps the fair choice ahead of its equals.
+    std::stable_sort(alive.begin(), alive.end(),
+                     [&](int a, int b) { return Better(tallies[a], tallies[b]); });
+    const std::size_t keep = Playouts >= Budget ? 1 : (alive.size() + 1) / 2;
+    alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(keep), alive.end());
+  }
+  return candidates[alive.front()];
+}
+
+}  // namespace landlord

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kinds of computer player in landlord-sim: views in a real round, decide --player, selfplay
+// --players and the arena.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/RoundDriver.h"
+#include "rules/Random.h"
+#include "seats/FairPlayer.h"
+#include "sim/Arena.h"
+#include "sim/Decide.h"
+#include "sim/HeadlessScreen.h"
+#include "sim/Selfplay.h"
+#include "sim/Subcommand.h"
+
+namespace landlord::sim {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+// A fair player that checks, at every turn, the view it is given against the table it cannot see.
+class ViewCheckingPlayer final : public SeatPlayer {
+ public:
+  explicit ViewCheckingPlayer(const TTable& table) : Table(table) {}
+  TTurnChoice Choose(const SeatView& view) override {
+    ++Turns;
+    EXPECT_TRUE(view.Hand.SameCards(Table.Hand(view.Seat).CardArray()));
+    TCardArray others;
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+      EXPECT_EQ(view.Counts[seat], Table.Hand(seat).Count());
+      if (seat == view.Seat) continue;
+      const TCardArray& hand = Table.Hand(seat).CardArray();
+      for (int i = 1; i <= hand.ValueCount(); ++i)
+        others.Add(hand.ValueAt(i), hand.CountAt(i));
+      // What the view says a neighbour surely holds, it holds.
+      const TCardArray known = view.KnownOf(seat);
+      for (int value = kLowestValue; value <= kHighestValue; ++value)
+        EXPECT_LE(known.CountOf(value), hand.CountOf(value));
+    }
+    EXPECT_TRUE(view.Unseen().SameCards(others));
+    EXPECT_EQ(view.Kept.Total(), kKeptCardCount);
+    return Fair.Choose(view);
+  }
+  int Turns = 0;
+
+ private:
+  const TTable& Table;
+  FairPlayer Fair;
+};
+
+TEST(PlayersTest, ViewsInARoundHoldWhatTheSeatMaySeeAndAgreeWithTheTable) {
+  THeadlessScreen screen(3);
+  TTable table;
+  TScoreBook book;
+  TRoundDriver driver(table, book, screen);
+  screen.SetDriver(driver);
+  table.FullCard1.CreateCards();
+  RandomSource().SetSeed(5);
+  ViewCheckingPlayer players[] = {ViewCheckingPlayer(table), ViewCheckingPlayer(table),
+                                  ViewCheckingPlayer(table)};
+  for (int seat = 1; seat <= kSeatCount; ++seat)
+    driver.SetSeatPlayer(seat, &players[seat - 1]);
+  driver.SpeedButton1Click();
+  EXPECT_EQ(book.RecordCount(), 3);
+  for (const ViewCheckingPlayer& player : players)
+    EXPECT_GT(player.Turns, 0);
+}
+
+// The same seen cards, the unseen ones dealt differently between the two other seats.
+TEST(PlayersTest, DecideAnswersFromTheViewWhateverTheHiddenDeal) {
+  const char* pairs[][2] = {
+      // Seat 2 (a farmer) follows the landlord's single four; the landlord kept KK2 and played 4K.
+      {"2 1 1 4 34456788999TTTJJK2 3456789TJQ JQQQKKAAAA222BR KK2 4K 33 5566778",
+       "2 1 1 4 JJQQQKKKAAAA2222BR 3456789TJQ 34456788999TTTJ KK2 4K 33 5566778"},
+      // Seat 1, the landlord, leads the round.
+      {"1 1 1 - 33445566778899TTJJQQ 33445566778899TTJ JQQKKKKAAAA2222BR 345 - - -",
+       "1 1 1 - 33445566778899TTJJQQ 3456789TJQKKAA22B 3456789TJQKKAA22R 345 - - -"},
+  };
+  for (const char* kind : {"fair", "expert"}) {
+    TDecider decider;
+    decider.SetPlayer(*ParsePlayerKind(kind), 16);
+    for (const auto& pair : pairs) {
+      SCOPED_TRACE(std::string(kind) + ": " + pair[0]);
+      const std::string first = decider.Answer(pair[0]);
+      EXPECT_THAT(first, ::testing::Not(StartsWith("error")));
+      EXPECT_EQ(decider.Answer(pair[1]), first);
+    }
+  }
+}
+
+TEST(PlayersTest, DecideFieldsOfWhatWasSeenAreChecked) {
+  TDecider fair;
+  fair.SetPlayer(PlayerKind::Fair, 0);
+  EXPECT_THAT(fair.Answer("1 1 1 - 3 4 5"), HasSubstr("needs <kept>"));
+  TDecider classic;
+  EXPECT_EQ(classic.Answer("1 1 1 - 3 4 5"), "3");
+  EXPECT_EQ(classic.Answer("1 1 1 - 3 4 5 3 - - -"), "3");  // classic ignores them
+  EXPECT_THAT(classic.Answer("1 1 1 - 3 4 5 6 - - -"), HasSubstr("lacks kept cards"));
+  EXPECT_THAT(classic.Answer("2 1 1 4 3 5 6 - 5 - -"), HasSubstr("not among its owner's played"));
+  EXPECT_THAT(classic.Answer("1 1 1 - 3 4 5 - 3333 - -"), HasSubstr("more '3'"));
+}
+
+TEST(PlayersTest, SelfplayWithMixedKindsKeepsEveryInvariant) {
+  TSelfplayOptions options = ParseSelfplayOptions(std::vector<std::string>{
+      "--seed", "3", "--rounds", "2", "--check", "--players", "fair,expert,classic", "--budget", "8"});
+  EXPECT_EQ(options.Players[2], PlayerKind::Expert);
+  const TSelfplayResult result = PlaySelfplay(options, nullptr);
+  EXPECT_FALSE(result.Failed) << result.Failure;
+  EXPECT_EQ(result.Rounds, 2);
+  for (const char* bad : {"fair,fair", "fair,fair,fair,fair", "fair,smart,fair"}) {
+    EXPECT_THROW(ParseSelfplayOptions(std::vector<std::string>{"--players", bad}), TUsageError) << bad;
+  }
+}
+
+std::string ArenaOutput(std::vector<std::string> args) {
+  std::istringstream in;
+  std::ostringstream out;
+  EXPECT_EQ(RunArena(in, out, args), kExitOk);
+  return out.str();
+}
+
+TEST(PlayersTest, ArenaPlaysEachDealBothWaysAndIgnoresTheThreadCount) {
+  // A kind against itself wins every deal once each way.
+  const std::string mirror = ArenaOutput({"--a", "classic", "--b", "classic", "--deals", "4", "--seed", "2"});
+  EXPECT_THAT(mirror,
+              HasSubstr("arena classic vs classic deals 4 games 8 a_wins 4 a_win_rate 0.5000 ci95 0.5000 "
+                        "0.5000 a_points 0\n"));
+  const std::vector<std::string> args = {"--a", "expert", "--b", "fair",     "--deals",
+                                         "3",   "--seed", "9",   "--budget", "6"};
+  std::vector<std::string> threaded = args;
+  threaded.insert(threaded.end(), {"--jobs", "2"});
+  EXPECT_EQ(ArenaOutput(args), ArenaOutput(threaded));
+  EXPECT_THROW(ParseArenaOptions(std::vector<std::string>{"--a", "fair", "--deals", "3", "--seed", "1"}),
+               TUsageError);
+  EXPECT_THROW(
+      ParseArenaOptions(std::vector<std::string>{"--a", "fair", "--b", "x", "--deals", "3", "--seed", "1"}),
+      TUsageError);
+}
+
+}  // namespace
+}  // namespace landlord::sim
