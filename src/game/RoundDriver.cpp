@@ -280,14 +280,32 @@ Task<> TRoundDriver::ComputerMove(int seat) {
   co_await GameTable.Hand(seat).Perform(choice);
 }
 
-// The computer's decision is a step of its own, so that a player that thinks for a while can
-// suspend the game here and resume it with its answer.
+// The computer's decision is a step of its own: a player that decides from its seat's view may think
+// elsewhere while the game is suspended here, and the screen resumes it with the answer.
 Task<TTurnChoice> TRoundDriver::ComputerChoice(int seat) {
   TMulCard& hand = GameTable.Hand(seat);
   hand.CurSerialNo = TableOwner;
   hand.RunStatus = rsAutoWorking;
-  if (SeatPlayers[seat] != nullptr) co_return SeatPlayers[seat]->Choose(ViewOf(seat));
-  co_return hand.AutoPlay(TablePlay);
+  SeatPlayer* player = SeatPlayers[seat];
+  if (player == nullptr) co_return hand.AutoPlay(TablePlay);
+  struct TThinkWait {
+    TRoundScreen& Screen;
+    SeatPlayer& Player;
+    SeatView View;
+    TTurnChoice Answer;
+    bool Elsewhere = false;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<> game) {
+      Elsewhere = Screen.Think(Player, View, Answer, game);
+      return Elsewhere;
+    }
+    TTurnChoice await_resume() {
+      if (!Elsewhere) Answer = Player.Choose(View);
+      return Answer;
+    }
+  };
+  const TTurnChoice choice = co_await TThinkWait{RoundScreen, *player, ViewOf(seat), {}};
+  co_return choice;
 }
 
 SeatView TRoundDriver::ViewOf(int seat) const {

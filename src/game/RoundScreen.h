@@ -17,6 +17,9 @@ namespace landlord {
 class TRoundDriver;
 class TScoreBook;
 class TCardArray;
+class SeatPlayer;
+struct SeatView;
+struct TTurnChoice;
 
 // Texts of the play button.
 inline constexpr const char* kPlayCaption = "出牌";
@@ -59,6 +62,13 @@ class TRoundScreen {
   // The human has answered: resumes the waiting game, at once or once the handler that answered has
   // returned (on the desktop, from the event loop).
   virtual void ResumeSoon(std::coroutine_handle<> game) { game.resume(); }
+  // A computer seat's player decides Answer from View. A screen may think elsewhere (on another
+  // thread, so that the window goes on painting) and resume Next once Answer holds the decision;
+  // false: the driver thinks here and now.
+  virtual bool Think(SeatPlayer& /*player*/, const SeatView& /*view*/, TTurnChoice& /*answer*/,
+                     std::coroutine_handle<> /*next*/) {
+    return false;
+  }
   // Shows the score table. After a round the driver waits for AnswerScoreTable; shown from the menu
   // the answer changes nothing.
   virtual void ShowScoreTable(const TScoreBook& scores) = 0;

@@ -186,6 +186,7 @@ TTurnChoice ExpertPlayer::Choose(const SeatView& view) {
     for (const int c : alive) {
       Tally& tally = tallies[c];
       for (std::size_t d = static_cast<std::size_t>(tally.Games); d < deals.size(); ++d) {
+        if (StopRequested()) return candidates.front();
         int points = 0;
         if (PlayOut(view, deals[d], candidates[c], points)) ++tally.Wins;
         tally.Points += points;

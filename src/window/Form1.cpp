@@ -81,6 +81,8 @@ void TForm1::FormCreate() {
   DecodeDisplayTexts();
   const TDisplayTexts& texts = DisplayTexts();
   setWindowTitle(Text(texts.CaptionText));
+  Level.SetKind(ComputerLevel::Remembered(QString::fromStdString(texts.RegKeyPath)));
+  levelActions[static_cast<int>(Level.Kind())]->setChecked(true);
   StatusPanels[0]->setText(Text(texts.VersionText));
   StatusPanels[1]->setText(Text(texts.StatusText));
   StatusPanels[3]->setText(WindowTexts::CreditLine());
@@ -180,6 +182,15 @@ void TForm1::AMHWallPaperBMP1DblClick() {
     MinimizeHandler(*this);
   else
     showMinimized();
+}
+
+// The change takes effect from the next computer decision; the choice is remembered.
+void TForm1::SetComputerLevel(PlayerKind kind) {
+  Level.SetKind(kind);
+  levelActions[static_cast<int>(kind)]->setChecked(true);
+  if (GameCreated()) Level.Apply(*RoundDriver);
+  if (!DisplayTexts().RegKeyPath.empty())
+    ComputerLevel::Remember(QString::fromStdString(DisplayTexts().RegKeyPath), kind);
 }
 
 void TForm1::N13Click() {

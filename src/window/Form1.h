@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+#include "window/ComputerLevel.h"
+
 class QAction;
 class QDialog;
 class QLabel;
@@ -75,6 +77,9 @@ class TForm1 : public QMainWindow {
   void N8Click();            // the about window
   void N9Click();            // Exit
   void N13Click();           // show or hide the title picture
+  // The kind of computer player in seats 1 and 2, remembered in the settings.
+  void SetComputerLevel(PlayerKind kind);
+  PlayerKind ComputerLevelKind() const { return Level.Kind(); }
   void AMHWallPaperBMP1DblClick();
 
   // Set while the program is closing: no wait may start or go on.
@@ -96,6 +101,7 @@ class TForm1 : public QMainWindow {
   QAction* N4 = nullptr;
   QAction* N5 = nullptr;
   QAction* N8 = nullptr;
+  std::array<QAction*, 3> levelActions{};  // classic, fair, expert
 
   // The game's core, made on first use.
   TTable& Table();
@@ -135,6 +141,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TRoundDriver> RoundDriver;
   TForm2* Form2 = nullptr;
   QPointer<TAboutForm> AboutForm;
+  ComputerLevel Level;
   bool Activated = false;
   bool ActivationQueued = false;
   bool StartUpDrawnQueued = false;

@@ -30,6 +30,7 @@ void TForm1::CreateGame() {
   RoundDriver = std::make_unique<TRoundDriver>(*GameTable, *ScoreBook, *RoundScreen, &Stage());
   const TDisplayTexts& texts = DisplayTexts();
   RoundDriver->SetRevealKeys(texts.RevealKeyA, texts.RevealKeyB);
+  Level.Apply(*RoundDriver);
   if (Activated) NameSeats();
   if (ExitRequested) RoundDriver->N9Click();
 }

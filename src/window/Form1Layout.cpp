@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's components at their places, and its menu.
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -101,6 +102,15 @@ void TForm1::CreateMenu() {
   N13 = n9->addAction(WindowTexts::ShowTitle(), this, &TForm1::N13Click);
   N13->setCheckable(true);
   N13->setChecked(true);
+  QMenu* levels = n9->addMenu(WindowTexts::ComputerLevelMenu());
+  auto* levelGroup = new QActionGroup(levels);
+  for (const PlayerKind kind : {PlayerKind::Classic, PlayerKind::Fair, PlayerKind::Expert}) {
+    QAction* action = levels->addAction(WindowTexts::ComputerLevelName(kind), this, [this, kind] { SetComputerLevel(kind); });
+    action->setCheckable(true);
+    action->setActionGroup(levelGroup);
+    levelActions[static_cast<int>(kind)] = action;
+  }
+  levelActions[static_cast<int>(PlayerKind::Classic)]->setChecked(true);
   g1->addSeparator();
   N4 = g1->addAction(WindowTexts::Exit(), this, &TForm1::N9Click);
   QMenu* a1 = menuBar()->addMenu(WindowTexts::AboutMenu());

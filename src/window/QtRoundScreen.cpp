@@ -32,11 +32,14 @@ TQtRoundScreen::TQtRoundScreen(TForm1& form) : Form(form) {
   QObject::connect(&AnswerTimer, &QTimer::timeout, [this] { ResumeAnswered(); });
 }
 
-// A game still paused here is being destroyed with the window: it is not resumed.
+// A game still paused here is being destroyed with the window: it is not resumed. A thought under way
+// is stopped and waited for, since its player belongs to the window.
 TQtRoundScreen::~TQtRoundScreen() {
   Halted = true;
   AnswerTimer.stop();
   AnsweredGame = {};
+  EndThought();
+  ThinkingGame = {};
 }
 
 void TQtRoundScreen::ShowPassBadge(int seat, bool visible) {
@@ -85,6 +88,42 @@ bool TQtRoundScreen::Pause(TPause pause, std::coroutine_handle<> next) {
 void TQtRoundScreen::Hurry() {
   PausedGame.ResumeNow();
   ResumeAnswered();
+  if (!ThinkingGame) return;
+  EndThought();
+  *ThoughtAnswer = TTurnChoice();
+  std::exchange(ThinkingGame, {}).resume();
+}
+
+// The player thinks on a thread of its own while the event loop goes on; its answer comes back to
+// this thread as a queued call, which the window drops if it is gone by then.
+bool TQtRoundScreen::Think(SeatPlayer& player, const SeatView& view, TTurnChoice& answer,
+                           std::coroutine_handle<> next) {
+  if (Halted || Form.Driver().Abandoning()) return false;
+  EndThought();
+  StopThinking = false;
+  player.SetStopFlag(&StopThinking);
+  ThoughtAnswer = &answer;
+  ThinkingGame = next;
+  const unsigned thought = ++Thoughts;
+  Thinker = std::thread([this, &player, view, thought] {
+    const TTurnChoice choice = player.Choose(view);
+    QMetaObject::invokeMethod(&Form, [this, thought, choice] { ThoughtDone(thought, choice); }, Qt::QueuedConnection);
+  });
+  return true;
+}
+
+void TQtRoundScreen::ThoughtDone(unsigned thought, const TTurnChoice& choice) {
+  if (!ThinkingGame || thought != Thoughts) return;  // given up meanwhile
+  EndThought();
+  *ThoughtAnswer = choice;
+  std::exchange(ThinkingGame, {}).resume();
+}
+
+// Stops the thought under way, if any, and waits for its thread.
+void TQtRoundScreen::EndThought() {
+  if (!Thinker.joinable()) return;
+  StopThinking = true;
+  Thinker.join();
 }
 
 // The command that answered returns first; the game goes on from the event loop.

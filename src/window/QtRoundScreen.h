@@ -8,11 +8,14 @@
 #pragma once
 
 #include <QTimer>
+#include <atomic>
 #include <coroutine>
 #include <functional>
+#include <thread>
 
 #include "game/RoundScreen.h"
 #include "graphics/TimedResume.h"
+#include "seats/TurnChoice.h"
 
 namespace landlord {
 
@@ -53,6 +56,8 @@ class TQtRoundScreen final : public TRoundScreen {
   bool Pause(TPause pause, std::coroutine_handle<> next) override;
   void Hurry() override;
   void ResumeSoon(std::coroutine_handle<> game) override;
+  bool Think(SeatPlayer& player, const SeatView& view, TTurnChoice& answer, std::coroutine_handle<> next) override;
+  bool Thinking() const { return static_cast<bool>(ThinkingGame); }
   void ShowScoreTable(const TScoreBook& scores) override;
 
   void RoundDealt(TRoundDriver& driver) override;
@@ -79,6 +84,8 @@ class TQtRoundScreen final : public TRoundScreen {
  private:
   void Notify(TScreenMoment moment, int seat = 0);
   void ResumeAnswered();
+  void ThoughtDone(unsigned thought, const TTurnChoice& choice);
+  void EndThought();
 
   TForm1& Form;
   int ShortPause = kShortPauseMs;
@@ -87,6 +94,12 @@ class TQtRoundScreen final : public TRoundScreen {
   TimedResume PausedGame;
   QTimer AnswerTimer;  // resumes an answered game from the event loop
   std::coroutine_handle<> AnsweredGame;
+  // A computer player thinking on a thread of its own; the game waits for its answer.
+  std::thread Thinker;
+  std::atomic<bool> StopThinking{false};
+  TTurnChoice* ThoughtAnswer = nullptr;
+  std::coroutine_handle<> ThinkingGame;
+  unsigned Thoughts = 0;  // the number of the thought under way: a late answer of an earlier one is dropped
 };
 
 }  // namespace landlord

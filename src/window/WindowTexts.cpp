@@ -92,6 +92,22 @@ QString WindowTexts::ShowTitle() {
   return tr("显示桌面字样");
 }
 
+QString WindowTexts::ComputerLevelMenu() {
+  return tr("电脑水平");
+}
+
+QString WindowTexts::ComputerLevelName(PlayerKind kind) {
+  switch (kind) {
+    case PlayerKind::Classic:
+      return tr("经典");
+    case PlayerKind::Fair:
+      return tr("公平");
+    case PlayerKind::Expert:
+      return tr("高手");
+  }
+  return {};
+}
+
 QString WindowTexts::Exit() {
   return tr("退出");
 }

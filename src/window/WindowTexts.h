@@ -11,6 +11,8 @@
 #include <QString>
 #include <string>
 
+#include "seats/SeatPlayer.h"
+
 namespace landlord {
 
 class WindowTexts {
@@ -37,6 +39,8 @@ class WindowTexts {
   static QString ShowScores();
   static QString SettingsMenu();
   static QString ShowTitle();
+  static QString ComputerLevelMenu();
+  static QString ComputerLevelName(PlayerKind kind);
   static QString Exit();
   static QString AboutMenu();
   static QString Help();

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/ComputerLevel.h"
+
+#include "desktop/RegistryStrings.h"
+#include "game/RoundDriver.h"
+#include "seats/ExpertPlayer.h"
+#include "seats/FairPlayer.h"
+
+namespace landlord {
+namespace {
+
+const QString kLevelValueName = QStringLiteral("ComputerLevel");
+
+}  // namespace
+
+ComputerLevel::ComputerLevel() {
+  for (int seat = 1; seat <= 2; ++seat) {
+    Fair[seat] = std::make_unique<FairPlayer>();
+    Expert[seat] = std::make_unique<ExpertPlayer>(kDefaultExpertBudget, static_cast<std::uint64_t>(seat));
+  }
+}
+
+ComputerLevel::~ComputerLevel() = default;
+
+void ComputerLevel::SetKind(PlayerKind kind) {
+  Current = kind;
+}
+
+SeatPlayer* ComputerLevel::PlayerOf(int seat) const {
+  switch (Current) {
+    case PlayerKind::Fair:
+      return Fair[seat].get();
+    case PlayerKind::Expert:
+      return Expert[seat].get();
+    case PlayerKind::Classic:
+      break;
+  }
+  return nullptr;
+}
+
+void ComputerLevel::Apply(TRoundDriver& driver) const {
+  for (int seat = 1; seat <= 2; ++seat)
+    driver.SetSeatPlayer(seat, PlayerOf(seat));
+}
+
+PlayerKind ComputerLevel::Remembered(const QString& keyPath) {
+  const QString name = ReadRegString(keyPath, kLevelValueName);
+  return ParsePlayerKind(name.toStdString()).value_or(PlayerKind::Classic);
+}
+
+bool ComputerLevel::Remember(const QString& keyPath, PlayerKind kind) {
+  return WriteRegString(keyPath, kLevelValueName, QString::fromUtf8(PlayerKindName(kind).data()));
+}
+
+}  // namespace landlord

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The computer players of the settings menu: a player that decides from its seat's view thinks on a
+// thread of its own while the window goes on, Exit during a thought ends it at once, and the chosen
+// kind is remembered.
+#include <QAction>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "WindowGameFixture.h"
+#include "seats/SeatPlayer.h"
+
+namespace landlord {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Passes when it may, else plays its lowest card, after thinking for ThinkFor (or until stopped).
+class SlowPlayer final : public SeatPlayer {
+ public:
+  explicit SlowPlayer(std::chrono::milliseconds thinkFor) : ThinkFor(thinkFor) {}
+  TTurnChoice Choose(const SeatView& view) override {
+    Threads.push_back(std::this_thread::get_id());
+    const auto until = std::chrono::steady_clock::now() + ThinkFor;
+    while (std::chrono::steady_clock::now() < until) {
+      if (StopRequested()) {
+        Stopped = true;
+        break;
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+    if (view.TablePlay.Total() > 0) return TTurnChoice::Pass();
+    TCardArray lowest;
+    for (int value = kLowestValue; value <= kHighestValue && lowest.Total() == 0; ++value)
+      if (view.Hand.CountOf(value) > 0) lowest.Add(value, 1);
+    return TTurnChoice::Play(lowest);
+  }
+
+  std::chrono::milliseconds ThinkFor;
+  std::vector<std::thread::id> Threads;  // written by the thinking thread, read after it is joined
+  std::atomic<bool> Stopped{false};
+};
+
+class ComputerLevelTest : public WindowGameTest {
+ protected:
+  void UseForBothSeats(SeatPlayer& player) {
+    for (int seat = 1; seat <= 2; ++seat)
+      Driver().SetSeatPlayer(seat, &player);
+  }
+};
+
+TEST_F(ComputerLevelTest, APlayerThinksOnItsOwnThreadWhileTheWindowGoesOn) {
+  SlowPlayer player(60ms);
+  UseForBothSeats(player);
+  Seed(kNotAskedSeed);
+  int ticksWhileThinking = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, &Form, [&] { ticksWhileThinking += Form.Screen().Thinking(); });
+  ticker.start(5);
+  int humanTurns = 0;
+  Script = [&](TScreenMoment moment, int) {
+    if (moment == TScreenMoment::HumanTurn && ++humanTurns == 2) Later([&] { Form.N9Click(); });
+    if (moment == TScreenMoment::HumanTurn && humanTurns == 1) Later([&] { LeadLowestOrPass(); });
+  };
+  PlayGame();
+  ASSERT_FALSE(player.Threads.empty());
+  for (const std::thread::id thread : player.Threads)
+    EXPECT_NE(thread, std::this_thread::get_id());
+  EXPECT_GT(ticksWhileThinking, 0) << "the event loop ran during the thoughts";
+}
+
+TEST_F(ComputerLevelTest, ExitDuringAThoughtEndsItAtOnce) {
+  SlowPlayer player(std::chrono::minutes(1));
+  UseForBothSeats(player);
+  Seed(kNotAskedSeed);
+  Script = [&](TScreenMoment moment, int seat) {
+    if (moment == TScreenMoment::TurnStarting && seat != 3) Later([&] { Form.N9Click(); });
+    if (moment == TScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+  };
+  const auto started = std::chrono::steady_clock::now();
+  PlayGame();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+  EXPECT_TRUE(player.Stopped);
+  EXPECT_FALSE(Form.Screen().Thinking());
+  EXPECT_EQ(Form.Scores().RecordCount(), 0);
+}
+
+TEST(ComputerLevel, TheChosenKindIsRememberedForTheNextStart) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  {
+    TForm1 form;
+    EXPECT_EQ(form.ComputerLevelKind(), PlayerKind::Classic);
+    form.levelActions[static_cast<int>(PlayerKind::Expert)]->trigger();
+    EXPECT_EQ(form.ComputerLevelKind(), PlayerKind::Expert);
+    EXPECT_NE(form.Driver().SeatPlayerOf(1), nullptr);
+    EXPECT_EQ(form.Driver().SeatPlayerOf(3), nullptr) << "the human's seat is the human's";
+  }
+  {
+    TForm1 form;
+    EXPECT_EQ(form.ComputerLevelKind(), PlayerKind::Expert);
+    EXPECT_TRUE(form.levelActions[static_cast<int>(PlayerKind::Expert)]->isChecked());
+    EXPECT_NE(form.Driver().SeatPlayerOf(2), nullptr);
+    form.levelActions[static_cast<int>(PlayerKind::Classic)]->trigger();
+    EXPECT_EQ(form.Driver().SeatPlayerOf(2), nullptr);
+  }
+  if (before.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", before);
+}
+
+}  // namespace
+}  // namespace landlord
