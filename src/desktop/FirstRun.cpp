@@ -46,19 +46,19 @@ TFirstRunResult RunFirstRunCheck(const TFirstRunTexts& texts, const QIcon& icon)
   const QString versionName = QString::fromLatin1(VersionValueName);
   RemoveStaleSettingsLock();
   if (!ReadRegString(texts.RegKeyPath, versionName).isEmpty()) return TFirstRunResult::frNotFirstRun;
-  // Step 1. An empty marker, which still means a first run, proves that the marker can be stored: a
+  // An empty marker, which still means a first run, proves that the marker can be stored: a
   // launcher written without one would be written again at every start.
   if (!WriteRegString(texts.RegKeyPath, versionName, QString())) {
     ReportMarkerFailure();
     return TFirstRunResult::frMarkerFailed;
   }
-  // Step 2. The launcher, when there is a desktop folder to hold it.
+  // The launcher, when there is a desktop folder to hold it.
   const QString folder = DesktopFolder();
   const bool hasFolder = !folder.isEmpty() && QFileInfo(folder).isDir();
   TSafeWriteResult written = TSafeWriteResult::swFailed;
   if (hasFolder) BuildIcon(texts.CaptionText, ShortcutDescription(texts), icon, &written);
   if (hasFolder && written == TSafeWriteResult::swFailed) return TFirstRunResult::frShortcutFailed;
-  // Step 3. The marker.
+  // The marker.
   if (!WriteRegString(texts.RegKeyPath, versionName, texts.VersionText)) {
     ReportMarkerFailure();
     return TFirstRunResult::frMarkerFailed;

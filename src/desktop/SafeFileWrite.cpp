@@ -69,7 +69,7 @@ void SyncFolder(const QString& path) {
 
 TSafeWriteResult SafeWriteFile(const QString& path, const QByteArray& data, mode_t mode) {
   const QByteArray target = QFile::encodeName(path);
-  // Step 1. What stands at the name, the name itself not followed.
+  // What stands at the name, the name itself not followed.
   struct stat existing {};
   if (::lstat(target.constData(), &existing) == 0) {
     if (!S_ISREG(existing.st_mode)) {
@@ -79,7 +79,7 @@ TSafeWriteResult SafeWriteFile(const QString& path, const QByteArray& data, mode
   } else if (errno != ENOENT) {
     return TSafeWriteResult::swFailed;
   }
-  // Step 2. The new file, whole, with its mode, on the disk.
+  // The new file, whole, with its mode, on the disk.
   QByteArray temporary;
   const int fd = CreateTemporary(path, &temporary);
   if (fd < 0) return TSafeWriteResult::swFailed;
@@ -88,7 +88,7 @@ TSafeWriteResult SafeWriteFile(const QString& path, const QByteArray& data, mode
     ::unlink(temporary.constData());
     return TSafeWriteResult::swFailed;
   }
-  // Step 3. Into place. A link planted since step 1 is replaced, not followed; a folder makes the
+  // Into place. A link planted since the first look is replaced, not followed; a folder makes the
   // rename fail.
   if (::rename(temporary.constData(), target.constData()) != 0) {
     ::unlink(temporary.constData());

@@ -81,10 +81,10 @@ void TTrayMinimizer::Minimize() {
 
 void TTrayMinimizer::ToTray() {
   if (!Window || Hidden) return;
-  // Step 1. Hide the window; its geometry and contents stay as they are.
+  // Hide the window; its geometry and contents stay as they are.
   Hidden = true;
   Window->hide();
-  // Step 2. The icon, with the application title as its tooltip.
+  // The icon, with the application title as its tooltip.
   Tray->setToolTip(TrayToolTip(Title));
   Tray->show();
   TrayWatch->start();

@@ -69,7 +69,7 @@ QStringList SuitRow(int suit) {
   return names;
 }
 
-// Step 1. The grid of all pictures; step 2. fans; step 3. columns. Returns the height used.
+// The grid of all pictures, then fans, then columns. Returns the height used.
 int PaintCardSheet(TSheetPainter& sheet) {
   const QStringList names = CardPictureNames();
   sheet.Label("All 55 pictures", kMargin, kMargin);

@@ -68,11 +68,10 @@ void TakeTripleWith(TCardArray& source, int attachment, int cursor) {
   }
 }
 
-// Step 1. The run of triples is looked for from Start on, in a copy that loses every value tried.
-// Step 2. Its attachments come one value at a time from the entry Wing of what is left; a two or a
-//         joker there ends the attempt (every further attempt would meet the same card).
-// Step 3. A failed attempt moves Start past the run's start and Wing back to 1, without restoring
-//         the values it took out.
+// The run of triples is looked for from Start on, in a copy that loses every value tried. Its
+// attachments come one value at a time from the entry Wing of what is left; a two or a joker there
+// ends the attempt (every further attempt would meet the same card). A failed attempt moves Start
+// past the run's start and Wing back to 1, without restoring the values it took out.
 bool FindPlane(const TCardArray& source, int triples, int attachment, int& cursor, TCardArray& play) {
   TCardArray copy = source;
   int start = 0;

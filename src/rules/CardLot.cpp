@@ -166,11 +166,10 @@ void TCardLot::ReportOrSearch(const TCardArray& hand, const TCardArray& play) {
   }
 }
 
-// Step 1. The pattern of the target, and its table row (none for the four-with-two plays).
-// Step 2. Every candidate of that pattern that beats the target, each followed by the lots of the
-//         rest of the hand.
-// Step 3. Only when none exists, and the target is no bomb or rocket: each bomb, highest first.
-// Step 4. Only when neither exists: the rocket.
+// The pattern of the target and its table row (none for the four-with-two plays), then every
+// candidate of that pattern that beats the target, each followed by the lots of the rest of the hand.
+// Only when none exists, and the target is no bomb or rocket: each bomb, highest first. Only when
+// neither exists: the rocket.
 void TCardLot::SearchBeating(const TCardArray& hand, const TCardArray& target) {
   Reset();
   Found = false;

@@ -230,11 +230,11 @@ int TCardLot::FewestPlays(const TCardArray& rest, int startRow) const {
   return fewest;
 }
 
-// Step 1. Nothing below this level can matter: every lot of it falls below the floor (the bound is
-//         a true upper bound of the worth below), or a best-only search has reached its goal. Leaving the level out changes nothing else, as
-//         the candidates' skip compares candidates of one level only.
-// Step 2. Single cards only.
-// Step 3. Each row with candidates, unless the bound refuses it at once.
+// A level is left out when nothing below it can matter: every lot of it falls below the floor (the
+// bound is a true upper bound of the worth below), or a best-only search has reached its goal. Leaving
+// the level out changes nothing else, as the candidates' skip compares candidates of one level only.
+// Single cards alone are laid out at once; otherwise each row with candidates is walked, unless the
+// bound refuses it at once.
 void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
   // Every play holds a card, so a lot of more cards than a hand holds would not fit a stored lot.
   if (LotPath.Count() + rest.Total() > kMaxHandCards || startRow > kWalkedRows) return;
@@ -250,7 +250,7 @@ void TCardLot::SearchRest(int startRow, const TCardArray& rest) {
   TPrevious prev;  // persists across the rows of this level
   for (std::uint32_t left = rows; left != 0; left &= left - 1) {
     const int row = __builtin_ctz(left);
-    // A row the bound refuses before its first candidate is not walked (SearchRow, step 3).
+    // A row the bound refuses before its first candidate is not walked (SearchRow would end it there).
     if (Plans[row].Reach[rest.Total()] + Worth <= Best - kPruneMargin) continue;
     SearchRow(row, rest, prev);
     if (Done()) return;
@@ -273,13 +273,12 @@ void TCardLot::SearchSingles(const TCardArray& rest) {
     LotPath.Pop();
 }
 
-// Step 1. A row whose plays are larger than the rest, or need a bigger group, has no candidate.
-// Step 2. A candidate lower than the previous one of the same pattern is skipped below the top
-//         level: the lot with the higher one first was already walked.
-// Step 3. A candidate that leaves cards goes deeper while the bound allows; the first candidate
-//         that the bound refuses ends the row. The bound is the same for every candidate until a
-//         lot raises the best worth, so SearchRest does not walk a row it refuses at the start.
-// Step 4. A candidate that takes every card completes a lot.
+// A row whose plays are larger than the rest, or need a bigger group, has no candidate. A candidate
+// lower than the previous one of the same pattern is skipped below the top level: the lot with the
+// higher one first was already walked. A candidate that leaves cards goes deeper while the bound
+// allows; the first candidate that the bound refuses ends the row. The bound is the same for every
+// candidate until a lot raises the best worth, so SearchRest does not walk a row it refuses at the
+// start. A candidate that takes every card completes a lot.
 // Candidates are built in the path's next slot, where the push leaves them, and only once they
 // are neither skipped nor pruned: every candidate of a row holds the row's number of cards.
 void TCardLot::SearchRow(int row, const TCardArray& rest, TPrevious& prev) {

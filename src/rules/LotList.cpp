@@ -39,9 +39,9 @@ void TCardLotList::Measure(const TLotPath& path, int plays, TPlayRows& rows, int
   }
 }
 
-// Step 1. The rating; a full list refuses a lot of a lower rating than its last entry at once.
-// Step 2. The scores, which sorting the plays from Mode on does not change, and with them the rank.
-// Step 3. Only a lot that is taken is copied into its entry, and put in playing order when read.
+// The rating first: a full list refuses a lot of a lower rating than its last entry at once. Then the
+// scores, which sorting the plays from Mode on does not change, and with them the rank. Only a lot
+// that is taken is copied into its entry, and put in playing order when read.
 void TCardLotList::AddPath(const TLotPath& path) {
   const int plays = path.Count() < TCardArrayList::kMaxPlays ? path.Count() : TCardArrayList::kMaxPlays;
   int rating = 1;

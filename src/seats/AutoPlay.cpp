@@ -103,19 +103,19 @@ void TComputerPlayer::PlayHighestSingle() {
 // Start.
 bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
   Table = &tablePlay;
-  // Step 1. Only a computer turn acts.
+  // Only a computer turn acts.
   if (SeatComponent != nullptr && SeatComponent->RunStatus != rsAutoWorking) return true;
-  // Step 2. Nothing beats the rocket.
+  // Nothing beats the rocket.
   if (tablePlay.PatternCode() == kRocketCode) {
     Pass();
     return true;
   }
-  // Step 3. The whole-hand codes; the roles were read when the player was made.
+  // The whole-hand codes; the roles were read when the player was made.
   HandCode = Hand().PatternCode();
   UpCode = Reads.HandCode(UpNo);
   DownCode = Reads.HandCode(DownNo);
   PartnerCode = SeatSide == sdUp ? UpCode : SeatSide == sdDown ? DownCode : TPatternCode();
-  // Step 4. Lots that already hold the lead's ranking of this very hand are kept for step 6.3.
+  // Lots that already hold the lead's ranking of this very hand are kept for the lead's search.
   TCardLotList& lots = Lots;
   LotMaker.OnFound = [&lots](TCardLot& sender, const TLotPath& path, int) { lots.Collect(sender, path); };
   LotsRanked = Leading() && RankedHand.Total() > 0 && RankedHand.SameCards(Hand());
@@ -127,7 +127,7 @@ bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
 // Following: the whole hand, the partner, the search.
 bool TComputerPlayer::FollowWholeHandOrPartner() {
   const TCardArray& table = *Table;
-  // Step 5.1. Out at once with the rocket, a bomb over anything but a bomb, or a higher play of T's
+  // Out at once with the rocket, a bomb over anything but a bomb, or a higher play of the table's
   // pattern.
   if (!HandCode.Empty() &&
       (HandCode == kRocketCode || (HandCode == kBombCode && table.PatternCode() != kBombCode) ||
@@ -135,7 +135,7 @@ bool TComputerPlayer::FollowWholeHandOrPartner() {
     Play(Hand());
     return true;
   }
-  // Step 5.2. The partner owns the table and can go out: leave it be, unless the opponent moving next
+  // The partner owns the table and can go out: leave it be, unless the opponent moving next
   // is sure to let it through anyway.
   if (!PartnerCode.Empty() && Owns(PartnerSeat)) {
     if (SeatSide == sdDown || (SeatSide == sdUp && Reads.CompareHand(OpponentSeat, table) != kOtherBeats)) {
@@ -143,7 +143,7 @@ bool TComputerPlayer::FollowWholeHandOrPartner() {
       return true;
     }
   }
-  // Step 5.3.
+  // Otherwise the lots whose first play beats the table.
   Lots.Mode = 2;
   LotMaker.SearchBeating(Hand(), table);
   WholeHandLots = true;
@@ -152,7 +152,7 @@ bool TComputerPlayer::FollowWholeHandOrPartner() {
 
 // Leading: the whole hand, feeding the partner, the search.
 bool TComputerPlayer::LeadWholeHandOrFeed() {
-  // Step 6.1. The whole hand is one play. Four with two goes out only when an opponent neighbour holds
+  // The whole hand is one play. Four with two goes out only when an opponent neighbour holds
   // just one group as large as one attachment (and so could not answer it in parts); otherwise the
   // lower attachment leads and the four of a kind stays.
   if (!HandCode.Empty()) {
@@ -170,13 +170,13 @@ bool TComputerPlayer::LeadWholeHandOrFeed() {
     Play(Hand());
     return true;
   }
-  // Step 6.2. The partner holds one card higher than our lowest: lead the lowest single to it.
+  // The partner holds one card higher than our lowest: lead the lowest single to it.
   if (SeatSide != sdNo && PartnerCode == kSingleCode &&
       Reads.SingleAbove(PartnerSeat, Hand().KeyValue())) {
     PlayLowest(1);
     return true;
   }
-  // Step 6.3.
+  // Otherwise the lots of the whole hand, unless they are ranked already.
   Lots.Mode = 1;
   if (!LotsRanked) LotMaker.Decompose(Hand());
   WholeHandLots = true;
@@ -185,12 +185,12 @@ bool TComputerPlayer::LeadWholeHandOrFeed() {
 
 // The choice of the lot.
 bool TComputerPlayer::ChooseTheLot() {
-  // Step 7. Nothing beats T.
+  // Nothing beats the table.
   if (Lots.Count() == 0) {
     Pass();
     return true;
   }
-  // Step 8. Leading, every play of the lot stands by key; following, the answer stays first.
+  // Leading, every play of the lot stands by key; following, the answer stays first.
   const int k = ChooseLot(Weak, Controlled, Strong);
   Chosen = &Lots.Items(k);
   Chosen->SortByKey(Lots.Mode);
@@ -199,7 +199,7 @@ bool TComputerPlayer::ChooseTheLot() {
 
 // The landlord holds two cards (only for a farmer, only when leading).
 bool TComputerPlayer::LandlordHoldsTwo() {
-  // Step 9. A pair could let the landlord out; lead anything else.
+  // A pair could let the landlord out; lead anything else.
   if (SeatSide == sdNo || Reads.Count(OpponentSeat) != 2 || !Leading() || Weak + Controlled < 2) return false;
   for (int j = 1; j <= Chosen->Count(); ++j) {
     if (Chosen->Items(j).PatternCode() != kPairCode) {
@@ -213,14 +213,14 @@ bool TComputerPlayer::LandlordHoldsTwo() {
 
 // The landlord holds one card (only for a farmer).
 bool TComputerPlayer::LandlordHoldsOne() {
-  // Step 10.
+  // Which side of the seat the landlord moves on, and whether the seat leads.
   if (SeatSide == sdNo || Reads.Count(OpponentSeat) != 1) return false;
   if (SeatSide == sdDown) return Leading() ? LandlordHoldsOneDownLeading() : LandlordHoldsOneDownFollowing();
   return Leading() ? LandlordHoldsOneUpLeading() : LandlordHoldsOneUpFollowing();
 }
 
 bool TComputerPlayer::LandlordHoldsOneDownLeading() {
-  // Step 10.1. The landlord moves just before us.
+  // The landlord moves just before us, and we lead.
   const int i = FindSafeLot(0, 1);
   if (i > 0) {
     PlayByRating(Lots.Items(i));
@@ -239,7 +239,8 @@ bool TComputerPlayer::LandlordHoldsOneDownLeading() {
 }
 
 bool TComputerPlayer::LandlordHoldsOneDownFollowing() {
-  // Step 10.2. Answer unless it leaves more low single cards than we hold now.
+  // The landlord moves just before us, and we follow: answer unless it leaves more low single cards
+  // than we hold now.
   const int i = FindSafeLot(1, 1);
   if (i > 0) {
     Play(Lots.Items(i).Items(1));
@@ -262,7 +263,7 @@ bool TComputerPlayer::LandlordHoldsOneDownFollowing() {
 }
 
 bool TComputerPlayer::LandlordHoldsOneUpLeading() {
-  // Step 10.3. The landlord moves just after us: lead no low single it could go out over.
+  // The landlord moves just after us, and we lead: no low single it could go out over.
   const int i = FindSafeLot(0, 1);
   if (i > 0) {
     PlayByRating(Lots.Items(i));
@@ -298,7 +299,8 @@ bool TComputerPlayer::LandlordHoldsOneUpLeading() {
 }
 
 bool TComputerPlayer::LandlordHoldsOneUpFollowing() {
-  // Step 10.4. Returns false to go on at step 11 when T is not a single.
+  // The landlord moves just after us, and we follow. Returns false, for the rules of a neighbour who
+  // can go out, when the table's play is not a single.
   const int i = FindSafeLot(1, 1);
   if (i > 0) {
     Play(Lots.Items(i).Items(1));
@@ -321,7 +323,7 @@ bool TComputerPlayer::LandlordHoldsOneUpFollowing() {
 
 // A neighbour can go out in one play.
 bool TComputerPlayer::NeighbourCanGoOut() {
-  // Step 11. Partner and opponent alike.
+  // Partner and opponent alike.
   const bool upNearlyOut = !UpCode.Empty() && Reads.Count(UpNo) < kNearlyOut;
   const bool downNearlyOut = !DownCode.Empty() && Reads.Count(DownNo) < kNearlyOut;
   if (!upNearlyOut && !downNearlyOut) return false;
@@ -336,13 +338,13 @@ bool TComputerPlayer::NeighbourCanGoOut() {
 void TComputerPlayer::NeighbourCanGoOutFollowing() {
   const TCardArray& table = *Table;
   const TCardArray& answer = Chosen->Items(1);
-  // Step 12.1. The landlord answers.
+  // The landlord answers.
   if (SeatSide == sdNo) {
     Play(answer);
     return;
   }
   const TPatternCode opponentCode = OpponentSeat == UpNo ? UpCode : DownCode;
-  // Step 12.2. Over the partner's play only when the opponent could go out over it with one or two
+  // Over the partner's play only when the opponent could go out over it with one or two
   // cards; then with the highest answer there is.
   if (Owns(PartnerSeat)) {
     if (Reads.CompareHand(OpponentSeat, table) == kOtherBeats &&
@@ -358,7 +360,7 @@ void TComputerPlayer::NeighbourCanGoOutFollowing() {
     }
     return;
   }
-  // Step 12.3. Over the opponent's play, which it could follow by going out.
+  // Over the opponent's play, which it could follow by going out.
   if (Owns(OpponentSeat) && !opponentCode.Empty()) {
     const bool partnerGoesOut = Reads.CompareHand(PartnerSeat, table) == kSelfBeats;
     // The partner's answer is asked before SpoilsHand, which searches the whole hand.
@@ -372,12 +374,12 @@ void TComputerPlayer::NeighbourCanGoOutFollowing() {
     }
     return;
   }
-  // Step 12.4.
+  // In every other case, answer.
   Play(answer);
 }
 
 void TComputerPlayer::NeighbourCanGoOutLeading() {
-  // Step 13.1. With a partner who can go out: feed it, unless both neighbours' hands are of one code;
+  // With a partner who can go out: feed it, unless both neighbours' hands are of one code;
   // then keep off the opponent's.
   int targets[2] = {0, 0};
   bool feeding = false;
@@ -385,7 +387,7 @@ void TComputerPlayer::NeighbourCanGoOutLeading() {
     feeding = UpCode != DownCode;
     targets[0] = feeding ? PartnerSeat : OpponentSeat;
   } else {
-    // Step 13.2. Keep off every opponent neighbour who can go out in one play.
+    // Keep off every opponent neighbour who can go out in one play.
     int n = 0;
     if (SeatSide != sdUp && !UpCode.Empty()) targets[n++] = UpNo;
     if (SeatSide != sdDown && !DownCode.Empty()) targets[n++] = DownNo;
@@ -394,7 +396,7 @@ void TComputerPlayer::NeighbourCanGoOutLeading() {
       return;
     }
   }
-  // Step 13.3. Feeding: the first play the partner's hand beats. Avoiding: the first play whose code
+  // Feeding: the first play the partner's hand beats. Avoiding: the first play whose code
   // differs from the code of one of the targets.
   for (int j = 1; j <= Chosen->Count(); ++j) {
     const TCardArray& play = Chosen->Items(j);
@@ -411,13 +413,13 @@ void TComputerPlayer::NeighbourCanGoOutLeading() {
       return;
     }
   }
-  // Step 13.4.
+  // None suits: the lot's first play.
   Play(Chosen->Items(1));
 }
 
 // General rules.
 void TComputerPlayer::GeneralLeading() {
-  // Step 14.1. The first play that fits the lot's counts of weak and controlled plays.
+  // The first play that fits the lot's counts of weak and controlled plays.
   const TCardArrayList& lot = *Chosen;
   TLotRatings ratings;
   RateLot(lot, ratings);
@@ -438,9 +440,9 @@ void TComputerPlayer::GeneralLeading() {
       break;
     }
   }
-  // Step 14.2. The farmer before the landlord leads the highest single still worth leading.
+  // The farmer before the landlord leads the highest single still worth leading.
   if (IsSingle(lot.Items(j)) && SeatSide == sdUp) j = RaiseSingle(j, 1);
-  // Step 14.3.
+  // The play found, raised or not.
   Play(lot.Items(j));
 }
 
@@ -459,9 +461,9 @@ int TComputerPlayer::RaiseSingle(int best, int from) {
 }
 
 void TComputerPlayer::GeneralFollowing() {
-  // Step 15.
+  // The candidate is the lot's first play, the one that beats the table.
   const TCardArray& candidate = Chosen->Items(1);
-  // Step 15.1. Few weak plays: answer, but leave the partner's play be when our answer is one of the
+  // Few weak plays: answer, but leave the partner's play be when our answer is one of the
   // few controls the hand has.
   if (Weak < 2) {
     if (Unbeatable(candidate) && Weak + Controlled >= 2 && SeatSide != sdNo && Owns(PartnerSeat)) {
@@ -471,7 +473,7 @@ void TComputerPlayer::GeneralFollowing() {
     }
     return;
   }
-  // Step 15.2.
+  // Many weak plays: answer only when willing to; a single before the landlord is raised.
   if (!WillingToBeat(candidate)) {
     Pass();
     return;
@@ -483,26 +485,27 @@ void TComputerPlayer::GeneralFollowing() {
   }
 }
 
-// Step 15.2's tests, in order, for a lot with at least two weak plays.
+// Whether to beat the table with a lot of at least two weak plays: the tests in order.
 bool TComputerPlayer::WillingToBeat(const TCardArray& candidate) {
   const TCardArray& table = *Table;
   const bool partnerOwns = SeatSide != sdNo && Owns(PartnerSeat);
-  // Step 15.2.1. Over the partner only before the landlord, and only when the landlord could beat it.
+  // Over the partner only before the landlord, and only when the landlord could beat it.
   bool willing = true;
   if (partnerOwns) willing = SeatSide == sdUp && !Unbeatable(table);
-  // Step 15.2.2. Keep a high control rather than cover the partner's play.
+  // Keep a high control rather than cover the partner's play.
   if (SeatSide == sdUp && partnerOwns && Unbeatable(candidate) && candidate.ValueAt(1) > kAboveTen) {
     willing = false;
   }
-  // Step 15.2.3. A bomb or the rocket only with another in the lot, against an opponent nearly out.
+  // A bomb or the rocket only with another in the lot, against an opponent nearly out.
   if (IsBombOrRocket(candidate)) {
     const bool upNear = SeatSide != sdUp && Owns(UpNo) && Reads.Count(UpNo) < kNearlyOut;
     const bool downNear = SeatSide != sdDown && Owns(DownNo) && Reads.Count(DownNo) < kNearlyOut;
     willing = CountBombs(*Chosen) >= 2 && (upNear || downNear);
   }
-  // Step 15.2.4 is asked last, below: it searches the whole hand, and every test here is a plain
-  // condition on the position, so the order they are asked in does not change the answer.
-  // Step 15.2.5. The landlord answers when it keeps the upper hand afterwards.
+  // Whether answering spoils the hand is asked last, below: it searches the whole hand, and every
+  // test here is a plain condition on the position, so the order they are asked in does not change
+  // the answer.
+  // The landlord answers when it keeps the upper hand afterwards.
   if (willing && SeatSide == sdNo) {
     const int first = candidate.ValueAt(1);
     const int highCards = Hand().CountOf(kTwoValue) + Hand().CountOf(kSmallJoker) + Hand().CountOf(kBigJoker);
@@ -514,9 +517,9 @@ bool TComputerPlayer::WillingToBeat(const TCardArray& candidate) {
       willing = false;
     }
   }
-  // Step 15.2.6.
+  // Not over the partner's play of a king or higher, before the landlord.
   if (SeatSide == sdUp && partnerOwns && table.ValueAt(1) > kAboveQueen) willing = false;
-  // Step 15.2.4.
+  // Never when answering spoils the hand.
   return willing && !SpoilsHand(*Chosen);
 }
 

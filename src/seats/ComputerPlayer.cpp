@@ -91,24 +91,25 @@ int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
   int maxWeak = kWeakLimit;
   const int top = lots.Items(1).Rating();
   for (int k = 1; k <= lots.Count(); ++k) {
-    // Lots of the whole hand rank by their number of plays, fewest first, so once step 5 has taken
-    // one no later lot can be taken (see below), and they need not even be read.
+    // Lots of the whole hand rank by their number of plays, fewest first, so once a lot of few weak
+    // plays has been taken no later lot can be taken (see below), and they need not even be read.
     if (WholeHandLots && minPlays != kNoPlayLimit) break;
     const TCardArrayList& lot = lots.Items(k);
     assert(!WholeHandLots || CardsOf(lot) == Hand().Total());
-    // Step 1. Only lots within the window of the best worth.
+    // Only lots within the window of the best worth.
     if (lot.Rating() < top - kChooseWindow) break;
-    // Step 2. The whole hand in one play is taken at once.
+    // The whole hand in one play is taken at once.
     if (lot.Count() == 1) return k;
-    // Once step 5 has taken a lot, step 4 is over and a lot of as many plays or more cannot be taken:
-    // it need not be rated.
+    // Once a lot of few weak plays has been taken, the best mean rating no longer counts and a lot of
+    // as many plays or more cannot be taken: it need not be rated.
     if (minPlays != kNoPlayLimit && lot.Count() >= minPlays) continue;
-    // Step 3.
+    // The lot's mean rating, and its weak, controlled and strong plays.
     int w = 0;
     int c = 0;
     int s = 0;
     const int mean = MeanRating(lot, w, c, s);
-    // Step 4. The best mean rating, then fewer plays, then the higher worth; only until step 5 took one.
+    // The best mean rating, then fewer plays, then the higher worth; only until a lot of few weak
+    // plays is taken.
     if (minPlays == kNoPlayLimit) {
       const TCardArrayList* current = chosen > 0 ? &lots.Items(chosen) : nullptr;
       const bool take = current == nullptr || mean > best ||
@@ -120,7 +121,7 @@ int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
         weak = w, controlled = c, strong = s;
       }
     }
-    // Step 5. Few weak plays and fewer plays than any lot taken this way before.
+    // Few weak plays and fewer plays than any lot taken this way before.
     if (w < maxWeak && lot.Count() < minPlays) {
       chosen = k;
       minPlays = lot.Count();
@@ -161,11 +162,11 @@ int TComputerPlayer::FindSafeLot(int needUnbeatable, int maxCards) {
 }
 
 void TComputerPlayer::PlayByRating(const TCardArrayList& lot) {
-  // Step 1. With a bomb possibly out, the exposed plays go first; without one, the strong ones.
+  // With a bomb possibly out, the exposed plays go first; without one, the strong ones.
   const bool danger = Reads.OutsideHasBomb();
   TLotRatings ratings;
   RateLot(lot, ratings);
-  // Step 2.
+  // The first play of the kind that goes first.
   for (int j = 1; j <= lot.Count(); ++j) {
     const int rating = ratings[j];
     if ((danger && rating < kLackedRating) || (!danger && rating > kLackedRating)) {
@@ -173,14 +174,14 @@ void TComputerPlayer::PlayByRating(const TCardArrayList& lot) {
       return;
     }
   }
-  // Step 3.
+  // Else the first play rated above a controlled one.
   for (int j = 1; j <= lot.Count(); ++j) {
     if (ratings[j] > kControlledRating) {
       Play(lot.Items(j));
       return;
     }
   }
-  // Step 4.
+  // Else the lot's first play.
   Play(lot.Items(1));
 }
 

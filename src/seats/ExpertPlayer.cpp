@@ -65,8 +65,8 @@ std::uint64_t ViewHash(const SeatView& view) {
   return hash;
 }
 
-// Step 1. The landlord, when another seat, takes the kept cards it surely holds. Step 2. The rest
-// of the unseen cards are shuffled and dealt at the counts.
+// The landlord, when another seat, takes the kept cards it surely holds; the rest of the unseen
+// cards are shuffled and dealt at the counts.
 bool SampleDeal(const SeatView& view, SampleSource& random, std::array<TCardArray, 4>& hands) {
   const int first = SeatAfter(view.Seat);
   const int second = SeatAfter(first);

@@ -47,12 +47,12 @@ void TMulCard::Clear() {
 
 Task<int> TMulCard::AddCard(TCard& card) {
   if (CardCount >= kMaxCards) co_return 0;
-  // Step 1. The card takes the next slot.
+  // The card takes the next slot.
   ++CardCount;
   Cards[CardCount] = &card;
   PoppedFlags[CardCount] = 0;
   card.Tag = CardCount;
-  // Step 2. It flies in on top, showing the face it had where it came from.
+  // It flies in on top, showing the face it had where it came from.
   card.SetVisible(true);
   card.BringToFront();
   int x = 0;
@@ -61,9 +61,9 @@ Task<int> TMulCard::AddCard(TCard& card) {
   const unsigned clears = Clears;
   co_await card.SlideTo(x, y);
   if (clears != Clears) co_return 0;
-  // Step 3. On a pile only the top card shows.
+  // On a pile only the top card shows.
   if (Display == dsGather && CardCount >= 2) Cards[CardCount - 1]->SetVisible(false);
-  // Step 4. Once arrived it takes this component's side, hint and clicks.
+  // Once arrived it takes this component's side, hint and clicks.
   card.SetShowDeck(Back);
   BindClicks(card);
   card.OnRightButtonPress = [this](TCard& sender) { CardRightClick(sender); };
@@ -151,14 +151,14 @@ void TMulCard::CardClick(TCard& sender) {
 // its right, as long as they are in the state the clicked card was in.
 void TMulCard::CardRightClick(TCard& sender) {
   if (!Selectable(sender)) return;
-  // Step 1. The clicked card itself.
+  // The clicked card itself.
   const int i = sender.Tag;
   const int state = PoppedFlags[i];
   // The owner's answers to the clicks could clear the hand; then the run ends.
   const unsigned clears = Clears;
   CardClick(sender);
   if (clears != Clears) return;
-  // Step 2. Leftward, one value at a time (or only the clicked value when its left neighbour has it).
+  // Leftward, one value at a time (or only the clicked value when its left neighbour has it).
   if (i > 1) {
     const int step = std::min(sender.Value() - Cards[i - 1]->Value(), 1);
     const TCard* current = &sender;
@@ -169,7 +169,7 @@ void TMulCard::CardRightClick(TCard& sender) {
       if (clears != Clears) return;
     }
   }
-  // Step 3. Rightward, the clicked value only.
+  // Rightward, the clicked value only.
   for (int j = i + 1; j <= CardCount; ++j) {
     if (Cards[j]->Value() != sender.Value() || PoppedFlags[j] != state) break;
     CardClick(*Cards[j]);

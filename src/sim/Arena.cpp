@@ -46,7 +46,7 @@ int BidRating(const TCardArray& hand) {
   return lots.Count() > 0 ? lots.Items(1).Rating() : 0;
 }
 
-// Step 1. Shuffle the 54 values and deal 17 to each seat, three kept. Step 2. Bid as the window does.
+// Shuffles the 54 values and deals 17 to each seat, three kept; then bids as the window does.
 OpenRound DealAndBid(std::uint32_t seed, int deal) {
   SampleSource random((static_cast<std::uint64_t>(seed) << 32) ^ static_cast<std::uint64_t>(deal));
   std::array<int, 54> cards{};

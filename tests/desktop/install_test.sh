@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Step 1. Into an awkward prefix.
+# Into an awkward prefix.
 prefix="$work/my games \$HOME 100% \"x\""
 cmake --install "$build" --prefix "$prefix" >/dev/null
 entry="$prefix/share/applications/landlord.desktop"
@@ -26,7 +26,7 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 grep -qx 'Icon=landlord' "$entry" || fail "entry does not name the installed icon"
 
-# Step 2. The entry's program line reaches the installed program: put a probe in its place and let
+# The entry's program line reaches the installed program: put a probe in its place and let
 # a desktop launcher run the entry.
 if command -v gio >/dev/null; then
   printf '#!/bin/sh\n: > "%s/ran"\n' "$work" > "$prefix/bin/landlord"
@@ -35,7 +35,7 @@ if command -v gio >/dev/null; then
   [[ -e "$work/ran" ]] || fail "launching the entry did not run the installed program"
 fi
 
-# Step 3. Staged for a package: files under DESTDIR, paths as the final prefix.
+# Staged for a package: files under DESTDIR, paths as the final prefix.
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 staged="$work/stage/usr/share/applications/landlord.desktop"
 [[ -x "$work/stage/usr/bin/landlord" ]] || fail "DESTDIR install lacks the game"

@@ -59,7 +59,7 @@ wait_for() {
   done
 }
 
-# Step 0. An X server on a free display, and the tray host.
+# An X server on a free display, and the tray host.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 wait_for "Xvfb" test -s "$work/display"
