@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "game/RoundDriver.h"
-#include "rules/CardLot.h"
-#include "rules/LotList.h"
+#include "rules/HandSplitter.h"
 #include "rules/Random.h"
+#include "rules/RankedLots.h"
 #include "sim/Decide.h"
 #include "sim/HeadlessScreen.h"
 #include "sim/Selfplay.h"
@@ -27,10 +27,10 @@ constexpr int kCorpusRounds = 200;
 constexpr int kRoundsPerGame = 20;
 
 // Keeps the position before every turn of a game.
-class TCorpusObserver final : public THeadlessObserver {
+class CorpusObserver final : public HeadlessObserver {
  public:
-  void TurnStarting(TRoundDriver& driver, int seat) override {
-    TDecidePosition position;
+  void TurnStarting(RoundDriver& driver, int seat) override {
+    DecidePosition position;
     position.Seat = seat;
     position.Landlord = driver.LandSeat;
     position.Owner = driver.TableOwner;
@@ -40,12 +40,12 @@ class TCorpusObserver final : public THeadlessObserver {
     Positions.push_back(position);
   }
 
-  std::vector<TDecidePosition> Positions;
+  std::vector<DecidePosition> Positions;
 };
 
-const std::vector<TDecidePosition>& Corpus() {
-  static const std::vector<TDecidePosition> corpus = [] {
-    TCorpusObserver observer;
+const std::vector<DecidePosition>& Corpus() {
+  static const std::vector<DecidePosition> corpus = [] {
+    CorpusObserver observer;
     PlayHeadlessGame(kCorpusRounds, kCorpusSeed, &observer);
     return observer.Positions;
   }();
@@ -59,8 +59,8 @@ double Percentile(std::vector<double> sorted, double fraction) {
 
 // One pass over the corpus per repetition; each iteration is one decision.
 void BM_AutoPlayDecision(benchmark::State& state) {
-  const std::vector<TDecidePosition>& corpus = Corpus();
-  TDecider decider;
+  const std::vector<DecidePosition>& corpus = Corpus();
+  Decider decider;
   std::vector<double> micros;
   micros.reserve(corpus.size());
   std::size_t next = 0;
@@ -86,18 +86,18 @@ BENCHMARK(BM_AutoPlayDecision)
 // The bidding's measure of a hand: the best decomposition of a whole 20-card hand (each round rates
 // two or three of them). The hands are the landlords' as they lead the first trick.
 void BM_HandRating(benchmark::State& state) {
-  std::vector<TCardArray> hands;
-  for (const TDecidePosition& position : Corpus()) {
-    const TCardArray& hand = position.Hands[position.Seat];
+  std::vector<CardTally> hands;
+  for (const DecidePosition& position : Corpus()) {
+    const CardTally& hand = position.Hands[position.Seat];
     if (hand.Total() == kCardsPerHand + kKeptCardCount) hands.push_back(hand);
   }
-  TCardLot maker;
-  TCardLotList lots;
-  maker.OnFound = [&lots](TCardLot&, const TLotPath& path, int) { lots.AddPath(path); };
+  HandSplitter maker;
+  RankedLots lots;
+  maker.OnFound = [&lots](HandSplitter&, const LotPath& path, int) { lots.AddPath(path); };
   std::size_t next = 0;
   for (auto _ : state) {
     lots.Clear();
-    lots.Mode = 1;
+    lots.Mode = Ranking::Lead;
     maker.Decompose(hands[next]);
     benchmark::DoNotOptimize(lots.Items(1).Rating());
     next = (next + 1) % hands.size();
@@ -108,12 +108,12 @@ BENCHMARK(BM_HandRating)->Unit(benchmark::kMicrosecond);
 
 // The same ratings by the best-only search, which keeps no lots.
 void BM_HandBestRating(benchmark::State& state) {
-  std::vector<TCardArray> hands;
-  for (const TDecidePosition& position : Corpus()) {
-    const TCardArray& hand = position.Hands[position.Seat];
+  std::vector<CardTally> hands;
+  for (const DecidePosition& position : Corpus()) {
+    const CardTally& hand = position.Hands[position.Seat];
     if (hand.Total() == kCardsPerHand + kKeptCardCount) hands.push_back(hand);
   }
-  TCardLot maker;
+  HandSplitter maker;
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(maker.BestRating(hands[next]));
@@ -124,7 +124,7 @@ void BM_HandBestRating(benchmark::State& state) {
 BENCHMARK(BM_HandBestRating)->Unit(benchmark::kMicrosecond);
 
 void BM_SelfplayRounds(benchmark::State& state) {
-  TSelfplayOptions options;
+  SelfplayOptions options;
   options.Rounds = kRoundsPerGame;
   std::uint32_t seed = 1;
   for (auto _ : state) {

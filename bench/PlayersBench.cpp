@@ -24,16 +24,16 @@ constexpr std::uint32_t kCorpusSeed = 20240607;
 constexpr int kCorpusRounds = 20;
 
 struct Position {
-  TDecidePosition Table;
+  DecidePosition Table;
   SeatView View;
 };
 
 // Moves every seat with the fair player and keeps the position before each turn.
 class RecordingPlayer final : public SeatPlayer {
  public:
-  RecordingPlayer(const TRoundDriver& driver, std::vector<Position>& positions)
+  RecordingPlayer(const RoundDriver& driver, std::vector<Position>& positions)
       : Driver(driver), Positions(positions) {}
-  TTurnChoice Choose(const SeatView& view) override {
+  TurnChoice Choose(const SeatView& view) override {
     Position position;
     position.View = view;
     position.Table.Seat = view.Seat;
@@ -47,7 +47,7 @@ class RecordingPlayer final : public SeatPlayer {
   }
 
  private:
-  const TRoundDriver& Driver;
+  const RoundDriver& Driver;
   std::vector<Position>& Positions;
   FairPlayer Fair;
 };
@@ -55,17 +55,17 @@ class RecordingPlayer final : public SeatPlayer {
 const std::vector<Position>& Corpus() {
   static const std::vector<Position> corpus = [] {
     std::vector<Position> positions;
-    THeadlessScreen screen(kCorpusRounds);
-    TTable table;
-    TScoreBook book;
-    TRoundDriver driver(table, book, screen);
+    HeadlessScreen screen(kCorpusRounds);
+    CardTable table;
+    ScoreBook book;
+    RoundDriver driver(table, book, screen);
     screen.SetDriver(driver);
-    table.FullCard1.CreateCards();
+    table.deck.CreateCards();
     RandomSource().SetSeed(kCorpusSeed);
     RecordingPlayer players[] = {{driver, positions}, {driver, positions}, {driver, positions}};
     for (int seat = 1; seat <= kSeatCount; ++seat)
       driver.SetSeatPlayer(seat, &players[seat - 1]);
-    driver.SpeedButton1Click();
+    driver.NewGame();
     return positions;
   }();
   return corpus;
@@ -100,7 +100,7 @@ void TimeDecisions(benchmark::State& state, Decide decide) {
 }
 
 void BM_ClassicDecision(benchmark::State& state) {
-  TDecider decider;
+  Decider decider;
   const std::vector<Position>& corpus = Corpus();
   std::vector<double> millis;
   std::size_t next = 0;

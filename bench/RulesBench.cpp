@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "rules/CardLot.h"
-#include "rules/FullCard.h"
-#include "rules/LotList.h"
+#include "rules/Deck.h"
+#include "rules/HandSplitter.h"
 #include "rules/Notation.h"
 #include "rules/Random.h"
+#include "rules/RankedLots.h"
 
 namespace landlord {
 namespace {
 
-TCardArray Cards(const std::string& text) {
-  TCardArray cards;
+CardTally Cards(const std::string& text) {
+  CardTally cards;
   std::string error;
   ParseCards(text, cards, error);
   return cards;
@@ -63,12 +63,12 @@ const char* const kPlays[] = {
 };
 
 // The play to beat, the play offered, and whether bombs are allowed.
-struct TComparison {
+struct ComparisonCase {
   const char* Table;
   const char* Other;
   bool AllowBomb;
 };
-const TComparison kComparisons[] = {
+const ComparisonCase kComparisons[] = {
     {"55", "66", false},      {"34567", "45678", false},
     {"7777", "9999", true},   {"BR", "7777", true},
     {"55", "7777", true},     {"34567", "345678", true},
@@ -78,11 +78,11 @@ const TComparison kComparisons[] = {
 };
 
 // The slowest hands found for each search, by hill-climbing over hands of 17 and 20 cards.
-struct THand {
+struct Hand {
   const char* Hand;
   const char* Target;  // nullptr for a lead
 };
-const THand kSlowHands[] = {
+const Hand kSlowHands[] = {
     {"3455589JQQQKKKAA2", nullptr},    {"3336899TTQKAAA222", nullptr},    {"34666778889TQQQKA222", nullptr},
     {"4555777999TTJJJKA222", nullptr}, {"333467899JQQQKA222BR", nullptr}, {"4555666999TJQKKKA222", nullptr},
     {"345556667789TTJJJKKK", nullptr}, {"3555677789JQQQKKA222", nullptr}, {"3334667778999TJJA222", nullptr},
@@ -99,59 +99,59 @@ constexpr int kDealtSeeds = 25;
 
 // Every hand of the set: three 17-card hands of each seeded deal, the first with the kept cards as a
 // 20-card landlord hand too, and the slowest hands found.
-std::vector<THand> HandSet(bool leads) {
+std::vector<Hand> HandSet(bool leads) {
   static std::vector<std::string> texts;  // keeps the dealt hands' text alive
   if (texts.empty()) {
-    TFullCard deck;
+    Deck deck;
     deck.CreateCards();
     for (std::uint32_t seed = 1; seed <= kDealtSeeds; ++seed) {
       RandomSource().SetSeed(seed);
       deck.Shuffle();
-      TCardArray hands[4];
+      CardTally hands[4];
       for (int i = 0; i < 54; ++i)
         hands[i < 51 ? i % 3 : 3].AddCard(deck.NextCard()->Value());
       for (int s = 0; s < 3; ++s)
         texts.push_back(FormatCards(hands[s]));
-      TCardArray landlord = hands[0];
+      CardTally landlord = hands[0];
       for (int value = kLowestValue; value <= kHighestValue; ++value)
         landlord.Add(value, hands[3].CountOf(value));
       texts.push_back(FormatCards(landlord));
     }
   }
-  std::vector<THand> set;
+  std::vector<Hand> set;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     set.push_back({texts[i].c_str(), leads ? nullptr : kTargets[i % std::size(kTargets)]});
   }
-  for (const THand& hand : kSlowHands) {
+  for (const Hand& hand : kSlowHands) {
     if ((hand.Target == nullptr) == leads) set.push_back(hand);
   }
   return set;
 }
 
 // One search of a hand into a ranked list, as a seat runs it.
-class TSearcher {
+class Searcher {
  public:
-  TSearcher() {
-    Lot.OnFound = [this](TCardLot& sender, const TLotPath& path, int) { List.Collect(sender, path); };
+  Searcher() {
+    Splitter.OnFound = [this](HandSplitter& sender, const LotPath& path, int) { List.Collect(sender, path); };
   }
-  int Run(const TCardArray& hand, const TCardArray* target) {
+  int Run(const CardTally& hand, const CardTally* target) {
     List.Clear();
-    List.Mode = target == nullptr ? 1 : 2;
+    List.Mode = target == nullptr ? Ranking::Lead : Ranking::Beat;
     if (target == nullptr) {
-      Lot.Decompose(hand);
+      Splitter.Decompose(hand);
     } else {
-      Lot.SearchBeating(hand, *target);
+      Splitter.SearchBeating(hand, *target);
     }
     return List.Count();
   }
 
  private:
-  TCardLot Lot;
-  TCardLotList List;
+  HandSplitter Splitter;
+  RankedLots List;
 };
 
 void BM_PatternCode(benchmark::State& state) {
-  std::vector<TCardArray> plays;
+  std::vector<CardTally> plays;
   for (const char* play : kPlays)
     plays.push_back(Cards(play));
   std::size_t i = 0;
@@ -163,8 +163,8 @@ void BM_PatternCode(benchmark::State& state) {
 BENCHMARK(BM_PatternCode);
 
 void BM_Compare(benchmark::State& state) {
-  std::vector<std::pair<TCardArray, TCardArray>> pairs;
-  for (const TComparison& c : kComparisons) {
+  std::vector<std::pair<CardTally, CardTally>> pairs;
+  for (const ComparisonCase& c : kComparisons) {
     pairs.emplace_back(Cards(c.Table), Cards(c.Other));
     pairs.back().first.AllowBomb = c.AllowBomb;
   }
@@ -177,11 +177,11 @@ void BM_Compare(benchmark::State& state) {
 BENCHMARK(BM_Compare);
 
 // One search per iteration, cycling through the hands given.
-void BM_Search(benchmark::State& state, std::vector<THand> hands) {
-  std::vector<std::pair<TCardArray, TCardArray>> cards;
-  for (const THand& hand : hands)
+void BM_Search(benchmark::State& state, std::vector<Hand> hands) {
+  std::vector<std::pair<CardTally, CardTally>> cards;
+  for (const Hand& hand : hands)
     cards.emplace_back(Cards(hand.Hand), Cards(hand.Target ? hand.Target : "-"));
-  TSearcher searcher;
+  Searcher searcher;
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(searcher.Run(cards[i].first, hands[i].Target ? &cards[i].second : nullptr));
@@ -193,19 +193,19 @@ void RegisterSearches() {
   benchmark::RegisterBenchmark("Decompose/AllLeads", BM_Search, HandSet(true))->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("SearchBeating/AllAnswers", BM_Search, HandSet(false))
       ->Unit(benchmark::kMicrosecond);
-  for (const THand& hand : kSlowHands) {
+  for (const Hand& hand : kSlowHands) {
     const std::string name = hand.Target ? std::string("SearchBeating/") + hand.Hand + "/" + hand.Target
                                          : std::string("Decompose/") + hand.Hand;
-    benchmark::RegisterBenchmark(name.c_str(), BM_Search, std::vector<THand>{hand})
+    benchmark::RegisterBenchmark(name.c_str(), BM_Search, std::vector<Hand>{hand})
         ->Unit(benchmark::kMicrosecond);
   }
 }
 
 // The best of a few runs of one search, in microseconds.
-double TimeSearch(TSearcher& searcher, const THand& hand) {
+double TimeSearch(Searcher& searcher, const Hand& hand) {
   constexpr int kRuns = 5;
-  const TCardArray cards = Cards(hand.Hand);
-  const TCardArray target = Cards(hand.Target ? hand.Target : "-");
+  const CardTally cards = Cards(hand.Hand);
+  const CardTally target = Cards(hand.Target ? hand.Target : "-");
   double best = 1e12;
   for (int run = 0; run < kRuns; ++run) {
     const auto start = std::chrono::steady_clock::now();
@@ -217,9 +217,9 @@ double TimeSearch(TSearcher& searcher, const THand& hand) {
 }
 
 void PrintSummary(const char* name, bool leads) {
-  TSearcher searcher;
-  std::vector<std::pair<double, THand>> times;
-  for (const THand& hand : HandSet(leads))
+  Searcher searcher;
+  std::vector<std::pair<double, Hand>> times;
+  for (const Hand& hand : HandSet(leads))
     times.emplace_back(TimeSearch(searcher, hand), hand);
   std::sort(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const auto& slowest = times.back();

@@ -29,9 +29,9 @@ constexpr std::uint8_t kFailingOutput = 128;
 constexpr std::size_t kRoomStep = 16;
 
 // Takes every byte, or when Limited only Room bytes and then fails every write.
-class TFuzzOutput final : public std::streambuf {
+class FuzzOutput final : public std::streambuf {
  public:
-  TFuzzOutput(bool limited, std::size_t room) : Limited(limited), Room(room) {}
+  FuzzOutput(bool limited, std::size_t room) : Limited(limited), Room(room) {}
   std::string Taken;
 
  protected:
@@ -57,16 +57,16 @@ void Selfplay(const std::string& words, std::ostream& out, bool limited) {
   std::istringstream split(words);
   for (std::string word; split >> word;)
     args.push_back(word);
-  TSelfplayOptions options;
+  SelfplayOptions options;
   try {
     options = ParseSelfplayOptions(args);
-  } catch (const TUsageError&) {
+  } catch (const UsageError&) {
     return;
   }
   options.Rounds = std::min(options.Rounds, kMaxRounds);
   options.Seed = options.Seed.value_or(0);
   options.Check = true;
-  const TSelfplayResult result = PlaySelfplay(options, options.Trace ? &out : nullptr);
+  const SelfplayResult result = PlaySelfplay(options, options.Trace ? &out : nullptr);
   if (result.Failed) __builtin_trap();
   if (result.OutputFailed != (limited && options.Trace && !out.good())) __builtin_trap();
   if (!result.OutputFailed && result.Rounds != options.Rounds) __builtin_trap();
@@ -77,10 +77,10 @@ void Selfplay(const std::string& words, std::ostream& out, bool limited) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  constexpr TSubcommandFunction kCommands[] = {RunClassify, RunCompare, RunDecompose, RunDecide};
+  constexpr SubcommandFunction kCommands[] = {RunClassify, RunCompare, RunDecompose, RunDecide};
   const std::size_t pick = data[0] % 5;
   const bool limited = data[0] >= kFailingOutput;
-  TFuzzOutput output(limited, (data[0] % kFailingOutput) * kRoomStep);
+  FuzzOutput output(limited, (data[0] % kFailingOutput) * kRoomStep);
   std::ostream out(&output);
   const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
   if (pick == 4) {

@@ -11,40 +11,41 @@
 #include "graphics/FontPages.h"
 #include "graphics/Fonts.h"
 #include "window/DisplayTexts.h"
-#include "window/Form1.h"
-#include "window/Form2.h"
+#include "window/MainWindow.h"
+#include "window/ScoreDialog.h"
 #include "window/WindowPictures.h"
 
 namespace {
 
 // The first-run launcher and marker at the first activation; minimizing into the notification area.
-void WireDesktop(landlord::TForm1& form1) {
-  form1.FirstRunCheck = [](landlord::TForm1& form) {
-    const landlord::TDisplayTexts& texts = landlord::DisplayTexts();
+void WireDesktop(landlord::MainWindow& mainWindow) {
+  mainWindow.FirstRunCheck = [](landlord::MainWindow& window) {
+    const landlord::ProgramTexts& texts = landlord::DisplayTexts();
     landlord::RunFirstRunCheck(
         {QString::fromStdString(texts.CaptionText), QString::fromStdString(texts.VersionText),
          QString::fromStdString(texts.RegKeyPath)},
-        form.windowIcon());
+        window.windowIcon());
   };
-  auto* tray = new landlord::TTrayMinimizer(&form1, form1.windowIcon(),
-                                            QString::fromStdString(landlord::ApplicationTitle()));
-  QObject::connect(tray, &landlord::TTrayMinimizer::AboutRequested, &form1, &landlord::TForm1::N8Click);
-  QObject::connect(tray, &landlord::TTrayMinimizer::ExitRequested, &form1, &landlord::TForm1::N9Click);
-  form1.MinimizeHandler = [tray](landlord::TForm1&) { tray->Minimize(); };
+  auto* tray = new landlord::TrayMinimizer(&mainWindow, mainWindow.windowIcon(),
+                                           QString::fromStdString(landlord::ApplicationTitle()));
+  QObject::connect(tray, &landlord::TrayMinimizer::AboutRequested, &mainWindow,
+                   &landlord::MainWindow::ShowAbout);
+  QObject::connect(tray, &landlord::TrayMinimizer::ExitRequested, &mainWindow, &landlord::MainWindow::Exit);
+  mainWindow.MinimizeHandler = [tray](landlord::MainWindow&) { tray->Minimize(); };
 }
 
 // The pages of the font files read while drawing the first windows are not needed once the texts are
 // drawn (Qt keeps the glyphs), and most were mapped only because they lay next to one read.
-void TrimAfterStartUp(landlord::TForm1& form1) {
-  form1.StartUpDrawn = [](landlord::TForm1&) { landlord::ReleaseFontPages(); };
+void TrimAfterStartUp(landlord::MainWindow& mainWindow) {
+  mainWindow.StartUpDrawn = [](landlord::MainWindow&) { landlord::ReleaseFontPages(); };
 }
 
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does. Closing a window hidden in the
 // notification area ends nothing by itself, so the event loop is then left here.
-void WireExitSignals(landlord::TExitSignals& exitSignals, landlord::TForm1& form1) {
-  QObject::connect(&exitSignals, &landlord::TExitSignals::ExitRequested, &form1, [&form1] {
-    form1.N9Click();
-    if (!form1.isVisible()) QCoreApplication::quit();
+void WireExitSignals(landlord::ExitSignals& exitSignals, landlord::MainWindow& mainWindow) {
+  QObject::connect(&exitSignals, &landlord::ExitSignals::ExitRequested, &mainWindow, [&mainWindow] {
+    mainWindow.Exit();
+    if (!mainWindow.isVisible()) QCoreApplication::quit();
   });
 }
 
@@ -66,15 +67,15 @@ int main(int argc, char* argv[]) {
   landlord::BeginStartWatch();
   QApplication application(argc, argv);
   landlord::EndStartWatch();
-  landlord::TExitSignals exitSignals;
+  landlord::ExitSignals exitSignals;
   CheckFonts();
   landlord::ApplyHintStyle();
-  landlord::TForm1 form1;
-  landlord::TForm2 form2(landlord::ButtonUpPicture(), landlord::ButtonDownPicture(), &form1);
-  form1.SetScoreForm(&form2);
-  WireDesktop(form1);
-  WireExitSignals(exitSignals, form1);
-  TrimAfterStartUp(form1);
-  form1.show();
+  landlord::MainWindow mainWindow;
+  landlord::ScoreDialog scoreDialog(landlord::ButtonUpPicture(), landlord::ButtonDownPicture(), &mainWindow);
+  mainWindow.SetScoreWindow(&scoreDialog);
+  WireDesktop(mainWindow);
+  WireExitSignals(exitSignals, mainWindow);
+  TrimAfterStartUp(mainWindow);
+  mainWindow.show();
   return QApplication::exec();
 }

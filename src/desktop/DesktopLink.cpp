@@ -19,7 +19,7 @@ QString Line(QStringView key, const QString& value) {
 
 }  // namespace
 
-QByteArray TDesktopLink::EntryText() const {
+QByteArray DesktopLink::EntryText() const {
   const QString name = Name.trimmed().isEmpty() ? QString::fromLatin1(FallbackName) : Name;
   QString text = QStringLiteral("[Desktop Entry]\n");
   text += Line(u"Type", QStringLiteral("Application"));
@@ -34,15 +34,15 @@ QByteArray TDesktopLink::EntryText() const {
   return text.toUtf8();
 }
 
-QString TDesktopLink::Write(const QString& folder, TSafeWriteResult* result) const {
-  TSafeWriteResult outcome = TSafeWriteResult::swFailed;
+QString DesktopLink::Write(const QString& folder, SafeWriteResult* result) const {
+  SafeWriteResult outcome = SafeWriteResult::swFailed;
   QString path;
   if (!folder.isEmpty() && QDir(folder).exists()) {
     path = QDir(folder).filePath(DesktopFileName(Name, QString::fromLatin1(FallbackName)));
     outcome = SafeWriteFile(path, EntryText(), LauncherMode);
   }
   if (result) *result = outcome;
-  return outcome == TSafeWriteResult::swWritten ? path : QString();
+  return outcome == SafeWriteResult::swWritten ? path : QString();
 }
 
 }  // namespace landlord

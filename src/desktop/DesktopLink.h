@@ -13,7 +13,7 @@
 
 namespace landlord {
 
-class TDesktopLink {
+class DesktopLink {
  public:
   QString Name;           // shown under the launcher; also the stem of the file name
   QString Description;    // the Comment key
@@ -26,7 +26,7 @@ class TDesktopLink {
   // Writes the entry into folder under DesktopFileName(Name), replacing a file of that name, with mode
   // 0755. Returns the path written, or an empty string when the folder is missing or unwritable or
   // the name is taken by something other than a file; result, when given, tells which.
-  QString Write(const QString& folder, TSafeWriteResult* result = nullptr) const;
+  QString Write(const QString& folder, SafeWriteResult* result = nullptr) const;
 };
 
 }  // namespace landlord

@@ -37,14 +37,14 @@ void SetHandlers(void (*handler)(int)) {
 
 }  // namespace
 
-TExitSignals::TExitSignals(QObject* parent) : QObject(parent) {
+ExitSignals::ExitSignals(QObject* parent) : QObject(parent) {
   if (Pair[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, Pair) != 0) return;
   Notifier = new QSocketNotifier(Pair[1], QSocketNotifier::Read, this);
-  connect(Notifier, &QSocketNotifier::activated, this, &TExitSignals::Received);
+  connect(Notifier, &QSocketNotifier::activated, this, &ExitSignals::Received);
   SetHandlers(OnSignal);
 }
 
-TExitSignals::~TExitSignals() {
+ExitSignals::~ExitSignals() {
   if (!Notifier) return;
   SetHandlers(SIG_DFL);
   delete Notifier;
@@ -53,7 +53,7 @@ TExitSignals::~TExitSignals() {
   Pair[0] = Pair[1] = -1;
 }
 
-void TExitSignals::Received() {
+void ExitSignals::Received() {
   unsigned char number = 0;
   if (::read(Pair[1], &number, 1) != 1) return;
   SetHandlers(SIG_DFL);

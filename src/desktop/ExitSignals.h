@@ -13,13 +13,13 @@ class QSocketNotifier;
 
 namespace landlord {
 
-class TExitSignals : public QObject {
+class ExitSignals : public QObject {
   Q_OBJECT
 
  public:
   // Catches the three signals from now on; only one instance may exist at a time.
-  explicit TExitSignals(QObject* parent = nullptr);
-  ~TExitSignals() override;
+  explicit ExitSignals(QObject* parent = nullptr);
+  ~ExitSignals() override;
 
   bool Catching() const { return Notifier != nullptr; }
 

@@ -13,16 +13,16 @@
 
 namespace landlord {
 
-QString ShortcutDescription(const TFirstRunTexts& texts) {
+QString ShortcutDescription(const FirstRunTexts& texts) {
   return texts.CaptionText + u' ' + texts.VersionText;
 }
 
 QString BuildIcon(const QString& captionText, const QString& description, const QIcon& icon,
-                  TSafeWriteResult* result) {
-  if (result) *result = TSafeWriteResult::swFailed;
+                  SafeWriteResult* result) {
+  if (result) *result = SafeWriteResult::swFailed;
   const QString folder = DesktopFolder();
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
-  TDesktopLink link;
+  DesktopLink link;
   link.Name = captionText;
   link.Description = description;
   link.Target = QCoreApplication::applicationFilePath();
@@ -42,30 +42,30 @@ void ReportMarkerFailure() {
 
 }  // namespace
 
-TFirstRunResult RunFirstRunCheck(const TFirstRunTexts& texts, const QIcon& icon) {
+FirstRunResult RunFirstRunCheck(const FirstRunTexts& texts, const QIcon& icon) {
   const QString versionName = QString::fromLatin1(VersionValueName);
   RemoveStaleSettingsLock();
-  if (!ReadRegString(texts.RegKeyPath, versionName).isEmpty()) return TFirstRunResult::frNotFirstRun;
+  if (!ReadRegString(texts.RegKeyPath, versionName).isEmpty()) return FirstRunResult::frNotFirstRun;
   // An empty marker, which still means a first run, proves that the marker can be stored: a
   // launcher written without one would be written again at every start.
   if (!WriteRegString(texts.RegKeyPath, versionName, QString())) {
     ReportMarkerFailure();
-    return TFirstRunResult::frMarkerFailed;
+    return FirstRunResult::frMarkerFailed;
   }
   // The launcher, when there is a desktop folder to hold it.
   const QString folder = DesktopFolder();
   const bool hasFolder = !folder.isEmpty() && QFileInfo(folder).isDir();
-  TSafeWriteResult written = TSafeWriteResult::swFailed;
+  SafeWriteResult written = SafeWriteResult::swFailed;
   if (hasFolder) BuildIcon(texts.CaptionText, ShortcutDescription(texts), icon, &written);
-  if (hasFolder && written == TSafeWriteResult::swFailed) return TFirstRunResult::frShortcutFailed;
+  if (hasFolder && written == SafeWriteResult::swFailed) return FirstRunResult::frShortcutFailed;
   // The marker.
   if (!WriteRegString(texts.RegKeyPath, versionName, texts.VersionText)) {
     ReportMarkerFailure();
-    return TFirstRunResult::frMarkerFailed;
+    return FirstRunResult::frMarkerFailed;
   }
-  if (!hasFolder) return TFirstRunResult::frNoDesktopFolder;
-  return written == TSafeWriteResult::swWritten ? TFirstRunResult::frShortcutWritten
-                                                : TFirstRunResult::frShortcutRefused;
+  if (!hasFolder) return FirstRunResult::frNoDesktopFolder;
+  return written == SafeWriteResult::swWritten ? FirstRunResult::frShortcutWritten
+                                               : FirstRunResult::frShortcutRefused;
 }
 
 }  // namespace landlord

@@ -18,7 +18,7 @@
 namespace landlord {
 
 // What the first-run step found and did.
-enum class TFirstRunResult {
+enum class FirstRunResult {
   frNotFirstRun,      // the marker was set: nothing written
   frShortcutWritten,  // launcher written, marker set
   frNoDesktopFolder,  // no desktop folder (missing or switched off): marker set
@@ -28,7 +28,7 @@ enum class TFirstRunResult {
 };
 
 // The texts and program facts the step needs.
-struct TFirstRunTexts {
+struct FirstRunTexts {
   QString CaptionText;  // launcher name and description
   QString VersionText;  // the marker's value
   QString RegKeyPath;   // where the marker lives
@@ -41,14 +41,14 @@ inline constexpr auto VersionValueName = "Version";
 // desktop folder, named captionText; icon is the program's icon. Returns the path written or an empty
 // string; result, when given, tells a refused name from a failure.
 QString BuildIcon(const QString& captionText, const QString& description, const QIcon& icon,
-                  TSafeWriteResult* result = nullptr);
+                  SafeWriteResult* result = nullptr);
 
 // The launcher's description: the application title, caption and version. (A description equal to the
 // name is flagged by desktop entry validators as saying nothing.)
-QString ShortcutDescription(const TFirstRunTexts& texts);
+QString ShortcutDescription(const FirstRunTexts& texts);
 
 // Removes a stale settings lock, reads the marker; when it is empty or missing, checks that it can be
 // stored, then BuildIcon and the marker as the header says.
-TFirstRunResult RunFirstRunCheck(const TFirstRunTexts& texts, const QIcon& icon);
+FirstRunResult RunFirstRunCheck(const FirstRunTexts& texts, const QIcon& icon);
 
 }  // namespace landlord

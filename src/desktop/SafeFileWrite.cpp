@@ -67,35 +67,35 @@ void SyncFolder(const QString& path) {
 
 }  // namespace
 
-TSafeWriteResult SafeWriteFile(const QString& path, const QByteArray& data, mode_t mode) {
+SafeWriteResult SafeWriteFile(const QString& path, const QByteArray& data, mode_t mode) {
   const QByteArray target = QFile::encodeName(path);
   // What stands at the name, the name itself not followed.
   struct stat existing {};
   if (::lstat(target.constData(), &existing) == 0) {
     if (!S_ISREG(existing.st_mode)) {
       ReportRefusal(path, existing.st_mode);
-      return TSafeWriteResult::swRefused;
+      return SafeWriteResult::swRefused;
     }
   } else if (errno != ENOENT) {
-    return TSafeWriteResult::swFailed;
+    return SafeWriteResult::swFailed;
   }
   // The new file, whole, with its mode, on the disk.
   QByteArray temporary;
   const int fd = CreateTemporary(path, &temporary);
-  if (fd < 0) return TSafeWriteResult::swFailed;
+  if (fd < 0) return SafeWriteResult::swFailed;
   const bool ready = WriteAll(fd, data) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   if (::close(fd) != 0 || !ready) {
     ::unlink(temporary.constData());
-    return TSafeWriteResult::swFailed;
+    return SafeWriteResult::swFailed;
   }
   // Into place. A link planted since the first look is replaced, not followed; a folder makes the
   // rename fail.
   if (::rename(temporary.constData(), target.constData()) != 0) {
     ::unlink(temporary.constData());
-    return TSafeWriteResult::swFailed;
+    return SafeWriteResult::swFailed;
   }
   SyncFolder(path);
-  return TSafeWriteResult::swWritten;
+  return SafeWriteResult::swWritten;
 }
 
 }  // namespace landlord

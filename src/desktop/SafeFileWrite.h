@@ -18,13 +18,13 @@
 
 namespace landlord {
 
-enum class TSafeWriteResult {
+enum class SafeWriteResult {
   swWritten,  // the destination now holds the bytes
   swRefused,  // something other than a regular file stands there: left alone, reported
   swFailed,   // the folder is missing or unwritable, the disk is full, ...: nothing changed
 };
 
 // Writes data as path with the given mode (umask not applied).
-TSafeWriteResult SafeWriteFile(const QString& path, const QByteArray& data, mode_t mode);
+SafeWriteResult SafeWriteFile(const QString& path, const QByteArray& data, mode_t mode);
 
 }  // namespace landlord

@@ -31,12 +31,12 @@ bool Reachable(const QString& platform) {
 
 // What Qt said while the application object was being made, held back until the start is known to
 // have worked.
-struct THeldMessage {
+struct HeldMessage {
   QtMsgType Type;
   QByteArray Category;
   QString Text;
 };
-QList<THeldMessage> HeldMessages;
+QList<HeldMessage> HeldMessages;
 QtMessageHandler PreviousHandler = nullptr;
 
 // Qt's fatal message of a failed platform start comes after the warning that says why (a display
@@ -47,7 +47,7 @@ void WatchStart(QtMsgType type, const QMessageLogContext& context, const QString
     return;
   }
   QString reason = message.section(u'\n', 0, 0);
-  for (const THeldMessage& held : HeldMessages) {
+  for (const HeldMessage& held : HeldMessages) {
     if (held.Type == QtWarningMsg || held.Type == QtCriticalMsg) {
       reason = held.Text.section(u'\n', 0, 0);
       break;
@@ -82,7 +82,7 @@ void BeginStartWatch() {
 void EndStartWatch() {
   qInstallMessageHandler(PreviousHandler);
   // The messages of a start that went well go out as Qt would have put them.
-  for (const THeldMessage& held : std::as_const(HeldMessages)) {
+  for (const HeldMessage& held : std::as_const(HeldMessages)) {
     const QMessageLogContext context(nullptr, 0, nullptr,
                                      held.Category.isEmpty() ? nullptr : held.Category.constData());
     if (PreviousHandler) PreviousHandler(held.Type, context, held.Text);

@@ -21,7 +21,7 @@ QString TrayToolTip(const QString& title) {
   return title.left(end);
 }
 
-TTrayMinimizer::TTrayMinimizer(QWidget* window, const QIcon& icon, const QString& title)
+TrayMinimizer::TrayMinimizer(QWidget* window, const QIcon& icon, const QString& title)
     : QObject(window), Window(window), Title(title), TrayProbe(&QSystemTrayIcon::isSystemTrayAvailable) {
   Tray = new QSystemTrayIcon(icon, this);
   BuildMenu();
@@ -31,30 +31,30 @@ TTrayMinimizer::TTrayMinimizer(QWidget* window, const QIcon& icon, const QString
           [this](QSystemTrayIcon::ActivationReason reason) { IconActivated(static_cast<int>(reason)); });
   TrayWatch = new QTimer(this);
   TrayWatch->setInterval(TrayWatchIntervalMs);
-  connect(TrayWatch, &QTimer::timeout, this, &TTrayMinimizer::CheckTray);
+  connect(TrayWatch, &QTimer::timeout, this, &TrayMinimizer::CheckTray);
   if (Window) Window->installEventFilter(this);
 }
 
-TTrayMinimizer::~TTrayMinimizer() = default;
+TrayMinimizer::~TrayMinimizer() = default;
 
-void TTrayMinimizer::BuildMenu() {
+void TrayMinimizer::BuildMenu() {
   Menu = std::make_unique<QMenu>();
-  Menu->addAction(QStringLiteral("恢复窗口"), this, &TTrayMinimizer::Restore);
-  Menu->addAction(QStringLiteral("关于本软件"), this, &TTrayMinimizer::AboutRequested);
+  Menu->addAction(QStringLiteral("恢复窗口"), this, &TrayMinimizer::Restore);
+  Menu->addAction(QStringLiteral("关于本软件"), this, &TrayMinimizer::AboutRequested);
   Menu->addSeparator();
-  Menu->addAction(QStringLiteral("退出"), this, &TTrayMinimizer::ExitClicked);
+  Menu->addAction(QStringLiteral("退出"), this, &TrayMinimizer::ExitClicked);
 }
 
-void TTrayMinimizer::SetTrayProbe(std::function<bool()> probe) {
+void TrayMinimizer::SetTrayProbe(std::function<bool()> probe) {
   TrayProbe = std::move(probe);
 }
 
-void TTrayMinimizer::SetTitle(const QString& title) {
+void TrayMinimizer::SetTitle(const QString& title) {
   Title = title;
   Tray->setToolTip(TrayToolTip(Title));
 }
 
-QList<QWidget*> TTrayMinimizer::ModalWindows() const {
+QList<QWidget*> TrayMinimizer::ModalWindows() const {
   QList<QWidget*> found;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget != Window && widget->isVisible() && widget->isModal()) found << widget;
@@ -62,7 +62,7 @@ QList<QWidget*> TTrayMinimizer::ModalWindows() const {
   return found;
 }
 
-void TTrayMinimizer::Minimize() {
+void TrayMinimizer::Minimize() {
   if (!Window || Hidden) return;
   // A modal window (the about window, the score table) stays with the main window on the taskbar:
   // in the tray it would block the icon's clicks and, unseen, the window's input once it is back.
@@ -73,13 +73,13 @@ void TTrayMinimizer::Minimize() {
   // A window the window manager has just iconified is hidden once that state change is done with;
   // hiding from inside it races the window manager's own handling.
   if (Window->isMinimized()) {
-    QMetaObject::invokeMethod(this, &TTrayMinimizer::ToTray, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TrayMinimizer::ToTray, Qt::QueuedConnection);
   } else {
     ToTray();
   }
 }
 
-void TTrayMinimizer::ToTray() {
+void TrayMinimizer::ToTray() {
   if (!Window || Hidden) return;
   // Hide the window; its geometry and contents stay as they are.
   Hidden = true;
@@ -90,7 +90,7 @@ void TTrayMinimizer::ToTray() {
   TrayWatch->start();
 }
 
-void TTrayMinimizer::Restore() {
+void TrayMinimizer::Restore() {
   if (!Window || !Hidden) return;
   Hidden = false;
   TrayWatch->stop();
@@ -105,7 +105,7 @@ void TTrayMinimizer::Restore() {
 
 // A modal window that came up while the main window was hidden (the score table at the end of a
 // round) holds the input of the window now back: it must not stay minimized or under it.
-void TTrayMinimizer::RaiseModalWindows() {
+void TrayMinimizer::RaiseModalWindows() {
   const QList<QWidget*> modal = ModalWindows();
   for (QWidget* widget : modal) {
     if (widget->isMinimized()) widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
@@ -117,11 +117,11 @@ void TTrayMinimizer::RaiseModalWindows() {
   if (top) top->activateWindow();
 }
 
-void TTrayMinimizer::CheckTray() {
+void TrayMinimizer::CheckTray() {
   if (Hidden && (!TrayProbe || !TrayProbe())) Restore();
 }
 
-void TTrayMinimizer::ExitClicked() {
+void TrayMinimizer::ExitClicked() {
   const bool wasHidden = Hidden;
   emit ExitRequested();
   // Qt ends the program when the last visible window closes; a hidden window that closes ends
@@ -132,11 +132,11 @@ void TTrayMinimizer::ExitClicked() {
   }
 }
 
-void TTrayMinimizer::IconActivated(int reason) {
+void TrayMinimizer::IconActivated(int reason) {
   if (reason == QSystemTrayIcon::DoubleClick) Restore();
 }
 
-bool TTrayMinimizer::eventFilter(QObject* watched, QEvent* event) {
+bool TrayMinimizer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Window && event->type() == QEvent::WindowStateChange && Window->isMinimized()) Minimize();
   return QObject::eventFilter(watched, event);
 }

@@ -43,13 +43,13 @@ inline constexpr int TrayWatchIntervalMs = 1000;
 // title cut to its first TrayToolTipLength characters (code points, so no character is split).
 QString TrayToolTip(const QString& title);
 
-class TTrayMinimizer : public QObject {
+class TrayMinimizer : public QObject {
   Q_OBJECT
 
  public:
   // window must outlive the minimizer or be its parent.
-  TTrayMinimizer(QWidget* window, const QIcon& icon, const QString& title);
-  ~TTrayMinimizer() override;
+  TrayMinimizer(QWidget* window, const QIcon& icon, const QString& title);
+  ~TrayMinimizer() override;
 
   // Replaces the test for a notification area (QSystemTrayIcon::isSystemTrayAvailable by default).
   void SetTrayProbe(std::function<bool()> probe);

@@ -30,7 +30,7 @@ QString WriteUserIcon(const QIcon& icon) {
   QBuffer buffer(&png);
   if (!buffer.open(QIODevice::WriteOnly) || !pixmap.save(&buffer, "PNG")) return {};
   const QString path = folder + u'/' + QString::fromLatin1(ProgramIconName) + QStringLiteral(".png");
-  return SafeWriteFile(path, png, IconMode) == TSafeWriteResult::swWritten ? path : QString();
+  return SafeWriteFile(path, png, IconMode) == SafeWriteResult::swWritten ? path : QString();
 }
 
 }  // namespace landlord

@@ -6,20 +6,20 @@
 
 namespace landlord {
 
-TRoundDriver::TRoundDriver(TTable& table, TScoreBook& scores, TRoundScreen& screen, TCardStage* stage)
-    : GameTable(table), Book(scores), RoundScreen(screen), Stage(stage) {
-  Button1.Caption = kPlayCaption;
-  Button6.Caption = kTakeCaption;
-  Button7.Caption = kDeclineCaption;
-  LotMaker.OnFound = [this](TCardLot& sender, const TLotPath& path, int worth) {
-    MakeOneLot(sender, path, worth);
+RoundDriver::RoundDriver(CardTable& table, ScoreBook& scores, RoundScreen& screen, CardStage* stage)
+    : GameTable(table), Book(scores), GameScreen(screen), Stage(stage) {
+  playButton.Caption = kPlayCaption;
+  takeButton.Caption = kTakeCaption;
+  declineButton.Caption = kDeclineCaption;
+  LotMaker.OnFound = [this](HandSplitter& sender, const LotPath& path, int worth) {
+    CollectLot(sender, path, worth);
   };
   BindEvents();
 }
 
 // A game still under way is given up and runs to its end, so that no screen or stage is left holding
 // a wait of a game that is gone.
-TRoundDriver::~TRoundDriver() {
+RoundDriver::~RoundDriver() {
   if (!Game.Done()) {
     Exiting = true;
     GiveUp();
@@ -27,24 +27,24 @@ TRoundDriver::~TRoundDriver() {
   Game.Reset();
 }
 
-void TRoundDriver::BindEvents() {
+void RoundDriver::BindEvents() {
   for (int seat = 1; seat <= kSeatCount; ++seat) {
-    TMulCard& hand = GameTable.Hand(seat);
-    hand.OnStartPopCard = [this](TMulCard& sender, const TCardArray& cards) {
-      MulCard3StartPopCard(sender, cards);
+    CardArea& hand = GameTable.Hand(seat);
+    hand.OnStartPopCard = [this](CardArea& sender, const CardTally& cards) {
+      OnPlayAnnounced(sender, cards);
     };
-    hand.OnDeleteCard = [this](TMulCard& sender, TCard& card) { return MulCard3DeleteCard(sender, card); };
+    hand.OnDeleteCard = [this](CardArea& sender, Card& card) { return OnCardPlayed(sender, card); };
   }
-  GameTable.Hand(1).OnPass = [this](TMulCard& sender) { MulCard1Pass(sender); };
-  GameTable.Hand(2).OnPass = [this](TMulCard& sender) { MulCard2Pass(sender); };
-  TMulCard& human = GameTable.Hand(kHumanSeat);
-  human.OnCanPass = [this](TMulCard& sender) { MulCard3CanPass(sender); };
-  human.OnCanOut = [this](TMulCard& sender, const TCardArray& cards) { MulCard3CanOut(sender, cards); };
+  GameTable.Hand(1).OnPass = [this](CardArea&) { OnSeatPassed(1); };
+  GameTable.Hand(2).OnPass = [this](CardArea&) { OnSeatPassed(2); };
+  CardArea& human = GameTable.Hand(kHumanSeat);
+  human.OnCanPass = [this](CardArea& sender) { OnSelectionEmpty(sender); };
+  human.OnCanOut = [this](CardArea& sender, const CardTally& cards) { OnSelectionPlayable(sender, cards); };
 }
 
 template <typename Ready>
-struct TRoundDriver::TInputWait {
-  TRoundDriver& Driver;
+struct RoundDriver::InputWait {
+  RoundDriver& Driver;
   Ready IsReady;
   bool await_ready() const { return Driver.Abandon || IsReady(); }
   void await_suspend(std::coroutine_handle<> game) { Driver.WaitingForHuman = game; }
@@ -53,8 +53,8 @@ struct TRoundDriver::TInputWait {
 
 // New game. Chosen while a game is played, it only gives that game up; the game resumes, unwinds and
 // starts the fresh game itself.
-void TRoundDriver::SpeedButton1Click() {
-  if (!N1Enabled || Exiting) return;
+void RoundDriver::NewGame() {
+  if (!NewGameEnabled || Exiting) return;
   if (LoopRunning()) {
     RestartPending = true;
     GiveUp();
@@ -64,46 +64,46 @@ void TRoundDriver::SpeedButton1Click() {
   Game.Start();
 }
 
-Task<> TRoundDriver::PlayGames() {
+Task<> RoundDriver::PlayGames() {
   do {
     RestartPending = false;
     Abandon = false;
-    HideButton1();
+    HidePlayButton();
     Book.NewGame();
     LastWinner = 1;
-    co_await N1Click();
+    co_await PlayGame();
   } while (RestartPending && !Exiting);
 }
 
-void TRoundDriver::N9Click() {
+void RoundDriver::Exit() {
   Exiting = true;
   GiveUp();
 }
 
 // The wait under way ends at once; the game then finds Abandoning set everywhere it looks.
-void TRoundDriver::GiveUp() {
+void RoundDriver::GiveUp() {
   RoundOver = true;
   GameRunning = false;
   HumanTurn = false;
   Abandon = true;
   if (Stage != nullptr) Stage->Hurry();
-  RoundScreen.Hurry();
+  GameScreen.Hurry();
   WakeGame();
 }
 
 // Resumes the game when it waits for the human; a command given while the game runs (a screen
 // answering inside a notice) is found by the wait itself.
-void TRoundDriver::WakeGame() {
+void RoundDriver::WakeGame() {
   if (std::coroutine_handle<> game = std::exchange(WaitingForHuman, {})) game.resume();
 }
 
-void TRoundDriver::Answer(THumanAnswer answer) {
+void RoundDriver::Answer(HumanAnswer answer) {
   Answered = answer;
-  if (std::coroutine_handle<> game = std::exchange(WaitingForHuman, {})) RoundScreen.ResumeSoon(game);
+  if (std::coroutine_handle<> game = std::exchange(WaitingForHuman, {})) GameScreen.ResumeSoon(game);
 }
 
 // The game loop: one round per pass until the score table's answer is "不玩了".
-Task<> TRoundDriver::N1Click() {
+Task<> RoundDriver::PlayGame() {
   ++LoopDepth;
   GameRunning = true;
   while (GameRunning && !Abandon) {
@@ -111,11 +111,11 @@ Task<> TRoundDriver::N1Click() {
     if (!played) break;
   }
   --LoopDepth;
-  SetN1(true);
+  EnableNewGame(true);
 }
 
 // One round; false when it was given up.
-Task<bool> TRoundDriver::PlayRound() {
+Task<bool> RoundDriver::PlayRound() {
   SetUpRound();
   const bool dealt = co_await DealRound();
   if (!dealt) co_return false;
@@ -125,7 +125,7 @@ Task<bool> TRoundDriver::PlayRound() {
   co_await Bid();
   // Exit during the bidding drops the round.
   if (RoundOver || Abandon) co_return false;
-  SetN1(true);
+  EnableNewGame(true);
   co_await PlayTurns();
   if (Abandon) co_return false;
   co_await EndRound();
@@ -133,23 +133,23 @@ Task<bool> TRoundDriver::PlayRound() {
 }
 
 // The table is cleared and every card goes back to the deck, which is shuffled.
-void TRoundDriver::SetUpRound() {
-  RoundScreen.ShowPassBadge(1, false);
-  RoundScreen.ShowPassBadge(2, false);
-  SetN1(false);
+void RoundDriver::SetUpRound() {
+  GameScreen.ShowPassBadge(1, false);
+  GameScreen.ShowPassBadge(2, false);
+  EnableNewGame(false);
   Multiple = 1;
   BombCount = 0;
   OnlyLandPlayed = true;
   SetBidButtons(false);
-  GameTable.FullCard1.SetVisible(false);
+  GameTable.deck.SetVisible(false);
   for (int n = 1; n <= kTableComponents; ++n)
-    GameTable.MulCard(n).Clear();
-  GameTable.Hand(1).SetShowDeck(true);
-  GameTable.Hand(2).SetShowDeck(true);
+    GameTable.Area(n).Clear();
+  GameTable.Hand(1).SetFaceDown(true);
+  GameTable.Hand(2).SetFaceDown(true);
   for (int seat = 1; seat <= kSeatCount; ++seat)
-    RoundScreen.ShowLandlordBadge(seat, false);
+    GameScreen.ShowLandlordBadge(seat, false);
   if (!TableReady) {
-    GameTable.FullCard1.CreateCards(Stage);
+    GameTable.deck.CreateCards(Stage);
     TableReady = true;
   }
   TablePlay.Clear();
@@ -158,61 +158,61 @@ void TRoundDriver::SetUpRound() {
     PlayedBy[seat].Clear();
     PassesBy[seat] = 0;
   }
-  RoundScreen.ShowNamePlates(true);
-  GameTable.FullCard1.SetVisible(true);
-  GameTable.FullCard1.Shuffle();
+  GameScreen.ShowNamePlates(true);
+  GameTable.deck.SetVisible(true);
+  GameTable.deck.Shuffle();
 }
 
 // 17 cards to each seat from LastWinner on, then the three kept cards face down, then the human's
 // hand is sorted. False when the game was given up meanwhile.
-Task<bool> TRoundDriver::DealRound() {
+Task<bool> RoundDriver::DealRound() {
   int seat = LastWinner;
   for (int i = 0; i < kCardsPerHand * kSeatCount; ++i) {
-    co_await GameTable.Hand(seat).AddCard(*GameTable.FullCard1.NextCard());
+    co_await GameTable.Hand(seat).AddCard(*GameTable.deck.NextCard());
     if (Abandon) co_return false;
     seat = NextSeat(seat);
   }
   for (int i = 1; i <= kKeptCardCount; ++i)
-    GameTable.Kept(i).SetShowDeck(true);
+    GameTable.Kept(i).SetFaceDown(true);
   for (int i = 1; i <= kKeptCardCount; ++i) {
-    co_await GameTable.Kept(i).AddCard(*GameTable.FullCard1.NextCard());
+    co_await GameTable.Kept(i).AddCard(*GameTable.deck.NextCard());
     if (Abandon) co_return false;
   }
-  GameTable.FullCard1.SetVisible(false);
+  GameTable.deck.SetVisible(false);
   co_await GameTable.Hand(kHumanSeat).Arrange();
   if (Abandon) co_return false;
-  RoundScreen.RoundDealt(*this);
+  GameScreen.RoundDealt(*this);
   co_return true;
 }
 
 // A draw of 1 in 2 offers the role to the human; otherwise the computers decide at once.
-Task<> TRoundDriver::Bid() {
+Task<> RoundDriver::Bid() {
   Asked = RandomSource().Draw(2) == 1;
   if (!Asked) {
     co_await ComputersBid();
     co_return;
   }
   LandDecided = false;
-  Answered = THumanAnswer::None;
+  Answered = HumanAnswer::None;
   SetBidButtons(true);
   const auto answered = [this] {
-    return Answered == THumanAnswer::Take || Answered == THumanAnswer::Decline || RoundOver;
+    return Answered == HumanAnswer::Take || Answered == HumanAnswer::Decline || RoundOver;
   };
   while (!answered() && !Abandon) {
-    RoundScreen.BidAsked(*this);
-    co_await TInputWait{*this, answered};
+    GameScreen.BidAsked(*this);
+    co_await InputWait{*this, answered};
   }
   if (Abandon || RoundOver) co_return;
-  const THumanAnswer answer = std::exchange(Answered, THumanAnswer::None);
-  if (answer == THumanAnswer::Take) {
-    co_await SetLandPower(kHumanSeat);
+  const HumanAnswer answer = std::exchange(Answered, HumanAnswer::None);
+  if (answer == HumanAnswer::Take) {
+    co_await MakeLandlord(kHumanSeat);
   } else {
     co_await ComputersBid();
   }
 }
 
 // From the landlord on, until a hand is empty.
-Task<> TRoundDriver::PlayTurns() {
+Task<> RoundDriver::PlayTurns() {
   int seat = LandSeat;
   while (!RoundOver && !Abandon) {
     co_await MakeTurn(seat);
@@ -224,16 +224,16 @@ Task<> TRoundDriver::PlayTurns() {
 }
 
 // One seat moves; the seat that empties its hand wins the round.
-Task<> TRoundDriver::MakeTurn(int seat) {
-  TMulCard& hand = GameTable.Hand(seat);
+Task<> RoundDriver::MakeTurn(int seat) {
+  CardArea& hand = GameTable.Hand(seat);
   GameTable.Show(seat).PlaceIndex = 1;
-  RoundScreen.TurnStarting(*this, seat);
+  GameScreen.TurnStarting(*this, seat);
   if (seat == kHumanSeat) {
     co_await HumanMove();
   } else {
     co_await ComputerMove(seat);
   }
-  RoundScreen.TurnMade(*this, seat, NewPlay);
+  GameScreen.TurnMade(*this, seat, NewPlay);
   if (NewPlay.Total() > 0) {
     for (int i = 1; i <= NewPlay.ValueCount(); ++i)
       PlayedBy[seat].Add(NewPlay.ValueAt(i), NewPlay.CountAt(i));
@@ -245,70 +245,70 @@ Task<> TRoundDriver::MakeTurn(int seat) {
     RoundOver = true;
   }
   if (NewPlay.Total() > 0) TablePlay.Assign(NewPlay);
-  hand.RunStatus = rsDormancy;
+  hand.Mode = TurnMode::Idle;
 }
 
 // The human must lead when the table play is the human's own; otherwise "Pass" is offered too.
-Task<> TRoundDriver::HumanMove() {
+Task<> RoundDriver::HumanMove() {
   if (TableOwner == kHumanSeat) {
-    SetButton1(true, false, kPlayCaption);
+    SetPlayButton(true, false, kPlayCaption);
   } else {
-    SetButton1(true, true, kPassCaption);
+    SetPlayButton(true, true, kPassCaption);
   }
-  TMulCard& human = GameTable.Hand(kHumanSeat);
-  human.RunStatus = rsManual;
+  CardArea& human = GameTable.Hand(kHumanSeat);
+  human.Mode = TurnMode::Human;
   HumanTurn = true;
-  Answered = THumanAnswer::None;
+  Answered = HumanAnswer::None;
   const auto answered = [this] {
-    return Answered == THumanAnswer::PlaySelection || Answered == THumanAnswer::Pass ||
-           Answered == THumanAnswer::Choice;
+    return Answered == HumanAnswer::PlaySelection || Answered == HumanAnswer::Pass ||
+           Answered == HumanAnswer::Choice;
   };
   while (!answered() && !Abandon) {
-    RoundScreen.HumanTurnAsked(*this);
-    co_await TInputWait{*this, answered};
+    GameScreen.HumanTurnAsked(*this);
+    co_await InputWait{*this, answered};
   }
   // The turn is over once answered; the cards of a play then leave the hand.
   HumanTurn = false;
-  const THumanAnswer answer = std::exchange(Answered, THumanAnswer::None);
-  if (!Abandon && answer == THumanAnswer::PlaySelection) co_await human.PopCards();
-  if (!Abandon && answer == THumanAnswer::Choice) co_await human.Perform(HumanChoice);
-  HideButton1();
+  const HumanAnswer answer = std::exchange(Answered, HumanAnswer::None);
+  if (!Abandon && answer == HumanAnswer::PlaySelection) co_await human.PopCards();
+  if (!Abandon && answer == HumanAnswer::Choice) co_await human.Perform(HumanChoice);
+  HidePlayButton();
 }
 
-Task<> TRoundDriver::ComputerMove(int seat) {
-  const TTurnChoice choice = co_await ComputerChoice(seat);
+Task<> RoundDriver::ComputerMove(int seat) {
+  const TurnChoice choice = co_await ComputerChoice(seat);
   co_await GameTable.Hand(seat).Perform(choice);
 }
 
 // The computer's decision is a step of its own: a player that decides from its seat's view may think
 // elsewhere while the game is suspended here, and the screen resumes it with the answer.
-Task<TTurnChoice> TRoundDriver::ComputerChoice(int seat) {
-  TMulCard& hand = GameTable.Hand(seat);
-  hand.CurSerialNo = TableOwner;
-  hand.RunStatus = rsAutoWorking;
+Task<TurnChoice> RoundDriver::ComputerChoice(int seat) {
+  CardArea& hand = GameTable.Hand(seat);
+  hand.tableOwner = TableOwner;
+  hand.Mode = TurnMode::Computer;
   SeatPlayer* player = SeatPlayers[seat];
   if (player == nullptr) co_return hand.AutoPlay(TablePlay);
-  struct TThinkWait {
-    TRoundScreen& Screen;
+  struct ThinkWait {
+    RoundScreen& Screen;
     SeatPlayer& Player;
     SeatView View;
-    TTurnChoice Answer;
+    TurnChoice Answer;
     bool Elsewhere = false;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> game) {
       Elsewhere = Screen.Think(Player, View, Answer, game);
       return Elsewhere;
     }
-    TTurnChoice await_resume() {
+    TurnChoice await_resume() {
       if (!Elsewhere) Answer = Player.Choose(View);
       return Answer;
     }
   };
-  const TTurnChoice choice = co_await TThinkWait{RoundScreen, *player, ViewOf(seat), {}};
+  const TurnChoice choice = co_await ThinkWait{GameScreen, *player, ViewOf(seat), {}};
   co_return choice;
 }
 
-SeatView TRoundDriver::ViewOf(int seat) const {
+SeatView RoundDriver::ViewOf(int seat) const {
   SeatView view;
   view.Seat = seat;
   view.Landlord = LandSeat;
@@ -316,7 +316,7 @@ SeatView TRoundDriver::ViewOf(int seat) const {
   view.Hand.Assign(GameTable.Hand(seat).CardArray());
   view.TablePlay.Assign(TablePlay);
   for (int i = 1; i <= kKeptCardCount; ++i) {
-    const TMulCard& kept = GameTable.Kept(i);
+    const CardArea& kept = GameTable.Kept(i);
     if (kept.Count() > 0) view.Kept.AddCard(kept.GetCard(1)->Value());
   }
   for (int s = 1; s <= kSeatCount; ++s) {
@@ -328,31 +328,31 @@ SeatView TRoundDriver::ViewOf(int seat) const {
 }
 
 // Every hand face up in order, the round scored, then the score table and its answer.
-Task<> TRoundDriver::EndRound() {
+Task<> RoundDriver::EndRound() {
   for (int seat = 1; seat <= kSeatCount; ++seat) {
-    TMulCard& hand = GameTable.Hand(seat);
+    CardArea& hand = GameTable.Hand(seat);
     hand.SortCards();
-    hand.SetShowDeck(false);
+    hand.SetFaceDown(false);
   }
   ScoreRound(LastWinner, Multiple, LandSeat, SeatNames[LandSeat]);
   ScoreAnswerWanted = true;
-  Answered = THumanAnswer::None;
-  const auto answered = [this] { return Answered == THumanAnswer::Continue || Answered == THumanAnswer::Stop; };
-  RoundScreen.ShowScoreTable(Book);
-  co_await TInputWait{*this, answered};
+  Answered = HumanAnswer::None;
+  const auto answered = [this] { return Answered == HumanAnswer::Continue || Answered == HumanAnswer::Stop; };
+  GameScreen.ShowScoreTable(Book);
+  co_await InputWait{*this, answered};
   ScoreAnswerWanted = false;
   // "不玩了" (or giving up) ends the game; "继续玩" deals again.
-  if (Answered != THumanAnswer::Continue || Abandon) GameRunning = false;
-  Answered = THumanAnswer::None;
+  if (Answered != HumanAnswer::Continue || Abandon) GameRunning = false;
+  Answered = HumanAnswer::None;
 }
 
-void TRoundDriver::AnswerScoreTable(TScoreAnswer answer) {
+void RoundDriver::AnswerScoreTable(ScoreAnswer answer) {
   if (!ScoreAnswerWanted) return;
-  Answer(answer == TScoreAnswer::Continue ? THumanAnswer::Continue : THumanAnswer::Stop);
+  Answer(answer == ScoreAnswer::Continue ? HumanAnswer::Continue : HumanAnswer::Stop);
 }
 
-void TRoundDriver::ScoreRound(int winner, int multiple, int landSeat, const std::string& landlordName) {
-  TRoundOutcome outcome;
+void RoundDriver::ScoreRound(int winner, int multiple, int landSeat, const std::string& landlordName) {
+  RoundOutcome outcome;
   outcome.Winner = winner;
   outcome.LandSeat = landSeat;
   outcome.Multiple = multiple;
@@ -362,33 +362,33 @@ void TRoundDriver::ScoreRound(int winner, int multiple, int landSeat, const std:
   Book.Record(outcome, SeatNames);
 }
 
-void TRoundDriver::SpeedButton6Click() {
-  if (Book.RecordCount() > 0) RoundScreen.ShowScoreTable(Book);
+void RoundDriver::ShowScores() {
+  if (Book.RecordCount() > 0) GameScreen.ShowScoreTable(Book);
 }
 
-void TRoundDriver::SetButton1(bool visible, bool enabled, std::string caption) {
-  Button1.Visible = visible;
-  Button1.Enabled = enabled;
-  Button1.Caption = std::move(caption);
-  RoundScreen.ShowPlayButton(Button1);
+void RoundDriver::SetPlayButton(bool visible, bool enabled, std::string caption) {
+  playButton.Visible = visible;
+  playButton.Enabled = enabled;
+  playButton.Caption = std::move(caption);
+  GameScreen.ShowPlayButton(playButton);
 }
 
-void TRoundDriver::HideButton1() {
-  Button1.Visible = false;
-  RoundScreen.ShowPlayButton(Button1);
+void RoundDriver::HidePlayButton() {
+  playButton.Visible = false;
+  GameScreen.ShowPlayButton(playButton);
 }
 
-void TRoundDriver::SetBidButtons(bool visible) {
-  Button6.Visible = visible;
-  Button6.Enabled = true;
-  Button7.Visible = visible;
-  Button7.Enabled = true;
-  RoundScreen.ShowBidButtons(Button6, Button7);
+void RoundDriver::SetBidButtons(bool visible) {
+  takeButton.Visible = visible;
+  takeButton.Enabled = true;
+  declineButton.Visible = visible;
+  declineButton.Enabled = true;
+  GameScreen.ShowBidButtons(takeButton, declineButton);
 }
 
-void TRoundDriver::SetN1(bool enabled) {
-  N1Enabled = enabled;
-  RoundScreen.SetNewGameEnabled(enabled);
+void RoundDriver::EnableNewGame(bool enabled) {
+  NewGameEnabled = enabled;
+  GameScreen.SetNewGameEnabled(enabled);
 }
 
 }  // namespace landlord

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TRoundDriver: the game loop, from the deal to the score table, round after round.
+// RoundDriver: the game loop, from the deal to the score table, round after round.
 //
 // New game starts the game as a coroutine (Task) that runs until its first wait and returns. Every
 // wait suspends it: a card's slide step and a pause on the screen's timers, the human's bid, turn and
@@ -25,11 +25,11 @@
 
 #include "game/RoundScreen.h"
 #include "game/ScoreBook.h"
-#include "game/Table.h"
-#include "rules/CardArray.h"
-#include "rules/CardLot.h"
+#include "game/CardTable.h"
+#include "rules/CardTally.h"
+#include "rules/HandSplitter.h"
 #include "rules/CardStage.h"
-#include "rules/LotList.h"
+#include "rules/RankedLots.h"
 #include "rules/Task.h"
 #include "seats/SeatPlayer.h"
 #include "seats/SeatView.h"
@@ -41,39 +41,38 @@ inline constexpr int kKeptCardCount = 3;
 inline constexpr const char* kTakeCaption = "当地主";
 inline constexpr const char* kDeclineCaption = "不当";
 
-class TRoundDriver {
+class RoundDriver {
  public:
   // Binds the seats' events to the driver's handlers. Stage is where the deck creates its cards.
-  TRoundDriver(TTable& table, TScoreBook& scores, TRoundScreen& screen, TCardStage* stage = nullptr);
-  ~TRoundDriver();
-  TRoundDriver(const TRoundDriver&) = delete;
-  TRoundDriver& operator=(const TRoundDriver&) = delete;
+  RoundDriver(CardTable& table, ScoreBook& scores, RoundScreen& screen, CardStage* stage = nullptr);
+  ~RoundDriver();
+  RoundDriver(const RoundDriver&) = delete;
+  RoundDriver& operator=(const RoundDriver&) = delete;
 
-  void SetCardStage(TCardStage* stage) { Stage = stage; }
+  void SetCardStage(CardStage* stage) { Stage = stage; }
   // The two reveal key sequences, as the window decoded them.
   void SetRevealKeys(std::string first, std::string second);
 
   // Commands.
-  void SpeedButton1Click();  // New game
-  void SpeedButton6Click();  // view the score table
-  void N9Click();            // Exit
-  void Button1Click();       // play or pass
-  void Button6Click();       // take the landlord role
-  void Button7Click();       // decline: the computers' ratings choose
-  void FormKeyPress(char key);
+  void NewGame();
+  void ShowScores();  // the score table
+  void Exit();
+  void PlayOrPass();
+  void TakeLandlord();
+  void DeclineLandlord();  // the computers' ratings choose
+  void KeyTyped(char key);
   // The score table's answer after a round; ignored at other times.
-  void AnswerScoreTable(TScoreAnswer answer);
+  void AnswerScoreTable(ScoreAnswer answer);
   // For a screen that moves for the human itself (landlord-sim): the human's turn is this choice.
-  void MoveForHuman(const TTurnChoice& choice);
+  void MoveForHuman(const TurnChoice& choice);
 
   // Handlers of the seats' events.
-  void MulCard3CanOut(TMulCard& sender, const TCardArray& cards);
-  void MulCard3CanPass(TMulCard& sender);
-  void MulCard3StartPopCard(TMulCard& sender, const TCardArray& cards);
-  Task<> MulCard3DeleteCard(TMulCard& sender, TCard& card);
-  void MulCard1Pass(TMulCard& sender);
-  void MulCard2Pass(TMulCard& sender);
-  void MakeOneLot(TCardLot& sender, const TLotPath& path, int worth);
+  void OnSelectionPlayable(CardArea& sender, const CardTally& cards);
+  void OnSelectionEmpty(CardArea& sender);
+  void OnPlayAnnounced(CardArea& sender, const CardTally& cards);
+  Task<> OnCardPlayed(CardArea& sender, Card& card);
+  void OnSeatPassed(int seat);
+  void CollectLot(HandSplitter& sender, const LotPath& path, int worth);
 
   // The player that moves a seat from its view instead of the classic player (null: the classic
   // one). The driver does not own it; the headless screen asks it for seat 3 too.
@@ -88,10 +87,10 @@ class TRoundDriver {
   bool LoopRunning() const { return LoopDepth > 0; }
   bool Abandoning() const { return Abandon; }
   bool HumanAsked() const { return Asked; }
-  TTable& Table() { return GameTable; }
-  const TTable& Table() const { return GameTable; }
-  TScoreBook& Scores() { return Book; }
-  TRoundScreen& Screen() { return RoundScreen; }
+  CardTable& Table() { return GameTable; }
+  const CardTable& Table() const { return GameTable; }
+  ScoreBook& Scores() { return Book; }
+  RoundScreen& Screen() { return GameScreen; }
 
   // Driver state.
   bool GameRunning = false;
@@ -104,75 +103,75 @@ class TRoundDriver {
   int Multiple = 1;
   int BombCount = 0;
   bool OnlyLandPlayed = true;
-  TCardArray TablePlay;
-  TCardArray NewPlay;
-  TSeatNames SeatNames{"", "乐乐", "笨笨", "玩家"};
+  CardTally TablePlay;
+  CardTally NewPlay;
+  SeatNameList SeatNames{"", "乐乐", "笨笨", "玩家"};
   bool TableReady = false;
   std::string KeyBuffer;
   // The picture buttons and the New game menu item, as last shown.
-  TButtonState Button1;
-  TButtonState Button6;
-  TButtonState Button7;
-  bool N1Enabled = true;
+  ButtonState playButton;
+  ButtonState takeButton;
+  ButtonState declineButton;
+  bool NewGameEnabled = true;
 
  private:
   // What the human has answered and the game has not acted on yet.
-  enum class THumanAnswer : unsigned char { None, Take, Decline, PlaySelection, Pass, Choice, Continue, Stop };
+  enum class HumanAnswer : unsigned char { None, Take, Decline, PlaySelection, Pass, Choice, Continue, Stop };
   // Suspends the game until Ready() holds or the game is given up; a command that answers resumes it.
   template <typename Ready>
-  struct TInputWait;
+  struct InputWait;
 
   void BindEvents();
   Task<> PlayGames();
-  Task<> N1Click();
+  Task<> PlayGame();
   Task<bool> PlayRound();
   void SetUpRound();
   Task<bool> DealRound();
   Task<> Bid();
   Task<> ComputersBid();
-  Task<> SetLandPower(int seat);
+  Task<> MakeLandlord(int seat);
   Task<> PlayTurns();
   Task<> MakeTurn(int seat);
   Task<> HumanMove();
   Task<> ComputerMove(int seat);
-  Task<TTurnChoice> ComputerChoice(int seat);
+  Task<TurnChoice> ComputerChoice(int seat);
   Task<> EndRound();
   void ScoreRound(int winner, int multiple, int landSeat, const std::string& landlordName);
   Task<bool> ShowKeptCards();
-  Task<> PauseFor(TPause pause);
-  void Answer(THumanAnswer answer);
+  Task<> PauseFor(PauseKind pause);
+  void Answer(HumanAnswer answer);
   void WakeGame();
   void GiveUp();
   void Reveal(int seat);
-  int RateHand(TMulCard& seat, const TCardArray& hand);
-  void RankLead(TMulCard& seat, const TCardArray& hand);
-  void SetButton1(bool visible, bool enabled, std::string caption);
-  void HideButton1();
+  int RateHand(CardArea& seat, const CardTally& hand);
+  void RankLead(CardArea& seat, const CardTally& hand);
+  void SetPlayButton(bool visible, bool enabled, std::string caption);
+  void HidePlayButton();
   void SetBidButtons(bool visible);
-  void SetN1(bool enabled);
+  void EnableNewGame(bool enabled);
 
-  TTable& GameTable;
-  TScoreBook& Book;
-  TRoundScreen& RoundScreen;
-  TCardStage* Stage = nullptr;
+  CardTable& GameTable;
+  ScoreBook& Book;
+  RoundScreen& GameScreen;
+  CardStage* Stage = nullptr;
   std::string RevealKeyA;
   std::string RevealKeyB;
-  TCardLot LotMaker;
-  TCardLotList* RatedLots = nullptr;  // where the bidding's search ranks the lots of a hand
-  struct TRatedHand {
-    TCardArray Hand;
+  HandSplitter LotMaker;
+  RankedLots* RatedLots = nullptr;  // where the bidding's search ranks the lots of a hand
+  struct RatedHand {
+    CardTally Hand;
     int Rating = 0;
     bool Valid = false;
   };
-  std::array<TRatedHand, kSeatCount + 1> RatedHands;
+  std::array<RatedHand, kSeatCount + 1> RatedHands;
   std::array<SeatPlayer*, kSeatCount + 1> SeatPlayers{};
   // The round so far, for the seats' views: the cards each seat played and how often it passed.
-  std::array<TCardArray, kSeatCount + 1> PlayedBy;
+  std::array<CardTally, kSeatCount + 1> PlayedBy;
   std::array<int, kSeatCount + 1> PassesBy{};
   Task<> Game;
   std::coroutine_handle<> WaitingForHuman;  // the game, while it waits for an answer
-  THumanAnswer Answered = THumanAnswer::None;
-  TTurnChoice HumanChoice;
+  HumanAnswer Answered = HumanAnswer::None;
+  TurnChoice HumanChoice;
   bool ScoreAnswerWanted = false;
   int LoopDepth = 0;
   bool Abandon = false;

@@ -3,41 +3,41 @@
 // seats' play events and the reveal keys.
 #include "game/RoundDriver.h"
 
-#include "rules/ArrayList.h"
+#include "rules/Lot.h"
 
 namespace landlord {
 
 // The bid buttons go at the first answer, so a second click answers nothing.
-void TRoundDriver::Button6Click() {
-  if (!Button6.Visible || !Button6.Enabled) return;
+void RoundDriver::TakeLandlord() {
+  if (!takeButton.Visible || !takeButton.Enabled) return;
   SetBidButtons(false);
-  Answer(THumanAnswer::Take);
+  Answer(HumanAnswer::Take);
 }
 
-void TRoundDriver::Button7Click() {
-  if (!Button7.Visible || !Button7.Enabled) return;
+void RoundDriver::DeclineLandlord() {
+  if (!declineButton.Visible || !declineButton.Enabled) return;
   SetBidButtons(false);
-  Answer(THumanAnswer::Decline);
+  Answer(HumanAnswer::Decline);
 }
 
 // The stronger computer hand with the kept cards takes the role; seat 2 on equal ratings.
-Task<> TRoundDriver::ComputersBid() {
+Task<> RoundDriver::ComputersBid() {
   SetBidButtons(false);
   const int ratingA = KeptCardRating(1);
   const int ratingB = KeptCardRating(2);
-  co_await SetLandPower(ratingA > ratingB ? 1 : 2);
+  co_await MakeLandlord(ratingA > ratingB ? 1 : 2);
 }
 
 // A hand is rated once even when a screen asks for the same rating before the computers bid: the
 // search over a whole hand is the dearest thing in a round.
-int TRoundDriver::KeptCardRating(int seat) {
-  TCardArray hand;
+int RoundDriver::KeptCardRating(int seat) {
+  CardTally hand;
   hand.Assign(GameTable.Hand(seat).CardArray());
   for (int i = 1; i <= kKeptCardCount; ++i) {
-    const TMulCard& kept = GameTable.Kept(i);
+    const CardArea& kept = GameTable.Kept(i);
     if (kept.Count() > 0) hand.Add(kept.GetCard(1)->Value(), 1);
   }
-  TRatedHand& rated = RatedHands[seat];
+  RatedHand& rated = RatedHands[seat];
   if (!rated.Valid || !rated.Hand.SameCards(hand)) {
     rated.Hand.Assign(hand);
     rated.Rating = RateHand(GameTable.Hand(seat), hand);
@@ -49,145 +49,141 @@ int TRoundDriver::KeptCardRating(int seat) {
 // The rating of the best decomposition of a whole hand (the fewer plays, the higher). The lots are
 // ranked into the seat's own Lots, as its lead would rank them: the seat that becomes the landlord
 // leads with exactly these cards and takes them from there instead of searching them again.
-int TRoundDriver::RateHand(TMulCard&, const TCardArray& hand) {
+int RoundDriver::RateHand(CardArea&, const CardTally& hand) {
   return LotMaker.BestRating(hand);
 }
 
-void TRoundDriver::RankLead(TMulCard& seat, const TCardArray& hand) {
+void RoundDriver::RankLead(CardArea& seat, const CardTally& hand) {
   RatedLots = &seat.Lots;
   RatedLots->Clear();
-  RatedLots->Mode = 1;
+  RatedLots->Mode = Ranking::Lead;
   LotMaker.Decompose(hand);
   seat.RankedHand.Assign(hand);
   LotMaker.Reset();
   RatedLots = nullptr;
 }
 
-void TRoundDriver::MakeOneLot(TCardLot& sender, const TLotPath& path, int) {
+void RoundDriver::CollectLot(HandSplitter& sender, const LotPath& path, int) {
   if (RatedLots != nullptr) RatedLots->Collect(sender, path);
 }
 
 // The kept cards are shown one by one, then go to the landlord, who leads the first trick.
-Task<> TRoundDriver::SetLandPower(int seat) {
+Task<> RoundDriver::MakeLandlord(int seat) {
   const bool shown = co_await ShowKeptCards();
   if (!shown) co_return;
-  TMulCard& landlord = GameTable.Hand(seat);
+  CardArea& landlord = GameTable.Hand(seat);
   for (int i = 1; i <= kKeptCardCount; ++i) {
     if (GameTable.Kept(i).Count() > 0) co_await landlord.AddCard(*GameTable.Kept(i).GetCard(1));
   }
   RankLead(landlord, landlord.CardArray());
   for (int s = 1; s <= kSeatCount; ++s) {
-    GameTable.Hand(s).Overlord = s == seat;
-    RoundScreen.ShowLandlordBadge(s, s == seat);
+    GameTable.Hand(s).isLandlord = s == seat;
+    GameScreen.ShowLandlordBadge(s, s == seat);
   }
   if (seat == kHumanSeat) co_await landlord.Arrange();
   LandDecided = true;
   LandSeat = seat;
   TableOwner = seat;
-  RoundScreen.LandlordChosen(*this, seat, Asked);
+  GameScreen.LandlordChosen(*this, seat, Asked);
 }
 
 // Turns each kept card face up with a pause after it, then pauses once more. False when the game was
 // given up meanwhile: the remaining pauses are skipped and nobody becomes landlord.
-Task<bool> TRoundDriver::ShowKeptCards() {
+Task<bool> RoundDriver::ShowKeptCards() {
   for (int i = 1; i <= kKeptCardCount; ++i) {
     if (Abandon) co_return false;
     GameTable.Kept(i).TurnOver();
-    co_await PauseFor(TPause::KeptCard);
+    co_await PauseFor(PauseKind::KeptCard);
   }
   if (Abandon) co_return false;
-  co_await PauseFor(TPause::Landlord);
+  co_await PauseFor(PauseKind::Landlord);
   co_return !Abandon;
 }
 
-Task<> TRoundDriver::PauseFor(TPause pause) {
-  struct TPauseWait {
-    TRoundScreen& Screen;
-    TPause Kind;
+Task<> RoundDriver::PauseFor(PauseKind pause) {
+  struct PauseWait {
+    RoundScreen& Screen;
+    PauseKind Kind;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> game) { return Screen.Pause(Kind, game); }
     void await_resume() const noexcept {}
   };
-  co_await TPauseWait{RoundScreen, pause};
+  co_await PauseWait{GameScreen, pause};
 }
 
 // The play button plays a selection that beats the table, or passes with nothing selected when the
 // table holds another seat's play. The hand stops taking clicks and the button is disabled before
 // the cards leave, so that input handled during the cards' slides cannot make a second play.
-void TRoundDriver::Button1Click() {
-  if (!Button1.Visible || !Button1.Enabled || !HumanTurn || Answered != THumanAnswer::None) return;
-  RoundScreen.ShowPassBadge(1, false);
-  RoundScreen.ShowPassBadge(2, false);
-  TMulCard& human = GameTable.Hand(kHumanSeat);
+void RoundDriver::PlayOrPass() {
+  if (!playButton.Visible || !playButton.Enabled || !HumanTurn || Answered != HumanAnswer::None) return;
+  GameScreen.ShowPassBadge(1, false);
+  GameScreen.ShowPassBadge(2, false);
+  CardArea& human = GameTable.Hand(kHumanSeat);
   if (!human.SelArray().PatternCode().Empty()) {
     TablePlay.AllowBomb = true;
-    if (TablePlay.Compare(human.SelArray()) != kOtherBeats) return;
-    SetButton1(true, false, Button1.Caption);
-    human.RunStatus = rsDormancy;
+    if (TablePlay.Compare(human.SelArray()) != Comparison::OtherBeats) return;
+    SetPlayButton(true, false, playButton.Caption);
+    human.Mode = TurnMode::Idle;
     HumanTurn = false;
-    Answer(THumanAnswer::PlaySelection);
+    Answer(HumanAnswer::PlaySelection);
   } else if (TablePlay.Total() > 0 && human.SelCount() == 0) {
     HumanTurn = false;
-    Answer(THumanAnswer::Pass);
+    Answer(HumanAnswer::Pass);
   }
 }
 
-void TRoundDriver::MoveForHuman(const TTurnChoice& choice) {
-  if (!HumanTurn || Answered != THumanAnswer::None) return;
+void RoundDriver::MoveForHuman(const TurnChoice& choice) {
+  if (!HumanTurn || Answered != HumanAnswer::None) return;
   HumanTurn = false;
   HumanChoice = choice;
-  Answer(THumanAnswer::Choice);
+  Answer(HumanAnswer::Choice);
 }
 
-void TRoundDriver::MulCard3CanOut(TMulCard&, const TCardArray& cards) {
+void RoundDriver::OnSelectionPlayable(CardArea&, const CardTally& cards) {
   if (!HumanTurn) return;
   TablePlay.AllowBomb = true;
-  const bool beats = !cards.PatternCode().Empty() && TablePlay.Compare(cards) == kOtherBeats;
-  SetButton1(true, beats, kPlayCaption);
+  const bool beats = !cards.PatternCode().Empty() && TablePlay.Compare(cards) == Comparison::OtherBeats;
+  SetPlayButton(true, beats, kPlayCaption);
 }
 
-void TRoundDriver::MulCard3CanPass(TMulCard& sender) {
+void RoundDriver::OnSelectionEmpty(CardArea& sender) {
   if (!HumanTurn) return;
-  if (sender.SerialNo == TableOwner) {
-    SetButton1(true, false, kPlayCaption);
+  if (sender.seat == TableOwner) {
+    SetPlayButton(true, false, kPlayCaption);
   } else {
-    SetButton1(true, true, kPassCaption);
+    SetPlayButton(true, true, kPassCaption);
   }
 }
 
-void TRoundDriver::MulCard3StartPopCard(TMulCard& sender, const TCardArray& cards) {
-  TableOwner = sender.SerialNo;
-  if (!sender.Overlord) OnlyLandPlayed = false;
-  const TPatternCode code = cards.PatternCode();
+void RoundDriver::OnPlayAnnounced(CardArea& sender, const CardTally& cards) {
+  TableOwner = sender.seat;
+  if (!sender.isLandlord) OnlyLandPlayed = false;
+  const Pattern code = cards.PatternCode();
   if (code == kBombCode || code == kRocketCode) {
     Multiple *= 2;
     ++BombCount;
   }
-  RoundScreen.PlayStarted(*this, sender.SerialNo, cards);
+  GameScreen.PlayStarted(*this, sender.seat, cards);
 }
 
-Task<> TRoundDriver::MulCard3DeleteCard(TMulCard& sender, TCard& card) {
+Task<> RoundDriver::OnCardPlayed(CardArea& sender, Card& card) {
   co_await GameTable.Show(sender.Tag).PlaceCard(card);
   NewPlay.AddCard(card.Value());
-  GameTable.FullCard1.CardPlayed(card.Value());
+  GameTable.deck.CardPlayed(card.Value());
 }
 
-void TRoundDriver::MulCard1Pass(TMulCard&) {
-  RoundScreen.ShowPassBadge(1, true);
+void RoundDriver::OnSeatPassed(int seat) {
+  GameScreen.ShowPassBadge(seat, true);
 }
 
-void TRoundDriver::MulCard2Pass(TMulCard&) {
-  RoundScreen.ShowPassBadge(2, true);
-}
-
-void TRoundDriver::SetRevealKeys(std::string first, std::string second) {
+void RoundDriver::SetRevealKeys(std::string first, std::string second) {
   RevealKeyA = std::move(first);
   RevealKeyB = std::move(second);
   KeyBuffer.clear();
 }
 
 // A key that breaks both sequences empties the buffer and does not start a new one.
-void TRoundDriver::FormKeyPress(char key) {
+void RoundDriver::KeyTyped(char key) {
   KeyBuffer += key;
   const bool prefixA = !RevealKeyA.empty() && RevealKeyA.starts_with(KeyBuffer);
   const bool prefixB = !RevealKeyB.empty() && RevealKeyB.starts_with(KeyBuffer);
@@ -202,10 +198,10 @@ void TRoundDriver::FormKeyPress(char key) {
   }
 }
 
-void TRoundDriver::Reveal(int seat) {
-  TMulCard& hand = GameTable.Hand(seat);
+void RoundDriver::Reveal(int seat) {
+  CardArea& hand = GameTable.Hand(seat);
   hand.SortCards();
-  hand.SetShowDeck(!hand.ShowDeck());
+  hand.SetFaceDown(!hand.FaceDown());
 }
 
 }  // namespace landlord

@@ -14,18 +14,18 @@
 
 namespace landlord {
 
-class TRoundDriver;
-class TScoreBook;
-class TCardArray;
+class RoundDriver;
+class ScoreBook;
+class CardTally;
 class SeatPlayer;
 struct SeatView;
-struct TTurnChoice;
+struct TurnChoice;
 
 // Texts of the play button.
 inline constexpr const char* kPlayCaption = "出牌";
 inline constexpr const char* kPassCaption = "Pass";
 
-struct TButtonState {
+struct ButtonState {
   bool Visible = false;
   bool Enabled = true;
   std::string Caption;
@@ -33,29 +33,29 @@ struct TButtonState {
 
 // The pauses of a round: after each kept card is turned, and the longer one before the landlord
 // takes them.
-enum class TPause : unsigned char { KeptCard, Landlord };
+enum class PauseKind : unsigned char { KeptCard, Landlord };
 
 // The score table's answer.
-enum class TScoreAnswer : unsigned char { Continue, Stop };
+enum class ScoreAnswer : unsigned char { Continue, Stop };
 
-class TRoundScreen {
+class RoundScreen {
  public:
-  virtual ~TRoundScreen() = default;
+  virtual ~RoundScreen() = default;
 
   // Widgets. Seats are 1..3.
   virtual void ShowPassBadge(int seat, bool visible) = 0;  // seats 1 and 2 only
   virtual void ShowLandlordBadge(int seat, bool visible) = 0;
   virtual void ShowNamePlates(bool visible) = 0;
-  virtual void ShowBidButtons(const TButtonState& take, const TButtonState& decline) = 0;  // "当地主", "不当"
-  virtual void ShowPlayButton(const TButtonState& button) = 0;  // "出牌" or "Pass"
+  virtual void ShowBidButtons(const ButtonState& take, const ButtonState& decline) = 0;  // "当地主", "不当"
+  virtual void ShowPlayButton(const ButtonState& button) = 0;                            // "出牌" or "Pass"
   virtual void SetNewGameEnabled(bool enabled) = 0;
 
   // The human is asked to bid, or to play or pass; the driver waits for the answer.
-  virtual void BidAsked(TRoundDriver& driver) = 0;
-  virtual void HumanTurnAsked(TRoundDriver& driver) = 0;
+  virtual void BidAsked(RoundDriver& driver) = 0;
+  virtual void HumanTurnAsked(RoundDriver& driver) = 0;
   // A pause of a round. Returns true when the screen resumes Next itself once the pause is over;
   // false to go on at once. It should end early when Hurry is called.
-  virtual bool Pause(TPause pause, std::coroutine_handle<> next) = 0;
+  virtual bool Pause(PauseKind pause, std::coroutine_handle<> next) = 0;
   // Ends a pause under way at once, and resumes at once a game that ResumeSoon has not resumed yet:
   // the game is being given up.
   virtual void Hurry() {}
@@ -65,25 +65,25 @@ class TRoundScreen {
   // A computer seat's player decides Answer from View. A screen may think elsewhere (on another
   // thread, so that the window goes on painting) and resume Next once Answer holds the decision;
   // false: the driver thinks here and now.
-  virtual bool Think(SeatPlayer& /*player*/, const SeatView& /*view*/, TTurnChoice& /*answer*/,
+  virtual bool Think(SeatPlayer& /*player*/, const SeatView& /*view*/, TurnChoice& /*answer*/,
                      std::coroutine_handle<> /*next*/) {
     return false;
   }
   // Shows the score table. After a round the driver waits for AnswerScoreTable; shown from the menu
   // the answer changes nothing.
-  virtual void ShowScoreTable(const TScoreBook& scores) = 0;
+  virtual void ShowScoreTable(const ScoreBook& scores) = 0;
 
   // Notices for observers (traces, tests); a screen may ignore them.
   // The 51 cards and the three kept cards are dealt (the human's hand is arranged).
-  virtual void RoundDealt(TRoundDriver&) {}
-  virtual void LandlordChosen(TRoundDriver&, int /*seat*/, bool /*humanAsked*/) {}
+  virtual void RoundDealt(RoundDriver&) {}
+  virtual void LandlordChosen(RoundDriver&, int /*seat*/, bool /*humanAsked*/) {}
   // A seat is about to move; TablePlay is the play it must beat (empty when it leads).
-  virtual void TurnStarting(TRoundDriver&, int /*seat*/) {}
+  virtual void TurnStarting(RoundDriver&, int /*seat*/) {}
   // A seat announced a play, before any card left its hand.
-  virtual void PlayStarted(TRoundDriver&, int /*seat*/, const TCardArray& /*cards*/) {}
+  virtual void PlayStarted(RoundDriver&, int /*seat*/, const CardTally& /*cards*/) {}
   // A seat has moved. TablePlay is still the play it had to beat; the cards that left the hand are
   // in Play (empty for a pass).
-  virtual void TurnMade(TRoundDriver&, int /*seat*/, const TCardArray& /*play; empty for a pass*/) {}
+  virtual void TurnMade(RoundDriver&, int /*seat*/, const CardTally& /*play; empty for a pass*/) {}
 };
 
 }  // namespace landlord

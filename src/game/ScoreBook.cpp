@@ -16,7 +16,7 @@ constexpr const char* kBombHeading = "炸弹数";
 
 }  // namespace
 
-std::array<int, 3> TScoreBook::RoundPoints(const TRoundOutcome& outcome) {
+std::array<int, 3> ScoreBook::RoundPoints(const RoundOutcome& outcome) {
   const bool landlordWon = outcome.Winner == outcome.LandSeat;
   const std::int64_t stake = static_cast<std::int64_t>(kBasePoints) * outcome.Multiple *
                              (outcome.OnlyLandPlayed ? kSpringFactor : 1);
@@ -29,12 +29,12 @@ std::array<int, 3> TScoreBook::RoundPoints(const TRoundOutcome& outcome) {
   return points;
 }
 
-void TScoreBook::Record(const TRoundOutcome& outcome, const TSeatNames& seatNames) {
+void ScoreBook::Record(const RoundOutcome& outcome, const SeatNameList& seatNames) {
   if (Rows.empty()) {
     Totals = {};
     Headings = seatNames;
   }
-  TScoreRow row;
+  ScoreRow row;
   row.Round = RecordCount() + 1;
   row.Outcome = outcome;
   row.Points = RoundPoints(outcome);
@@ -45,14 +45,14 @@ void TScoreBook::Record(const TRoundOutcome& outcome, const TSeatNames& seatName
   Rows.push_back(std::move(row));
 }
 
-std::string TScoreBook::CellText(int row, int column) const {
+std::string ScoreBook::CellText(int row, int column) const {
   if (row == 0) {
     if (column >= 1 && column <= 3) return Headings[column];
     if (column == 4) return kLandlordHeading;
     if (column == 5) return kBombHeading;
     return {};
   }
-  const TScoreRow& entry = Row(row);
+  const ScoreRow& entry = Row(row);
   switch (column) {
     case 0:
       return "第" + std::to_string(entry.Round) + "局";

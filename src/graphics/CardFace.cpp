@@ -36,18 +36,18 @@ constexpr double kAcePipSize = 28;
 constexpr double kAceRingRadius = 18;
 constexpr int kTenValue = 8;
 
-struct TPip {
+struct Pip {
   int Column;  // 0 left, 1 middle, 2 right
   double Row;  // 0 top .. 1 bottom
 };
 
-std::vector<TPip> PipLayout(int pips) {
-  const std::vector<TPip> sides4{{0, 0}, {2, 0}, {0, 1}, {2, 1}};
-  const std::vector<TPip> sides6{{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
+std::vector<Pip> PipLayout(int pips) {
+  const std::vector<Pip> sides4{{0, 0}, {2, 0}, {0, 1}, {2, 1}};
+  const std::vector<Pip> sides6{{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
   const double third = 1.0 / 3;
-  const std::vector<TPip> sides8{{0, 0},         {2, 0},         {0, third}, {2, third},
-                                 {0, 2 * third}, {2, 2 * third}, {0, 1},     {2, 1}};
-  auto with = [](std::vector<TPip> base, std::initializer_list<TPip> extra) {
+  const std::vector<Pip> sides8{{0, 0},         {2, 0},         {0, third}, {2, third},
+                                {0, 2 * third}, {2, 2 * third}, {0, 1},     {2, 1}};
+  auto with = [](std::vector<Pip> base, std::initializer_list<Pip> extra) {
     base.insert(base.end(), extra);
     return base;
   };
@@ -92,7 +92,7 @@ void PaintIndex(QPainter& painter, int value, int suit) {
 }
 
 void PaintPips(QPainter& painter, int pips, int suit) {
-  for (const TPip& pip : PipLayout(pips)) {
+  for (const Pip& pip : PipLayout(pips)) {
     const double x = kPipColumns[pip.Column];
     const double y = kPipTop + pip.Row * (kPipBottom - kPipTop);
     const QRectF box(x - kPipSize / 2, y - kPipSize / 2, kPipSize, kPipSize);

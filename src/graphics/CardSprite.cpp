@@ -11,60 +11,60 @@
 
 namespace landlord {
 
-TCardSprite::TCardSprite(TCard& card) : Model(card) {
+CardSprite::CardSprite(Card& card) : Model(card) {
   setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
   setVisible(false);
 }
 
-void TCardSprite::Sync() {
+void CardSprite::Sync() {
   setPos(Model.Left(), Model.Top());
   setVisible(Model.Visible());
   // ZOrder is a counter that only grows; a double holds it exactly far beyond any run.
   setZValue(static_cast<qreal>(Model.ZOrder()));
   setToolTip(Model.ShowHint() ? QString::fromStdString(Model.Hint()) : QString());
   const QString shown =
-      Model.ShowDeck() ? QString::fromLatin1(kBackPicture) : QString::fromStdString(Model.PictureName());
+      Model.FaceDown() ? QString::fromLatin1(kBackPicture) : QString::fromStdString(Model.PictureName());
   if (shown != ShownPicture) {
     ShownPicture = shown;
     update();
   }
 }
 
-void TCardSprite::SetBackBitmap(const QImage& bitmap) {
+void CardSprite::SetBackBitmap(const QImage& bitmap) {
   BackImage = bitmap;
-  if (Model.ShowDeck()) update();
+  if (Model.FaceDown()) update();
 }
 
-void TCardSprite::SetBackFilename(const QString& filename) {
+void CardSprite::SetBackFilename(const QString& filename) {
   BackFile = filename;
-  if (Model.ShowDeck()) update();
+  if (Model.FaceDown()) update();
 }
 
-void TCardSprite::SetUpdateFlag(bool updateFlag) {
+void CardSprite::SetUpdateFlag(bool updateFlag) {
   Updating = updateFlag;
   update();
 }
 
-QImage TCardSprite::BackPicture(qreal devicePixelRatio) const {
+QImage CardSprite::BackPicture(qreal devicePixelRatio) const {
   if (!BackImage.isNull()) return BackImage;
   // The file is read at every paint, so a changed file shows at the next one.
   if (!BackFile.isEmpty() && QFileInfo(BackFile).isFile()) {
     QImage file(BackFile);
     if (!file.isNull()) return file;
   }
-  return TPictureCache::Instance().Picture(kBackPicture, devicePixelRatio);
+  return PictureCache::Instance().Picture(kBackPicture, devicePixelRatio);
 }
 
-QImage TCardSprite::CurrentPicture(qreal devicePixelRatio) const {
-  if (Model.ShowDeck()) return BackPicture(devicePixelRatio);
-  return TPictureCache::Instance().Picture(QString::fromStdString(Model.PictureName()), devicePixelRatio);
+QImage CardSprite::CurrentPicture(qreal devicePixelRatio) const {
+  if (Model.FaceDown()) return BackPicture(devicePixelRatio);
+  return PictureCache::Instance().Picture(QString::fromStdString(Model.PictureName()), devicePixelRatio);
 }
 
-QRectF TCardSprite::boundingRect() const {
+QRectF CardSprite::boundingRect() const {
   return QRectF(0, 0, kCardWidth, kCardHeight);
 }
 
-void TCardSprite::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void CardSprite::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!Updating || !Model.Visible()) return;
   const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
   painter->save();
@@ -73,7 +73,7 @@ void TCardSprite::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
   painter->restore();
 }
 
-void TCardSprite::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+void CardSprite::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     event->accept();
     Model.RightButtonPress();
@@ -87,7 +87,7 @@ void TCardSprite::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   event->ignore();
 }
 
-void TCardSprite::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+void CardSprite::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   if (event->button() == Qt::LeftButton && boundingRect().contains(event->pos())) Model.Click();
 }
 

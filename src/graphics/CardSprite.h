@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TCardSprite: one card on the table scene.
+// CardSprite: one card on the table scene.
 //
-// The card's model (TCard) decides where the card stands, whether it shows, which face is up and how
+// The card's model (Card) decides where the card stands, whether it shows, which face is up and how
 // it overlaps its neighbours; the sprite copies that in Sync and paints it. The back is the sprite's
 // own business: its own copy of a back picture, else a picture file, else the program's "BACK". Mouse
 // input goes back to the model: a left click raises its OnClick, a right-button press its
@@ -16,13 +16,13 @@
 
 namespace landlord {
 
-class TCardSprite final : public QGraphicsObject {
+class CardSprite final : public QGraphicsObject {
   Q_OBJECT
 
  public:
-  explicit TCardSprite(TCard& card);
+  explicit CardSprite(Card& card);
 
-  TCard& Card() const { return Model; }
+  Card& CardModel() const { return Model; }
   // Takes position, visibility, z-order, face and hint from the model.
   void Sync();
 
@@ -47,7 +47,7 @@ class TCardSprite final : public QGraphicsObject {
  private:
   QImage BackPicture(qreal devicePixelRatio) const;
 
-  TCard& Model;
+  Card& Model;
   QImage BackImage;
   QString BackFile;
   bool Updating = true;

@@ -36,12 +36,12 @@ QString FaceName(int value, int suit) {
 const QStringList kMixedHand{"C2", "C3", "D1", "E4", "G2", "H1", "J4", "J1",
                              "K2", "L3", "M4", "N2", "O1", "O4", "P1", "Q1"};
 
-class TSheetPainter {
+class SheetPainter {
  public:
-  TSheetPainter(QPainter& painter, qreal ratio) : Painter(painter), Ratio(ratio) {}
+  SheetPainter(QPainter& painter, qreal ratio) : Painter(painter), Ratio(ratio) {}
 
   void Card(const QString& name, double x, double y) {
-    Painter.drawImage(QPointF(x, y), TPictureCache::Instance().Picture(name, Ratio));
+    Painter.drawImage(QPointF(x, y), PictureCache::Instance().Picture(name, Ratio));
   }
   void Label(const QString& text, double x, double y) {
     Painter.setPen(Qt::white);
@@ -70,7 +70,7 @@ QStringList SuitRow(int suit) {
 }
 
 // The grid of all pictures, then fans, then columns. Returns the height used.
-int PaintCardSheet(TSheetPainter& sheet) {
+int PaintCardSheet(SheetPainter& sheet) {
   const QStringList names = CardPictureNames();
   sheet.Label("All 55 pictures", kMargin, kMargin);
   const int gridTop = kMargin + kLabelHeight;
@@ -111,7 +111,7 @@ QImage RenderPictureSheet(qreal devicePixelRatio) {
   image.setDevicePixelRatio(devicePixelRatio);
   image.fill(QColor(20, 90, 50));
   QPainter painter(&image);
-  painter.drawImage(QPointF(0, 0), TPictureCache::Instance().Picture(kTablePicture, devicePixelRatio));
+  painter.drawImage(QPointF(0, 0), PictureCache::Instance().Picture(kTablePicture, devicePixelRatio));
   double x = kMargin;
   double y = kMargin;
   for (const QString& name : names) {
@@ -120,7 +120,7 @@ QImage RenderPictureSheet(qreal devicePixelRatio) {
       x = kMargin;
       y += 70;
     }
-    painter.drawImage(QPointF(x, y), TPictureCache::Instance().Picture(name, devicePixelRatio));
+    painter.drawImage(QPointF(x, y), PictureCache::Instance().Picture(name, devicePixelRatio));
     x += size.width() + 2 * kGap;
   }
   for (const int size : {16, 24, 32, 48, 64}) {
@@ -144,7 +144,7 @@ QImage RenderCardSheet(qreal devicePixelRatio) {
   image.setDevicePixelRatio(devicePixelRatio);
   image.fill(QColor(20, 90, 50));
   QPainter painter(&image);
-  TSheetPainter sheet(painter, devicePixelRatio);
+  SheetPainter sheet(painter, devicePixelRatio);
   const int used = PaintCardSheet(sheet);
   painter.end();
   return image.copy(0, 0, image.width(), qRound(used * devicePixelRatio));

@@ -3,7 +3,7 @@
 // does, painted by the table view.
 #include <QPainter>
 
-#include "game/Table.h"
+#include "game/CardTable.h"
 #include "graphics/ContactSheet.h"
 #include "graphics/DeckDisplay.h"
 #include "graphics/TableView.h"
@@ -18,11 +18,11 @@ constexpr int kDealtToSeats = 51;
 // How many cards each seat has put on its table display.
 constexpr int kPlayed[] = {2, 3, 5};
 
-void Deal(TTable& table) {
-  TFullCard& deck = table.FullCard1;
+void Deal(CardTable& table) {
+  Deck& deck = table.deck;
   RandomSource().SetSeed(kSheetSeed);
-  table.Hand(1).SetShowDeck(true);
-  table.Hand(2).SetShowDeck(true);
+  table.Hand(1).SetFaceDown(true);
+  table.Hand(2).SetFaceDown(true);
   deck.SetVisible(true);
   deck.Shuffle();
   for (int i = 0; i < kDealtToSeats; ++i)
@@ -34,11 +34,11 @@ void Deal(TTable& table) {
 }
 
 // Moves the first cards of each hand onto its display, as a play does.
-void PlayOnEachDisplay(TTable& table) {
+void PlayOnEachDisplay(CardTable& table) {
   for (int seat = 1; seat <= kSeatCount; ++seat) {
-    TMulCard& hand = table.Hand(seat);
+    CardArea& hand = table.Hand(seat);
     for (int n = 0; n < kPlayed[seat - 1]; ++n) {
-      TCard& card = *hand.GetCard(1);
+      Card& card = *hand.GetCard(1);
       hand.RemoveCard(1);
       RunNow(table.Show(seat).PlaceCard(card));
     }
@@ -46,9 +46,9 @@ void PlayOnEachDisplay(TTable& table) {
   }
 }
 
-void OpenHands(TTable& table) {
-  table.Hand(1).SetShowDeck(false);
-  table.Hand(2).SetShowDeck(false);
+void OpenHands(CardTable& table) {
+  table.Hand(1).SetFaceDown(false);
+  table.Hand(2).SetFaceDown(false);
   for (int k = 1; k <= kSeatCount; ++k)
     table.Kept(k).TurnOver();
 }
@@ -56,15 +56,15 @@ void OpenHands(TTable& table) {
 }  // namespace
 
 QImage RenderDealtTable(qreal devicePixelRatio, bool openHands) {
-  TTableView view;
+  TableView view;
   view.Stage().SetHurry([] { return true; });
-  TTable table;
-  TDeckDisplay deck(table.FullCard1, view.Stage());
+  CardTable table;
+  DeckDisplay deck(table.deck, view.Stage());
   deck.CreateCards();
   Deal(table);
   PlayOnEachDisplay(table);
   if (openHands) OpenHands(table);
-  const QSize size(TTableView::kTableWidth, TTableView::kTableHeight);
+  const QSize size(TableView::kTableWidth, TableView::kTableHeight);
   QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(devicePixelRatio);
   QPainter painter(&image);

@@ -3,29 +3,29 @@
 
 namespace landlord {
 
-TDeckDisplay::TDeckDisplay(TFullCard& deck, TQtCardStage& stage) : Deck(deck), Stage(stage) {
-  Stage.OnSpriteCreated = [this](TCardSprite& sprite) { GiveBack(sprite); };
+DeckDisplay::DeckDisplay(Deck& deck, QtCardStage& stage) : Model(deck), Stage(stage) {
+  Stage.OnSpriteCreated = [this](CardSprite& sprite) { GiveBack(sprite); };
 }
 
-TDeckDisplay::~TDeckDisplay() {
+DeckDisplay::~DeckDisplay() {
   Stage.OnSpriteCreated = nullptr;
 }
 
-void TDeckDisplay::CreateCards() {
-  Deck.CreateCards(&Stage);
+void DeckDisplay::CreateCards() {
+  Model.CreateCards(&Stage);
 }
 
-void TDeckDisplay::FreeCards() {
-  if (!Deck.Created()) return;
-  if (TCard* pile = Deck.PileCard()) Stage.ForgetCard(*pile);
+void DeckDisplay::FreeCards() {
+  if (!Model.Created()) return;
+  if (Card* pile = Model.PileCard()) Stage.ForgetCard(*pile);
   for (int slot = 1; slot <= kDeckSize; ++slot) {
-    if (TCard* card = Deck.Cards(slot)) Stage.ForgetCard(*card);
+    if (Card* card = Model.Cards(slot)) Stage.ForgetCard(*card);
   }
-  Deck.FreeCards();
+  Model.FreeCards();
 }
 
 // A back bitmap wins over a file; without either the card draws "BACK".
-void TDeckDisplay::GiveBack(TCardSprite& sprite) const {
+void DeckDisplay::GiveBack(CardSprite& sprite) const {
   if (!BackImage.isNull()) {
     sprite.SetBackBitmap(BackImage);
   } else {
@@ -33,19 +33,19 @@ void TDeckDisplay::GiveBack(TCardSprite& sprite) const {
   }
 }
 
-void TDeckDisplay::SetBackBitmap(const QImage& bitmap) {
+void DeckDisplay::SetBackBitmap(const QImage& bitmap) {
   BackImage = bitmap;
-  if (!Deck.Created()) return;
+  if (!Model.Created()) return;
   for (int slot = 1; slot <= kDeckSize; ++slot) {
-    if (TCard* card = Deck.Cards(slot)) Stage.Sprite(*card).SetBackBitmap(BackImage);
+    if (Card* card = Model.Cards(slot)) Stage.Sprite(*card).SetBackBitmap(BackImage);
   }
 }
 
-void TDeckDisplay::SetBackFilename(const QString& filename) {
+void DeckDisplay::SetBackFilename(const QString& filename) {
   BackFile = filename;
-  if (!Deck.Created()) return;
+  if (!Model.Created()) return;
   for (int slot = 1; slot <= kDeckSize; ++slot) {
-    if (TCard* card = Deck.Cards(slot)) Stage.Sprite(*card).SetBackFilename(BackFile);
+    if (Card* card = Model.Cards(slot)) Stage.Sprite(*card).SetBackFilename(BackFile);
   }
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TDeckDisplay: the visible side of the deck, the back picture of its cards.
+// DeckDisplay: the visible side of the deck, the back picture of its cards.
 //
 // The deck's model already places its cards and shows or hides the pile; what it cannot know is the
 // picture on the backs. Every sprite gets the deck's back when it is made, whoever creates the cards;
@@ -11,16 +11,16 @@
 #include <QString>
 
 #include "graphics/QtCardStage.h"
-#include "rules/FullCard.h"
+#include "rules/Deck.h"
 
 namespace landlord {
 
-class TDeckDisplay {
+class DeckDisplay {
  public:
-  TDeckDisplay(TFullCard& deck, TQtCardStage& stage);
-  ~TDeckDisplay();
-  TDeckDisplay(const TDeckDisplay&) = delete;
-  TDeckDisplay& operator=(const TDeckDisplay&) = delete;
+  DeckDisplay(Deck& deck, QtCardStage& stage);
+  ~DeckDisplay();
+  DeckDisplay(const DeckDisplay&) = delete;
+  DeckDisplay& operator=(const DeckDisplay&) = delete;
 
   // Creates the deck's cards on the stage (once).
   void CreateCards();
@@ -33,10 +33,10 @@ class TDeckDisplay {
   void SetBackFilename(const QString& filename);
 
  private:
-  void GiveBack(TCardSprite& sprite) const;
+  void GiveBack(CardSprite& sprite) const;
 
-  TFullCard& Deck;
-  TQtCardStage& Stage;
+  Deck& Model;
+  QtCardStage& Stage;
   QImage BackImage;
   QString BackFile;
 };

@@ -27,7 +27,7 @@ constexpr int kHex = 16;
 constexpr int kDecimal = 10;
 
 // One mapping of /proc/self/smaps: its header line, then the fields counted for it.
-struct TMapping {
+struct Mapping {
   std::uintptr_t Start = 0;
   std::uintptr_t End = 0;
   bool Writable = false;
@@ -45,11 +45,11 @@ bool Number(const std::string& line, std::size_t from, std::size_t to, int base,
 
 // A header reads "start-end perms offset device inode path"; the field lines start with a name and
 // a colon, which a header's address range never holds.
-bool ParseHeader(const std::string& line, TMapping& mapping) {
+bool ParseHeader(const std::string& line, Mapping& mapping) {
   const std::size_t dash = line.find('-');
   const std::size_t space = line.find(' ');
   if (dash == std::string::npos || space == std::string::npos || dash > space) return false;
-  mapping = TMapping{};
+  mapping = Mapping{};
   if (!Number(line, 0, dash, kHex, mapping.Start) || !Number(line, dash + 1, space, kHex, mapping.End))
     return false;
   mapping.Writable = line.size() > space + 2 && line[space + 2] == 'w';
@@ -58,12 +58,12 @@ bool ParseHeader(const std::string& line, TMapping& mapping) {
   return true;
 }
 
-bool Releasable(const TMapping& mapping) {
+bool Releasable(const Mapping& mapping) {
   return !mapping.Writable && !mapping.Anonymous && mapping.End > mapping.Start && IsFontFile(mapping.Path);
 }
 
 // Any resident anonymous page marks the mapping; the field reads "Anonymous:   N kB".
-void CountField(const std::string& line, TMapping& mapping) {
+void CountField(const std::string& line, Mapping& mapping) {
   constexpr std::string_view kAnonymous = "Anonymous:";
   if (line.compare(0, kAnonymous.size(), kAnonymous) != 0) return;
   const std::size_t from = line.find_first_not_of(' ', kAnonymous.size());
@@ -75,17 +75,17 @@ void CountField(const std::string& line, TMapping& mapping) {
 }
 
 // Read with stdio: the iostreams would bring in pages of the C++ library that nothing else uses.
-std::vector<TMapping> ReleasableMappings() {
-  std::vector<TMapping> found;
+std::vector<Mapping> ReleasableMappings() {
+  std::vector<Mapping> found;
   std::unique_ptr<FILE, int (*)(FILE*)> smaps(std::fopen("/proc/self/smaps", "re"), &std::fclose);
   if (!smaps) return found;
-  TMapping current;
+  Mapping current;
   bool open = false;
   char* buffer = nullptr;
   std::size_t capacity = 0;
   for (ssize_t length; (length = getline(&buffer, &capacity, smaps.get())) > 0;) {
     const std::string line(buffer, buffer[length - 1] == '\n' ? length - 1 : length);
-    TMapping next;
+    Mapping next;
     if (ParseHeader(line, next)) {
       if (open && Releasable(current)) found.push_back(current);
       current = next;
@@ -114,7 +114,7 @@ bool IsFontFile(std::string_view path) {
 std::size_t ReleaseFontPages() {
   std::size_t released = 0;
 #ifdef __linux__
-  for (const TMapping& mapping : ReleasableMappings()) {
+  for (const Mapping& mapping : ReleasableMappings()) {
     const std::size_t length = mapping.End - mapping.Start;
     if (madvise(reinterpret_cast<void*>(mapping.Start), length, MADV_DONTNEED) == 0) released += length;
   }

@@ -26,11 +26,11 @@ const QRectF kTopWordBox{16, 5.5, 30, 7.5};
 // The jester, in the middle of the card.
 const QPointF kJesterOrigin{15.5, 20};
 
-struct TJesterColors {
+struct JesterColors {
   QColor Face, LeftHat, MiddleHat, RightHat, Bells, Collar1, Collar2, Ink;
 };
 
-TJesterColors ColorsOf(bool big) {
+JesterColors ColorsOf(bool big) {
   if (big) {
     return {{247, 214, 176}, kRedInk, {232, 185, 35}, {44, 79, 163},
             {232, 185, 35},  kRedInk, {232, 185, 35}, kRedInk};
@@ -68,7 +68,7 @@ void PaintIndex(QPainter& painter, const QColor& ink) {
   painter.restore();
 }
 
-void PaintHat(QPainter& painter, const TJesterColors& colors) {
+void PaintHat(QPainter& painter, const JesterColors& colors) {
   painter.setPen(QPen(kBlackInk, 0.6));
   const QPointF tips[] = {{3, 15}, {20, 3}, {37, 15}};
   const QColor fills[] = {colors.LeftHat, colors.MiddleHat, colors.RightHat};
@@ -87,7 +87,7 @@ void PaintHat(QPainter& painter, const TJesterColors& colors) {
     painter.drawEllipse(tip, 2.4, 2.4);
 }
 
-void PaintFace(QPainter& painter, const TJesterColors& colors) {
+void PaintFace(QPainter& painter, const JesterColors& colors) {
   painter.setPen(QPen(kBlackInk, 0.6));
   painter.setBrush(colors.Face);
   painter.drawEllipse(QPointF(20, 31), 7.5, 8);
@@ -102,7 +102,7 @@ void PaintFace(QPainter& painter, const TJesterColors& colors) {
   painter.drawEllipse(QPointF(20, 32), 1.2, 1.2);  // the nose
 }
 
-void PaintCollar(QPainter& painter, const TJesterColors& colors) {
+void PaintCollar(QPainter& painter, const JesterColors& colors) {
   constexpr int kPoints = 6;
   constexpr double kLeft = 6;
   constexpr double kWidth = 28;
@@ -121,7 +121,7 @@ void PaintCollar(QPainter& painter, const TJesterColors& colors) {
 }  // namespace
 
 void PaintJoker(QPainter& painter, bool big) {
-  const TJesterColors colors = ColorsOf(big);
+  const JesterColors colors = ColorsOf(big);
   PaintIndex(painter, big ? kRedInk : kBlackInk);
   painter.save();
   painter.translate(kJesterOrigin);

@@ -7,19 +7,19 @@
 
 namespace landlord {
 
-TPictureCache& TPictureCache::Instance() {
-  static TPictureCache cache;
+PictureCache& PictureCache::Instance() {
+  static PictureCache cache;
   return cache;
 }
 
-const QImage& TPictureCache::Picture(const QString& name, qreal devicePixelRatio) {
-  const TKey key{name, qRound(devicePixelRatio * 100)};
+const QImage& PictureCache::Picture(const QString& name, qreal devicePixelRatio) {
+  const Key key{name, qRound(devicePixelRatio * 100)};
   auto found = Pictures.find(key);
   if (found == Pictures.end()) found = Pictures.insert(key, RenderPicture(name, key.second / 100.0));
   return found.value();
 }
 
-QPixmap TPictureCache::Pixmap(const QString& name, qreal devicePixelRatio) {
+QPixmap PictureCache::Pixmap(const QString& name, qreal devicePixelRatio) {
   return QPixmap::fromImage(Picture(name, devicePixelRatio));
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TPictureCache: the rendered pictures, kept by name and device pixel ratio.
+// PictureCache: the rendered pictures, kept by name and device pixel ratio.
 //
 // A picture is drawn the first time it is asked for at a ratio and then kept, so starting the
 // program draws nothing and a hand of cards repaints from memory. Images (not pixmaps) are kept so
@@ -14,9 +14,9 @@
 
 namespace landlord {
 
-class TPictureCache {
+class PictureCache {
  public:
-  static TPictureCache& Instance();
+  static PictureCache& Instance();
 
   // The named picture drawn for the ratio; a null image for an unknown name.
   const QImage& Picture(const QString& name, qreal devicePixelRatio);
@@ -26,8 +26,8 @@ class TPictureCache {
 
  private:
   // Ratios are kept in hundredths, so 1.25 and 1.2500001 share one picture.
-  using TKey = std::pair<QString, int>;
-  QHash<TKey, QImage> Pictures;
+  using Key = std::pair<QString, int>;
+  QHash<Key, QImage> Pictures;
 };
 
 }  // namespace landlord

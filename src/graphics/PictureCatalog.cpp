@@ -15,7 +15,7 @@
 namespace landlord {
 namespace {
 
-struct TPictureEntry {
+struct PictureEntry {
   QSize Size;
   std::function<void(QPainter&)> Paint;
 };
@@ -29,7 +29,7 @@ bool ParseFaceName(const QString& name, int& value, int& suit) {
   return value <= kTwoValue || suit == kSpades;
 }
 
-TPictureEntry FindPicture(const QString& name) {
+PictureEntry FindPicture(const QString& name) {
   const QSize card(kCardWidth, kCardHeight);
   int value = 0;
   int suit = 0;
@@ -52,7 +52,7 @@ QSize PictureSize(const QString& name) {
 }
 
 QImage RenderPicture(const QString& name, qreal devicePixelRatio) {
-  const TPictureEntry entry = FindPicture(name);
+  const PictureEntry entry = FindPicture(name);
   if (!entry.Paint) return {};
   const QSize pixels(qCeil(entry.Size.width() * devicePixelRatio),
                      qCeil(entry.Size.height() * devicePixelRatio));

@@ -5,19 +5,19 @@
 
 namespace landlord {
 
-TQtCardStage::TQtCardStage(QGraphicsScene& scene) : Scene(scene) {}
+QtCardStage::QtCardStage(QGraphicsScene& scene) : Scene(scene) {}
 
-TQtCardStage::~TQtCardStage() {
+QtCardStage::~QtCardStage() {
   IsStopped = true;
   ForgetAll();
 }
 
-void TQtCardStage::CardChanged(TCard& card) {
+void QtCardStage::CardChanged(Card& card) {
   Sprite(card).Sync();
 }
 
-bool TQtCardStage::SlideStep(TCard& card, std::coroutine_handle<> next) {
-  TCardSprite& sprite = Sprite(card);
+bool QtCardStage::SlideStep(Card& card, std::coroutine_handle<> next) {
+  CardSprite& sprite = Sprite(card);
   sprite.Sync();
   if (OnStepShown) OnStepShown(sprite);
   if (!MayWait()) return false;
@@ -25,14 +25,14 @@ bool TQtCardStage::SlideStep(TCard& card, std::coroutine_handle<> next) {
   return true;
 }
 
-void TQtCardStage::Hurry() {
+void QtCardStage::Hurry() {
   Slide.ResumeNow();
 }
 
-TCardSprite& TQtCardStage::Sprite(TCard& card) {
+CardSprite& QtCardStage::Sprite(Card& card) {
   auto found = Sprites.find(&card);
   if (found != Sprites.end() && found->second) return *found->second;
-  auto* sprite = new TCardSprite(card);
+  auto* sprite = new CardSprite(card);
   Scene.addItem(sprite);
   Sprites[&card] = sprite;
   if (OnSpriteCreated) OnSpriteCreated(*sprite);
@@ -40,30 +40,30 @@ TCardSprite& TQtCardStage::Sprite(TCard& card) {
   return *sprite;
 }
 
-TCardSprite* TQtCardStage::FindSprite(const TCard& card) const {
+CardSprite* QtCardStage::FindSprite(const Card& card) const {
   const auto found = Sprites.find(&card);
   return found == Sprites.end() ? nullptr : found->second.data();
 }
 
-void TQtCardStage::ForgetCard(const TCard& card) {
+void QtCardStage::ForgetCard(const Card& card) {
   const auto found = Sprites.find(&card);
   if (found == Sprites.end()) return;
   delete found->second.data();
   Sprites.erase(found);
 }
 
-void TQtCardStage::ForgetAll() {
+void QtCardStage::ForgetAll() {
   for (auto& [card, sprite] : Sprites)
     delete sprite.data();
   Sprites.clear();
 }
 
-void TQtCardStage::Stop() {
+void QtCardStage::Stop() {
   IsStopped = true;
   Slide.ResumeNow();
 }
 
-bool TQtCardStage::MayWait() const {
+bool QtCardStage::MayWait() const {
   if (IsStopped || Interval.count() <= 0) return false;
   if (!QCoreApplication::instance() || QCoreApplication::closingDown()) return false;
   return !(ShouldHurry && ShouldHurry());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TQtCardStage: the cards' stage on a QGraphicsScene, in the table's own pixel coordinates.
+// QtCardStage: the cards' stage on a QGraphicsScene, in the table's own pixel coordinates.
 //
 // Each card model gets one sprite, made the first time the card changes. A slide step is shown and
 // the slide is suspended for one step interval; a timer resumes it, and the event loop runs meanwhile
@@ -22,31 +22,31 @@
 
 namespace landlord {
 
-class TQtCardStage final : public TCardStage {
+class QtCardStage final : public CardStage {
  public:
   // One slide step: with about seven steps per card, a deal of 54 cards takes some four seconds.
   static constexpr std::chrono::milliseconds kSlideStepInterval{11};
 
-  explicit TQtCardStage(QGraphicsScene& scene);
-  ~TQtCardStage() override;
-  TQtCardStage(const TQtCardStage&) = delete;
-  TQtCardStage& operator=(const TQtCardStage&) = delete;
+  explicit QtCardStage(QGraphicsScene& scene);
+  ~QtCardStage() override;
+  QtCardStage(const QtCardStage&) = delete;
+  QtCardStage& operator=(const QtCardStage&) = delete;
 
-  void CardChanged(TCard& card) override;
-  bool SlideStep(TCard& card, std::coroutine_handle<> next) override;
+  void CardChanged(Card& card) override;
+  bool SlideStep(Card& card, std::coroutine_handle<> next) override;
   void Hurry() override;
 
   // The card's sprite, made on first use.
-  TCardSprite& Sprite(TCard& card);
-  TCardSprite* FindSprite(const TCard& card) const;
+  CardSprite& Sprite(Card& card);
+  CardSprite* FindSprite(const Card& card) const;
   int SpriteCount() const { return static_cast<int>(Sprites.size()); }
   // Drops the sprites before their card models are destroyed.
-  void ForgetCard(const TCard& card);
+  void ForgetCard(const Card& card);
   void ForgetAll();
   // Called with every new sprite (the deck gives it its back).
-  std::function<void(TCardSprite&)> OnSpriteCreated;
+  std::function<void(CardSprite&)> OnSpriteCreated;
   // Called when a slide step is shown, before its wait (observers and tests follow a slide here).
-  std::function<void(const TCardSprite&)> OnStepShown;
+  std::function<void(const CardSprite&)> OnStepShown;
 
   void SetHurry(std::function<bool()> shouldHurry) { ShouldHurry = std::move(shouldHurry); }
   std::chrono::milliseconds StepInterval() const { return Interval; }
@@ -62,7 +62,7 @@ class TQtCardStage final : public TCardStage {
   bool MayWait() const;
 
   QGraphicsScene& Scene;
-  std::unordered_map<const TCard*, QPointer<TCardSprite>> Sprites;
+  std::unordered_map<const Card*, QPointer<CardSprite>> Sprites;
   std::function<bool()> ShouldHurry;
   std::chrono::milliseconds Interval = kSlideStepInterval;
   bool IsStopped = false;

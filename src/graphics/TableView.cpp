@@ -15,24 +15,24 @@ const QColor kTableFill{0, 128, 128};
 }  // namespace
 
 void PaintTableBackground(QPainter& painter, bool displayFontPicture) {
-  const QRectF table(0, 0, TTableView::kTableWidth, TTableView::kTableHeight);
+  const QRectF table(0, 0, TableView::kTableWidth, TableView::kTableHeight);
   const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   painter.fillRect(table, kTableFill);
   painter.save();
   painter.setClipRect(table);
-  painter.drawImage(QPointF(0, 0), TPictureCache::Instance().Picture(kTablePicture, ratio));
+  painter.drawImage(QPointF(0, 0), PictureCache::Instance().Picture(kTablePicture, ratio));
   if (displayFontPicture) {
-    const QImage& title = TPictureCache::Instance().Picture(kTitlePicture, ratio);
-    const double left = (TTableView::kTableWidth - title.deviceIndependentSize().width()) / 2;
-    painter.drawImage(QPointF(left, TTableView::kTitleTop), title);
+    const QImage& title = PictureCache::Instance().Picture(kTitlePicture, ratio);
+    const double left = (TableView::kTableWidth - title.deviceIndependentSize().width()) / 2;
+    painter.drawImage(QPointF(left, TableView::kTitleTop), title);
   }
   painter.restore();
 }
 
-TTableView::TTableView(QWidget* parent)
+TableView::TableView(QWidget* parent)
     : QGraphicsView(parent),
       SceneObject(new QGraphicsScene(0, 0, kTableWidth, kTableHeight, this)),
-      CardStage(std::make_unique<TQtCardStage>(*SceneObject)) {
+      CardStage(std::make_unique<QtCardStage>(*SceneObject)) {
   setScene(SceneObject);
   setSceneRect(0, 0, kTableWidth, kTableHeight);
   setFixedSize(kTableWidth, kTableHeight);
@@ -45,28 +45,28 @@ TTableView::TTableView(QWidget* parent)
 }
 
 // The stage goes first: it removes its sprites from the scene that is still alive.
-TTableView::~TTableView() {
+TableView::~TableView() {
   CardStage.reset();
 }
 
-void TTableView::SetDisplayFontPicture(bool display) {
+void TableView::SetDisplayFontPicture(bool display) {
   if (ShowTitle == display) return;
   ShowTitle = display;
   resetCachedContent();
   viewport()->update();
 }
 
-void TTableView::RenderTable(QPainter& painter) {
+void TableView::RenderTable(QPainter& painter) {
   PaintTableBackground(painter, ShowTitle);
   const QRectF table(0, 0, kTableWidth, kTableHeight);
   SceneObject->render(&painter, table, table);
 }
 
-void TTableView::drawBackground(QPainter* painter, const QRectF&) {
+void TableView::drawBackground(QPainter* painter, const QRectF&) {
   PaintTableBackground(*painter, ShowTitle);
 }
 
-void TTableView::mouseDoubleClickEvent(QMouseEvent* event) {
+void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && !itemAt(event->position().toPoint())) {
     emit DoubleClicked();
     return;

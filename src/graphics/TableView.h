@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TTableView: the table, one scene pixel to one screen pixel.
+// TableView: the table, one scene pixel to one screen pixel.
 //
 // The scene is laid out in the table's own coordinates (576 × 442 at the origin), so every position
 // the seats compute is where the card appears. The view paints the table surface and, while
@@ -15,7 +15,7 @@
 
 namespace landlord {
 
-class TTableView final : public QGraphicsView {
+class TableView final : public QGraphicsView {
   Q_OBJECT
 
  public:
@@ -23,11 +23,11 @@ class TTableView final : public QGraphicsView {
   static constexpr int kTableHeight = 442;
   static constexpr int kTitleTop = 61;
 
-  explicit TTableView(QWidget* parent = nullptr);
-  ~TTableView() override;
+  explicit TableView(QWidget* parent = nullptr);
+  ~TableView() override;
 
   QGraphicsScene& TableScene() const { return *SceneObject; }
-  TQtCardStage& Stage() const { return *CardStage; }
+  QtCardStage& Stage() const { return *CardStage; }
   bool DisplayFontPicture() const { return ShowTitle; }
   void SetDisplayFontPicture(bool display);
   // Paints the table and its cards into Painter, at the painter's device pixel ratio.
@@ -42,7 +42,7 @@ class TTableView final : public QGraphicsView {
 
  private:
   QGraphicsScene* SceneObject;
-  std::unique_ptr<TQtCardStage> CardStage;
+  std::unique_ptr<QtCardStage> CardStage;
   bool ShowTitle = true;
 };
 

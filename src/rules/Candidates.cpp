@@ -21,14 +21,14 @@ bool BarredAttachment(int value, bool allHigh) {
 
 }  // namespace
 
-bool AllHigh(const TCardArray& source) {
+bool AllHigh(const CardTally& source) {
   for (int i = 1; i <= source.ValueCount(); ++i) {
     if (source.ValueAt(i) < kTwoValue) return false;
   }
   return true;
 }
 
-bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCardArray& play) {
+bool FindTripleWith(const CardTally& source, int attachment, int& cursor, CardTally& play) {
   const int entries = source.ValueCount();
   const bool allHigh = AllHigh(source);
   int triple = 0;
@@ -54,7 +54,7 @@ bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCard
   }
 }
 
-void TakeTripleWith(TCardArray& source, int attachment, int cursor) {
+void TakeTripleWith(CardTally& source, int attachment, int cursor) {
   int triple = 0;
   int found = 0;
   Unpack(cursor, triple, found);
@@ -72,12 +72,12 @@ void TakeTripleWith(TCardArray& source, int attachment, int cursor) {
 // attachments come one value at a time from the entry Wing of what is left; a two or a joker there
 // ends the attempt (every further attempt would meet the same card). A failed attempt moves Start
 // past the run's start and Wing back to 1, without restoring the values it took out.
-bool FindPlane(const TCardArray& source, int triples, int attachment, int& cursor, TCardArray& play) {
-  TCardArray copy = source;
+bool FindPlane(const CardTally& source, int triples, int attachment, int& cursor, CardTally& play) {
+  CardTally copy = source;
   int start = 0;
   int wing = 0;
   Unpack(cursor, start, wing);
-  TCardArray part;
+  CardTally part;
   for (;;) {
     if (!FindRun(copy, kTripleSize, triples, start, play)) {
       play.Clear();

@@ -8,19 +8,19 @@
 // finders produce their candidates. The finders are pure: same source and cursor, same candidate.
 #pragma once
 
-#include "rules/CardArray.h"
+#include "rules/CardTally.h"
 
 namespace landlord {
 
 // Every value held is a two or a joker (also for an empty tally).
-bool AllHigh(const TCardArray& source);
+bool AllHigh(const CardTally& source);
 
 // Families "0" and "9" without building the play: whether there is one, and (runs) where it starts.
 // The search looks at a candidate before it builds it, as most are skipped or pruned.
-inline bool LocateGroup(const TCardArray& source, int size, int cursor) {
+inline bool LocateGroup(const CardTally& source, int size, int cursor) {
   return cursor >= 1 && cursor <= source.ValueCount() && source.CountAt(cursor) >= size;
 }
-inline bool LocateRun(const TCardArray& source, int size, int length, int& cursor) {
+inline bool LocateRun(const CardTally& source, int size, int length, int& cursor) {
   if (source.EntriesWithAtLeast(size) < length) return false;
   int start = cursor;
   while (start + length <= kTwoValue) {
@@ -34,25 +34,25 @@ inline bool LocateRun(const TCardArray& source, int size, int length, int& curso
 }
 
 // Family "0": Size cards of the entry Cursor, which must hold at least Size cards.
-inline bool FindGroup(const TCardArray& source, int size, int cursor, TCardArray& play) {
+inline bool FindGroup(const CardTally& source, int size, int cursor, CardTally& play) {
   if (!LocateGroup(source, size, cursor)) return false;
   play.SetGroup(source.ValueAt(cursor), size);
   return true;
 }
 // Family "9": Size cards of each of Length consecutive values, the lowest start from Cursor on.
-inline bool FindRun(const TCardArray& source, int size, int length, int& cursor, TCardArray& play) {
+inline bool FindRun(const CardTally& source, int size, int length, int& cursor, CardTally& play) {
   if (!LocateRun(source, size, length, cursor)) return false;
   play.SetRun(cursor, length, size);
   return true;
 }
 // Family "1": a triple with one attachment of Attachment cards; Cursor is 100 * triple entry +
 // attachment entry.
-bool FindTripleWith(const TCardArray& source, int attachment, int& cursor, TCardArray& play);
+bool FindTripleWith(const CardTally& source, int attachment, int& cursor, CardTally& play);
 // Takes the candidate FindTripleWith left at Cursor out of Source, as Subtract of it would, without
 // looking its values up.
-void TakeTripleWith(TCardArray& source, int attachment, int cursor);
+void TakeTripleWith(CardTally& source, int attachment, int cursor);
 // Family "2": Triples consecutive triples with one attachment each; Cursor is 100 * lowest start
 // value + the entry the attachments are taken from.
-bool FindPlane(const TCardArray& source, int triples, int attachment, int& cursor, TCardArray& play);
+bool FindPlane(const CardTally& source, int triples, int attachment, int& cursor, CardTally& play);
 
 }  // namespace landlord

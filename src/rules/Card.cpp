@@ -23,8 +23,8 @@ bool MayStep(int current, int step, int target) {
 
 }  // namespace
 
-TSlidePlan PlanSlide(int left, int top, int x, int y) {
-  TSlidePlan plan;
+SlidePlan PlanSlide(int left, int top, int x, int y) {
+  SlidePlan plan;
   if (x != left && y != top) {
     const int dx = x - left;
     const int dy = y - top;
@@ -48,81 +48,81 @@ TSlidePlan PlanSlide(int left, int top, int x, int y) {
   return plan;
 }
 
-TCard::TCard(TCardStage* stage) : StageRef(stage ? stage : &HeadlessStage()) {
+Card::Card(CardStage* stage) : StageRef(stage ? stage : &HeadlessStage()) {
   RandomSource().Reseed();
 }
 
-void TCard::SetStage(TCardStage* stage) {
+void Card::SetStage(CardStage* stage) {
   StageRef = stage ? stage : &HeadlessStage();
 }
 
-void TCard::SetValue(int value) {
-  CardValue = ClampValue(value);
-  if (CardValue > kTwoValue) CardSuit = 1;
+void Card::SetValue(int value) {
+  FaceValue = ClampValue(value);
+  if (FaceValue > kTwoValue) FaceSuit = 1;
   if (!Back) Changed();
 }
 
-void TCard::SetSuit(int suit) {
-  CardSuit = CardValue > kTwoValue ? 1 : static_cast<TCardSuit>(suit);
+void Card::SetSuit(int suit) {
+  FaceSuit = FaceValue > kTwoValue ? 1 : static_cast<CardSuit>(suit);
   if (!Back) Changed();
 }
 
-void TCard::SetCard(int value, int suit) {
-  if (value >= kLowestValue && value <= kHighestValue) CardValue = static_cast<TCardValue>(value);
+void Card::SetCard(int value, int suit) {
+  if (value >= kLowestValue && value <= kHighestValue) FaceValue = static_cast<CardValue>(value);
   SetSuit(suit);
 }
 
-void TCard::SetShowDeck(bool showDeck) {
-  if (Back == showDeck) return;
-  Back = showDeck;
+void Card::SetFaceDown(bool faceDown) {
+  if (Back == faceDown) return;
+  Back = faceDown;
   Changed();
 }
 
-void TCard::MoveTo(int x, int y) {
+void Card::MoveTo(int x, int y) {
   X = x;
   Y = y;
   Changed();
 }
 
-Task<> TCard::SlideTo(int x, int y) {
-  const TSlidePlan plan = PlanSlide(X, Y, x, y);
+Task<> Card::SlideTo(int x, int y) {
+  const SlidePlan plan = PlanSlide(X, Y, x, y);
   for (int step = 0; step < plan.StepCount; ++step) {
     X += plan.StepX;
     Y += plan.StepY;
     Changed();
-    co_await TSlideStepWait{*StageRef, *this};
+    co_await SlideStepWait{*StageRef, *this};
   }
   MoveTo(x, y);
 }
 
-void TCard::SetVisible(bool visible) {
+void Card::SetVisible(bool visible) {
   if (Shown == visible) return;
   Shown = visible;
   Changed();
 }
 
-void TCard::BringToFront() {
+void Card::BringToFront() {
   Z = NextZOrder();
   Changed();
 }
 
-void TCard::SetHint(const std::string& hint, bool showHint) {
+void Card::SetHint(const std::string& hint, bool showHint) {
   HintText = hint;
   HintShown = showHint;
   Changed();
 }
 
-void TCard::Click() {
+void Card::Click() {
   // The handler may rebind the card's events, so it runs from a copy.
   if (auto handler = OnClick) handler(*this);
 }
 
-void TCard::RightButtonPress() {
+void Card::RightButtonPress() {
   if (auto handler = OnRightButtonPress) handler(*this);
 }
 
-THeadlessStage& HeadlessStage() {
-  static THeadlessStage stage;
+HeadlessCardStage& HeadlessStage() {
+  static HeadlessCardStage stage;
   return stage;
 }
 

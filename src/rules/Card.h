@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TCard: the model of one card sprite on the table.
+// Card: the model of one card sprite on the table.
 //
 // A card object has no fixed identity: a hand that sorts itself exchanges value and suit between its
 // card objects instead of moving them. The model holds everything the rules and seats decide about a
 // sprite (identity, face or back, position, visibility, z-order, the seat's slot in Tag, the hint and
-// the click bindings); a TCardStage shows it. Painting belongs to the graphics layer.
+// the click bindings); a CardStage shows it. Painting belongs to the graphics layer.
 #pragma once
 
 #include <cstdint>
@@ -22,29 +22,29 @@ inline constexpr int kCardHeight = 96;
 
 // The steps of a slide from (Left, Top) to (X, Y): StepX and StepY each step, StepCount steps, then
 // the card is put at the target.
-struct TSlidePlan {
+struct SlidePlan {
   int StepX = 0;
   int StepY = 0;
   int StepCount = 0;
 };
-TSlidePlan PlanSlide(int left, int top, int x, int y);
+SlidePlan PlanSlide(int left, int top, int x, int y);
 
-class TCard {
+class Card {
  public:
-  using TCardEvent = std::function<void(TCard& sender)>;
+  using CardEvent = std::function<void(Card& sender)>;
 
   // A new card is the three of spades, face down, invisible. It reseeds the random source.
-  explicit TCard(TCardStage* stage = nullptr);
+  explicit Card(CardStage* stage = nullptr);
 
-  TCardValue Value() const { return CardValue; }
-  TCardSuit Suit() const { return CardSuit; }
+  CardValue Value() const { return FaceValue; }
+  CardSuit Suit() const { return FaceSuit; }
   void SetValue(int value);           // clamped into 1..15; a joker's suit becomes 1
   void SetSuit(int suit);             // stored as given; a joker keeps suit 1
   void SetCard(int value, int suit);  // the value only when in 1..15, then the suit rule
-  std::string PictureName() const { return landlord::PictureName(CardValue, CardSuit); }
+  std::string PictureName() const { return landlord::PictureName(FaceValue, FaceSuit); }
 
-  bool ShowDeck() const { return Back; }
-  void SetShowDeck(bool showDeck);
+  bool FaceDown() const { return Back; }
+  void SetFaceDown(bool faceDown);
 
   int Left() const { return X; }
   int Top() const { return Y; }
@@ -65,19 +65,19 @@ class TCard {
   int Tag = 0;
 
   // Raised by the screen: a left click, and a right-button press (which raises nothing else).
-  TCardEvent OnClick;
-  TCardEvent OnRightButtonPress;
+  CardEvent OnClick;
+  CardEvent OnRightButtonPress;
   void Click();
   void RightButtonPress();
 
-  TCardStage& Stage() const { return *StageRef; }
-  void SetStage(TCardStage* stage);
+  CardStage& Stage() const { return *StageRef; }
+  void SetStage(CardStage* stage);
 
  private:
   void Changed() { StageRef->CardChanged(*this); }
 
-  TCardValue CardValue = 1;
-  TCardSuit CardSuit = 1;
+  CardValue FaceValue = 1;
+  CardSuit FaceSuit = 1;
   bool Back = true;
   int X = 0;
   int Y = 0;
@@ -85,7 +85,7 @@ class TCard {
   std::uint64_t Z = 0;
   std::string HintText;
   bool HintShown = false;
-  TCardStage* StageRef;
+  CardStage* StageRef;
 };
 
 }  // namespace landlord

@@ -11,16 +11,16 @@
 
 namespace landlord {
 
-class TCard;
+class Card;
 
-class TCardStage {
+class CardStage {
  public:
-  virtual ~TCardStage() = default;
+  virtual ~CardStage() = default;
   // The card's face, position, visibility, z-order or hint changed.
-  virtual void CardChanged(TCard& card) = 0;
+  virtual void CardChanged(Card& card) = 0;
   // One step of a slide has been taken. Returns true when the stage resumes Next itself once the
   // step has been shown long enough; false to go on at once.
-  virtual bool SlideStep(TCard& card, std::coroutine_handle<> next) = 0;
+  virtual bool SlideStep(Card& card, std::coroutine_handle<> next) = 0;
   // A pile's animation has finished one of its steps (a card hidden or left behind).
   virtual void StepDone() {}
   // Ends a wait under way at once and takes no further one while the game is being given up.
@@ -28,20 +28,20 @@ class TCardStage {
 };
 
 // A stage that shows nothing and never waits: tools, tests and benchmarks use it.
-class THeadlessStage final : public TCardStage {
+class HeadlessCardStage final : public CardStage {
  public:
-  void CardChanged(TCard&) override {}
-  bool SlideStep(TCard&, std::coroutine_handle<>) override { return false; }
+  void CardChanged(Card&) override {}
+  bool SlideStep(Card&, std::coroutine_handle<>) override { return false; }
 };
 
-THeadlessStage& HeadlessStage();
+HeadlessCardStage& HeadlessStage();
 
 // The wait after one slide step, on the card's stage.
-struct TSlideStepWait {
-  TCardStage& Stage;
-  TCard& Card;
+struct SlideStepWait {
+  CardStage& Stage;
+  Card& Moving;
   bool await_ready() const noexcept { return false; }
-  bool await_suspend(std::coroutine_handle<> next) { return Stage.SlideStep(Card, next); }
+  bool await_suspend(std::coroutine_handle<> next) { return Stage.SlideStep(Moving, next); }
   void await_resume() const noexcept {}
 };
 

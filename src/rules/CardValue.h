@@ -11,8 +11,8 @@
 
 namespace landlord {
 
-using TCardValue = std::uint8_t;  // 1..15
-using TCardSuit = std::uint8_t;   // 1 spades, 2 hearts, 3 clubs, 4 diamonds
+using CardValue = std::uint8_t;  // 1..15
+using CardSuit = std::uint8_t;   // 1 spades, 2 hearts, 3 clubs, 4 diamonds
 
 inline constexpr int kLowestValue = 1;  // three
 inline constexpr int kAceValue = 12;    // the highest value a run may reach
@@ -27,14 +27,14 @@ inline constexpr int kClubs = 3;
 inline constexpr int kDiamonds = 4;
 
 // Value stored when a value byte is written: clamped into 1..15.
-constexpr TCardValue ClampValue(int value) {
-  return static_cast<TCardValue>(value < kLowestValue    ? kLowestValue
-                                 : value > kHighestValue ? kHighestValue
-                                                         : value);
+constexpr CardValue ClampValue(int value) {
+  return static_cast<CardValue>(value < kLowestValue    ? kLowestValue
+                                : value > kHighestValue ? kHighestValue
+                                                        : value);
 }
 
 // Picture name of an identity: the letter with code 66 + value, then the suit digit ("C1" .. "Q1").
-inline std::string PictureName(TCardValue value, TCardSuit suit) {
+inline std::string PictureName(CardValue value, CardSuit suit) {
   return std::string{static_cast<char>(66 + value), static_cast<char>('0' + suit)};
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TLotPath: the plays of a lot under construction, first play first, as a fixed-capacity stack.
+// LotPath: the plays of a lot under construction, first play first, as a fixed-capacity stack.
 //
 // The lot search pushes and pops a play at every step of its recursion. Plays are copied in by value,
 // so the stack never allocates. The search knows the table row of every play it pushes (the row of
@@ -10,11 +10,11 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/CardArray.h"
+#include "rules/CardTally.h"
 
 namespace landlord {
 
-class TLotPath {
+class LotPath {
  public:
   // A hand holds at most 20 cards and every play at least one; the searches push a few plays
   // (twos, the rocket) before they look at the size of what is left.
@@ -24,11 +24,11 @@ class TLotPath {
 
   int Count() const { return Size; }
   bool Empty() const { return Size == 0; }
-  const TCardArray& Items(int i) const { return Plays[i - 1]; }  // 1..Count
+  const CardTally& Items(int i) const { return Plays[i - 1]; }  // 1..Count
   // Table row of play I's pattern, or kUnknownRow.
   int Row(int i) const { return Rows[i - 1]; }
-  const TCardArray* LastPlay() const { return Size > 0 ? &Plays[Size - 1] : nullptr; }
-  void Push(const TCardArray& play, int row = kUnknownRow) {
+  const CardTally* LastPlay() const { return Size > 0 ? &Plays[Size - 1] : nullptr; }
+  void Push(const CardTally& play, int row = kUnknownRow) {
     if (Size == kCapacity) return;
     Plays[Size] = play;
     Rows[Size] = static_cast<std::int8_t>(row);
@@ -36,7 +36,7 @@ class TLotPath {
   }
   // The slot the next push fills, so that a play can be built in place; PushSlot then pushes it.
   // Only while the path is not full.
-  TCardArray& NextSlot() { return Plays[Size]; }
+  CardTally& NextSlot() { return Plays[Size]; }
   void PushSlot(int row) {
     Rows[Size] = static_cast<std::int8_t>(row);
     ++Size;
@@ -47,7 +47,7 @@ class TLotPath {
   void Clear() { Size = 0; }
 
  private:
-  std::array<TCardArray, kCapacity> Plays{};
+  std::array<CardTally, kCapacity> Plays{};
   std::array<std::int8_t, kCapacity> Rows{};
   int Size = 0;
 };

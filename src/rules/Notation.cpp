@@ -25,7 +25,7 @@ int CharValue(char c) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-bool ParseCards(std::string_view text, TCardArray& cards, std::string& error) {
+bool ParseCards(std::string_view text, CardTally& cards, std::string& error) {
   cards.Clear();
   if (text == "-") return true;
   if (text.empty()) {
@@ -48,7 +48,7 @@ bool ParseCards(std::string_view text, TCardArray& cards, std::string& error) {
   return true;
 }
 
-std::string FormatCards(const TCardArray& cards) {
+std::string FormatCards(const CardTally& cards) {
   if (cards.Total() == 0) return "-";
   std::string text;
   for (int value = kLowestValue; value <= kHighestValue; ++value)

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/CardArray.h"
+#include "rules/CardTally.h"
 
 namespace landlord {
 
@@ -18,8 +18,8 @@ int CharValue(char c);
 
 // Reads a set into Cards. On a bad set returns false and says why in Error (an unknown character,
 // more than four cards of a value, more than one of a joker).
-bool ParseCards(std::string_view text, TCardArray& cards, std::string& error);
+bool ParseCards(std::string_view text, CardTally& cards, std::string& error);
 // "-" for no cards, else the cards by ascending value.
-std::string FormatCards(const TCardArray& cards);
+std::string FormatCards(const CardTally& cards);
 
 }  // namespace landlord

@@ -5,20 +5,20 @@
 
 namespace landlord {
 
-std::uint32_t TRandomSource::Draw(std::uint32_t n) {
+std::uint32_t RandomGenerator::Draw(std::uint32_t n) {
   Seed = Seed * 134775813u + 1u;
   return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * Seed) >> 32);
 }
 
-void TRandomSource::Reseed() {
+void RandomGenerator::Reseed() {
   using namespace std::chrono;
   const auto now = system_clock::now().time_since_epoch();
   const auto millisecondsOfDay = duration_cast<milliseconds>(now).count() % (24LL * 60 * 60 * 1000);
   Seed = static_cast<std::uint32_t>(millisecondsOfDay);
 }
 
-TRandomSource& RandomSource() {
-  static TRandomSource source;
+RandomGenerator& RandomSource() {
+  static RandomGenerator source;
   return source;
 }
 

@@ -10,7 +10,7 @@
 
 namespace landlord {
 
-class TRandomSource {
+class RandomGenerator {
  public:
   // An integer in 0..n-1: the seed steps to seed * 134775813 + 1 (mod 2^32), and the result is the
   // upper 32 bits of the 64-bit product n * seed.
@@ -25,6 +25,6 @@ class TRandomSource {
 };
 
 // The generator of the program.
-TRandomSource& RandomSource();
+RandomGenerator& RandomSource();
 
 }  // namespace landlord

@@ -14,7 +14,7 @@
 
 #include "seats/ComputerPlayer.h"
 
-#include "seats/MulCard.h"
+#include "seats/CardArea.h"
 
 namespace landlord {
 namespace {
@@ -27,30 +27,30 @@ constexpr int kStillFar = 6;
 constexpr int kAboveTen = 8;
 constexpr int kAboveQueen = 10;
 
-int HighestHeld(const TCardArray& hand) {
+int HighestHeld(const CardTally& hand) {
   for (int value = kHighestValue; value >= kLowestValue; --value) {
     if (hand.CountOf(value) > 0) return value;
   }
   return 0;
 }
 
-bool IsSingle(const TCardArray& play) {
+bool IsSingle(const CardTally& play) {
   return play.PatternCode() == kSingleCode;
 }
 
-bool IsBombOrRocket(const TCardArray& play) {
-  const TPatternCode code = play.PatternCode();
+bool IsBombOrRocket(const CardTally& play) {
+  const Pattern code = play.PatternCode();
   return code == kBombCode || code == kRocketCode;
 }
 
 }  // namespace
 
-TTurnChoice TComputerPlayer::AutoPlay(const TCardArray& tablePlay) {
+TurnChoice ComputerPlayer::AutoPlay(const CardTally& tablePlay) {
   Decide(tablePlay);
-  return TurnChoice;
+  return Decision;
 }
 
-void TComputerPlayer::Decide(const TCardArray& tablePlay) {
+void ComputerPlayer::Decide(const CardTally& tablePlay) {
   if (StartTurn(tablePlay)) return;
   if (Leading() ? LeadWholeHandOrFeed() : FollowWholeHandOrPartner()) return;
   if (ChooseTheLot()) return;
@@ -64,24 +64,24 @@ void TComputerPlayer::Decide(const TCardArray& tablePlay) {
   }
 }
 
-bool TComputerPlayer::Owns(int seat) const {
+bool ComputerPlayer::Owns(int seat) const {
   return seat != 0 && seat == Reads.Owner();
 }
 
 // The choice keeps a copy of the play: the lists it lives in belong to the seat's searches.
-void TComputerPlayer::Play(const TCardArray& play) {
-  assert(TurnChoice.Kind == TTurnChoice::TKind::Nothing && "a turn makes one choice");
-  TurnChoice = TTurnChoice::Play(play);
+void ComputerPlayer::Play(const CardTally& play) {
+  assert(Decision.Kind == TurnChoice::Action::Nothing && "a turn makes one choice");
+  Decision = TurnChoice::Play(play);
 }
 
-void TComputerPlayer::PlayValue(int value, int n) {
-  TCardArray play;
+void ComputerPlayer::PlayValue(int value, int n) {
+  CardTally play;
   play.Add(value, n);
   Play(play);
 }
 
 // The lowest value held at least N times; nothing when none is.
-void TComputerPlayer::PlayLowest(int n) {
+void ComputerPlayer::PlayLowest(int n) {
   if (n < 1) return;
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
     if (Hand().CountOf(value) >= n) {
@@ -91,20 +91,20 @@ void TComputerPlayer::PlayLowest(int n) {
   }
 }
 
-void TComputerPlayer::Pass() {
-  assert(TurnChoice.Kind == TTurnChoice::TKind::Nothing && "a turn makes one choice");
-  TurnChoice = TTurnChoice::Pass();
+void ComputerPlayer::Pass() {
+  assert(Decision.Kind == TurnChoice::Action::Nothing && "a turn makes one choice");
+  Decision = TurnChoice::Pass();
 }
 
-void TComputerPlayer::PlayHighestSingle() {
+void ComputerPlayer::PlayHighestSingle() {
   PlayValue(HighestHeld(Hand()), 1);
 }
 
 // Start.
-bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
+bool ComputerPlayer::StartTurn(const CardTally& tablePlay) {
   Table = &tablePlay;
   // Only a computer turn acts.
-  if (SeatComponent != nullptr && SeatComponent->RunStatus != rsAutoWorking) return true;
+  if (SeatComponent != nullptr && SeatComponent->Mode != TurnMode::Computer) return true;
   // Nothing beats the rocket.
   if (tablePlay.PatternCode() == kRocketCode) {
     Pass();
@@ -114,10 +114,10 @@ bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
   HandCode = Hand().PatternCode();
   UpCode = Reads.HandCode(UpNo);
   DownCode = Reads.HandCode(DownNo);
-  PartnerCode = SeatSide == sdUp ? UpCode : SeatSide == sdDown ? DownCode : TPatternCode();
+  PartnerCode = SeatSide == PartnerSide::Previous ? UpCode : SeatSide == PartnerSide::Next ? DownCode : Pattern();
   // Lots that already hold the lead's ranking of this very hand are kept for the lead's search.
-  TCardLotList& lots = Lots;
-  LotMaker.OnFound = [&lots](TCardLot& sender, const TLotPath& path, int) { lots.Collect(sender, path); };
+  RankedLots& lots = Lots;
+  LotMaker.OnFound = [&lots](HandSplitter& sender, const LotPath& path, int) { lots.Collect(sender, path); };
   LotsRanked = Leading() && RankedHand.Total() > 0 && RankedHand.SameCards(Hand());
   RankedHand.Clear();
   if (!LotsRanked) lots.Clear();
@@ -125,42 +125,42 @@ bool TComputerPlayer::StartTurn(const TCardArray& tablePlay) {
 }
 
 // Following: the whole hand, the partner, the search.
-bool TComputerPlayer::FollowWholeHandOrPartner() {
-  const TCardArray& table = *Table;
+bool ComputerPlayer::FollowWholeHandOrPartner() {
+  const CardTally& table = *Table;
   // Out at once with the rocket, a bomb over anything but a bomb, or a higher play of the table's
   // pattern.
   if (!HandCode.Empty() &&
       (HandCode == kRocketCode || (HandCode == kBombCode && table.PatternCode() != kBombCode) ||
-       Hand().Compare(table) == kSelfBeats)) {
+       Hand().Compare(table) == Comparison::SelfBeats)) {
     Play(Hand());
     return true;
   }
   // The partner owns the table and can go out: leave it be, unless the opponent moving next
   // is sure to let it through anyway.
   if (!PartnerCode.Empty() && Owns(PartnerSeat)) {
-    if (SeatSide == sdDown || (SeatSide == sdUp && Reads.CompareHand(OpponentSeat, table) != kOtherBeats)) {
+    if (SeatSide == PartnerSide::Next || (SeatSide == PartnerSide::Previous && Reads.CompareHand(OpponentSeat, table) != Comparison::OtherBeats)) {
       Pass();
       return true;
     }
   }
   // Otherwise the lots whose first play beats the table.
-  Lots.Mode = 2;
+  Lots.Mode = Ranking::Beat;
   LotMaker.SearchBeating(Hand(), table);
   WholeHandLots = true;
   return false;
 }
 
 // Leading: the whole hand, feeding the partner, the search.
-bool TComputerPlayer::LeadWholeHandOrFeed() {
+bool ComputerPlayer::LeadWholeHandOrFeed() {
   // The whole hand is one play. Four with two goes out only when an opponent neighbour holds
   // just one group as large as one attachment (and so could not answer it in parts); otherwise the
   // lower attachment leads and the four of a kind stays.
   if (!HandCode.Empty()) {
     if (HandCode.Family() == '4') {
-      const auto oneAttachment = [this](TPatternCode code) {
+      const auto oneAttachment = [this](Pattern code) {
         return !code.Empty() && code.Family() == '0' && code.Second() == HandCode.Second();
       };
-      if ((SeatSide != sdUp && oneAttachment(UpCode)) || (SeatSide != sdDown && oneAttachment(DownCode))) {
+      if ((SeatSide != PartnerSide::Previous && oneAttachment(UpCode)) || (SeatSide != PartnerSide::Next && oneAttachment(DownCode))) {
         Play(Hand());
       } else {
         PlayValue(Hand().ValueAt(3), Hand().CountAt(3));
@@ -171,20 +171,20 @@ bool TComputerPlayer::LeadWholeHandOrFeed() {
     return true;
   }
   // The partner holds one card higher than our lowest: lead the lowest single to it.
-  if (SeatSide != sdNo && PartnerCode == kSingleCode &&
+  if (SeatSide != PartnerSide::None && PartnerCode == kSingleCode &&
       Reads.SingleAbove(PartnerSeat, Hand().KeyValue())) {
     PlayLowest(1);
     return true;
   }
   // Otherwise the lots of the whole hand, unless they are ranked already.
-  Lots.Mode = 1;
+  Lots.Mode = Ranking::Lead;
   if (!LotsRanked) LotMaker.Decompose(Hand());
   WholeHandLots = true;
   return false;
 }
 
 // The choice of the lot.
-bool TComputerPlayer::ChooseTheLot() {
+bool ComputerPlayer::ChooseTheLot() {
   // Nothing beats the table.
   if (Lots.Count() == 0) {
     Pass();
@@ -193,14 +193,14 @@ bool TComputerPlayer::ChooseTheLot() {
   // Leading, every play of the lot stands by key; following, the answer stays first.
   const int k = ChooseLot(Weak, Controlled, Strong);
   Chosen = &Lots.Items(k);
-  Chosen->SortByKey(Lots.Mode);
+  Chosen->SortByKey(FirstSortedPlay(Lots.Mode));
   return false;
 }
 
 // The landlord holds two cards (only for a farmer, only when leading).
-bool TComputerPlayer::LandlordHoldsTwo() {
+bool ComputerPlayer::LandlordHoldsTwo() {
   // A pair could let the landlord out; lead anything else.
-  if (SeatSide == sdNo || Reads.Count(OpponentSeat) != 2 || !Leading() || Weak + Controlled < 2) return false;
+  if (SeatSide == PartnerSide::None || Reads.Count(OpponentSeat) != 2 || !Leading() || Weak + Controlled < 2) return false;
   for (int j = 1; j <= Chosen->Count(); ++j) {
     if (Chosen->Items(j).PatternCode() != kPairCode) {
       Play(Chosen->Items(j));
@@ -212,14 +212,14 @@ bool TComputerPlayer::LandlordHoldsTwo() {
 }
 
 // The landlord holds one card (only for a farmer).
-bool TComputerPlayer::LandlordHoldsOne() {
+bool ComputerPlayer::LandlordHoldsOne() {
   // Which side of the seat the landlord moves on, and whether the seat leads.
-  if (SeatSide == sdNo || Reads.Count(OpponentSeat) != 1) return false;
-  if (SeatSide == sdDown) return Leading() ? LandlordHoldsOneDownLeading() : LandlordHoldsOneDownFollowing();
+  if (SeatSide == PartnerSide::None || Reads.Count(OpponentSeat) != 1) return false;
+  if (SeatSide == PartnerSide::Next) return Leading() ? LandlordHoldsOneDownLeading() : LandlordHoldsOneDownFollowing();
   return Leading() ? LandlordHoldsOneUpLeading() : LandlordHoldsOneUpFollowing();
 }
 
-bool TComputerPlayer::LandlordHoldsOneDownLeading() {
+bool ComputerPlayer::LandlordHoldsOneDownLeading() {
   // The landlord moves just before us, and we lead.
   const int i = FindSafeLot(0, 1);
   if (i > 0) {
@@ -238,7 +238,7 @@ bool TComputerPlayer::LandlordHoldsOneDownLeading() {
   return true;
 }
 
-bool TComputerPlayer::LandlordHoldsOneDownFollowing() {
+bool ComputerPlayer::LandlordHoldsOneDownFollowing() {
   // The landlord moves just before us, and we follow: answer unless it leaves more low single cards
   // than we hold now.
   const int i = FindSafeLot(1, 1);
@@ -247,7 +247,7 @@ bool TComputerPlayer::LandlordHoldsOneDownFollowing() {
     return true;
   }
   const int top = Reads.HighestOutside();
-  const TCardArray& answer = Chosen->Items(1);
+  const CardTally& answer = Chosen->Items(1);
   int before = 0;
   int after = 0;
   for (int value = kLowestValue; value <= kHighestValue && value < top; ++value) {
@@ -262,7 +262,7 @@ bool TComputerPlayer::LandlordHoldsOneDownFollowing() {
   return true;
 }
 
-bool TComputerPlayer::LandlordHoldsOneUpLeading() {
+bool ComputerPlayer::LandlordHoldsOneUpLeading() {
   // The landlord moves just after us, and we lead: no low single it could go out over.
   const int i = FindSafeLot(0, 1);
   if (i > 0) {
@@ -272,14 +272,14 @@ bool TComputerPlayer::LandlordHoldsOneUpLeading() {
   const int top = Reads.HighestOutside();
   if (Weak + Controlled >= 2) {
     for (int j = 1; j <= Chosen->Count(); ++j) {
-      const TCardArray& play = Chosen->Items(j);
+      const CardTally& play = Chosen->Items(j);
       if (play.PatternCode() == kPairCode && play.ValueAt(1) < top) {
         Play(play);
         return true;
       }
     }
     for (int j = 1; j <= Chosen->Count(); ++j) {
-      const TCardArray& play = Chosen->Items(j);
+      const CardTally& play = Chosen->Items(j);
       if (play.Total() > 1 && play.ValueAt(1) < top) {
         Play(play);
         return true;
@@ -298,7 +298,7 @@ bool TComputerPlayer::LandlordHoldsOneUpLeading() {
   return true;
 }
 
-bool TComputerPlayer::LandlordHoldsOneUpFollowing() {
+bool ComputerPlayer::LandlordHoldsOneUpFollowing() {
   // The landlord moves just after us, and we follow. Returns false, for the rules of a neighbour who
   // can go out, when the table's play is not a single.
   const int i = FindSafeLot(1, 1);
@@ -306,7 +306,7 @@ bool TComputerPlayer::LandlordHoldsOneUpFollowing() {
     Play(Lots.Items(i).Items(1));
     return true;
   }
-  const TCardArray& table = *Table;
+  const CardTally& table = *Table;
   if (Owns(PartnerSeat) && table.Total() > 1) {
     Pass();
     return true;
@@ -322,7 +322,7 @@ bool TComputerPlayer::LandlordHoldsOneUpFollowing() {
 }
 
 // A neighbour can go out in one play.
-bool TComputerPlayer::NeighbourCanGoOut() {
+bool ComputerPlayer::NeighbourCanGoOut() {
   // Partner and opponent alike.
   const bool upNearlyOut = !UpCode.Empty() && Reads.Count(UpNo) < kNearlyOut;
   const bool downNearlyOut = !DownCode.Empty() && Reads.Count(DownNo) < kNearlyOut;
@@ -335,24 +335,24 @@ bool TComputerPlayer::NeighbourCanGoOut() {
   return true;
 }
 
-void TComputerPlayer::NeighbourCanGoOutFollowing() {
-  const TCardArray& table = *Table;
-  const TCardArray& answer = Chosen->Items(1);
+void ComputerPlayer::NeighbourCanGoOutFollowing() {
+  const CardTally& table = *Table;
+  const CardTally& answer = Chosen->Items(1);
   // The landlord answers.
-  if (SeatSide == sdNo) {
+  if (SeatSide == PartnerSide::None) {
     Play(answer);
     return;
   }
-  const TPatternCode opponentCode = OpponentSeat == UpNo ? UpCode : DownCode;
+  const Pattern opponentCode = OpponentSeat == UpNo ? UpCode : DownCode;
   // Over the partner's play only when the opponent could go out over it with one or two
   // cards; then with the highest answer there is.
   if (Owns(PartnerSeat)) {
-    if (Reads.CompareHand(OpponentSeat, table) == kOtherBeats &&
+    if (Reads.CompareHand(OpponentSeat, table) == Comparison::OtherBeats &&
         (opponentCode == kSingleCode || opponentCode == kPairCode)) {
-      const TCardLotList& lots = Lots;
+      const RankedLots& lots = Lots;
       int pick = 1;
       for (int m = 2; m <= lots.Count(); ++m) {
-        if (lots.Items(pick).Items(1).Compare(lots.Items(m).Items(1)) == kOtherBeats) pick = m;
+        if (lots.Items(pick).Items(1).Compare(lots.Items(m).Items(1)) == Comparison::OtherBeats) pick = m;
       }
       Play(lots.Items(pick).Items(1));
     } else {
@@ -362,10 +362,10 @@ void TComputerPlayer::NeighbourCanGoOutFollowing() {
   }
   // Over the opponent's play, which it could follow by going out.
   if (Owns(OpponentSeat) && !opponentCode.Empty()) {
-    const bool partnerGoesOut = Reads.CompareHand(PartnerSeat, table) == kSelfBeats;
+    const bool partnerGoesOut = Reads.CompareHand(PartnerSeat, table) == Comparison::SelfBeats;
     // The partner's answer is asked before SpoilsHand, which searches the whole hand.
     const bool leaveIt = partnerGoesOut || Reads.Count(OpponentSeat) >= kStillFar ||
-                         (SeatSide == sdDown && !Reads.NoneBeats(PartnerSeat, table) &&
+                         (SeatSide == PartnerSide::Next && !Reads.NoneBeats(PartnerSeat, table) &&
                           SpoilsHand(*Chosen));
     if (leaveIt) {
       Pass();
@@ -378,19 +378,19 @@ void TComputerPlayer::NeighbourCanGoOutFollowing() {
   Play(answer);
 }
 
-void TComputerPlayer::NeighbourCanGoOutLeading() {
+void ComputerPlayer::NeighbourCanGoOutLeading() {
   // With a partner who can go out: feed it, unless both neighbours' hands are of one code;
   // then keep off the opponent's.
   int targets[2] = {0, 0};
   bool feeding = false;
-  if (SeatSide != sdNo && !PartnerCode.Empty()) {
+  if (SeatSide != PartnerSide::None && !PartnerCode.Empty()) {
     feeding = UpCode != DownCode;
     targets[0] = feeding ? PartnerSeat : OpponentSeat;
   } else {
     // Keep off every opponent neighbour who can go out in one play.
     int n = 0;
-    if (SeatSide != sdUp && !UpCode.Empty()) targets[n++] = UpNo;
-    if (SeatSide != sdDown && !DownCode.Empty()) targets[n++] = DownNo;
+    if (SeatSide != PartnerSide::Previous && !UpCode.Empty()) targets[n++] = UpNo;
+    if (SeatSide != PartnerSide::Next && !DownCode.Empty()) targets[n++] = DownNo;
     if (Weak > 1) {
       Play(Chosen->Items(1));
       return;
@@ -399,10 +399,10 @@ void TComputerPlayer::NeighbourCanGoOutLeading() {
   // Feeding: the first play the partner's hand beats. Avoiding: the first play whose code
   // differs from the code of one of the targets.
   for (int j = 1; j <= Chosen->Count(); ++j) {
-    const TCardArray& play = Chosen->Items(j);
+    const CardTally& play = Chosen->Items(j);
     bool take = false;
     if (feeding) {
-      take = Reads.CompareHand(targets[0], play) == kSelfBeats;
+      take = Reads.CompareHand(targets[0], play) == Comparison::SelfBeats;
     } else {
       for (const int target : targets) {
         if (target != 0 && play.PatternCode() != (target == UpNo ? UpCode : DownCode)) take = true;
@@ -418,10 +418,10 @@ void TComputerPlayer::NeighbourCanGoOutLeading() {
 }
 
 // General rules.
-void TComputerPlayer::GeneralLeading() {
+void ComputerPlayer::GeneralLeading() {
   // The first play that fits the lot's counts of weak and controlled plays.
-  const TCardArrayList& lot = *Chosen;
-  TLotRatings ratings;
+  const Lot& lot = *Chosen;
+  LotRatings ratings;
   RateLot(lot, ratings);
   int j = 1;
   for (int m = 1; m <= lot.Count(); ++m) {
@@ -441,17 +441,17 @@ void TComputerPlayer::GeneralLeading() {
     }
   }
   // The farmer before the landlord leads the highest single still worth leading.
-  if (IsSingle(lot.Items(j)) && SeatSide == sdUp) j = RaiseSingle(j, 1);
+  if (IsSingle(lot.Items(j)) && SeatSide == PartnerSide::Previous) j = RaiseSingle(j, 1);
   // The play found, raised or not.
   Play(lot.Items(j));
 }
 
 // The highest single of the chosen lot above play Best, scanning from play From, that the opponents
 // can beat and the hand holds a higher card than.
-int TComputerPlayer::RaiseSingle(int best, int from) {
-  const TCardArrayList& lot = *Chosen;
+int ComputerPlayer::RaiseSingle(int best, int from) {
+  const Lot& lot = *Chosen;
   for (int m = from; m <= lot.Count(); ++m) {
-    const TCardArray& play = lot.Items(m);
+    const CardTally& play = lot.Items(m);
     if (m != best && IsSingle(play) && play.ValueAt(1) > lot.Items(best).ValueAt(1) && !Unbeatable(play) &&
         !Hand().NoneAbove(play.ValueAt(1))) {
       best = m;
@@ -460,13 +460,13 @@ int TComputerPlayer::RaiseSingle(int best, int from) {
   return best;
 }
 
-void TComputerPlayer::GeneralFollowing() {
+void ComputerPlayer::GeneralFollowing() {
   // The candidate is the lot's first play, the one that beats the table.
-  const TCardArray& candidate = Chosen->Items(1);
+  const CardTally& candidate = Chosen->Items(1);
   // Few weak plays: answer, but leave the partner's play be when our answer is one of the
   // few controls the hand has.
   if (Weak < 2) {
-    if (Unbeatable(candidate) && Weak + Controlled >= 2 && SeatSide != sdNo && Owns(PartnerSeat)) {
+    if (Unbeatable(candidate) && Weak + Controlled >= 2 && SeatSide != PartnerSide::None && Owns(PartnerSeat)) {
       Pass();
     } else {
       Play(candidate);
@@ -478,7 +478,7 @@ void TComputerPlayer::GeneralFollowing() {
     Pass();
     return;
   }
-  if (IsSingle(candidate) && SeatSide == sdUp) {
+  if (IsSingle(candidate) && SeatSide == PartnerSide::Previous) {
     Play(Chosen->Items(RaiseSingle(1, 2)));
   } else {
     Play(candidate);
@@ -486,27 +486,27 @@ void TComputerPlayer::GeneralFollowing() {
 }
 
 // Whether to beat the table with a lot of at least two weak plays: the tests in order.
-bool TComputerPlayer::WillingToBeat(const TCardArray& candidate) {
-  const TCardArray& table = *Table;
-  const bool partnerOwns = SeatSide != sdNo && Owns(PartnerSeat);
+bool ComputerPlayer::WillingToBeat(const CardTally& candidate) {
+  const CardTally& table = *Table;
+  const bool partnerOwns = SeatSide != PartnerSide::None && Owns(PartnerSeat);
   // Over the partner only before the landlord, and only when the landlord could beat it.
   bool willing = true;
-  if (partnerOwns) willing = SeatSide == sdUp && !Unbeatable(table);
+  if (partnerOwns) willing = SeatSide == PartnerSide::Previous && !Unbeatable(table);
   // Keep a high control rather than cover the partner's play.
-  if (SeatSide == sdUp && partnerOwns && Unbeatable(candidate) && candidate.ValueAt(1) > kAboveTen) {
+  if (SeatSide == PartnerSide::Previous && partnerOwns && Unbeatable(candidate) && candidate.ValueAt(1) > kAboveTen) {
     willing = false;
   }
   // A bomb or the rocket only with another in the lot, against an opponent nearly out.
   if (IsBombOrRocket(candidate)) {
-    const bool upNear = SeatSide != sdUp && Owns(UpNo) && Reads.Count(UpNo) < kNearlyOut;
-    const bool downNear = SeatSide != sdDown && Owns(DownNo) && Reads.Count(DownNo) < kNearlyOut;
+    const bool upNear = SeatSide != PartnerSide::Previous && Owns(UpNo) && Reads.Count(UpNo) < kNearlyOut;
+    const bool downNear = SeatSide != PartnerSide::Next && Owns(DownNo) && Reads.Count(DownNo) < kNearlyOut;
     willing = CountBombs(*Chosen) >= 2 && (upNear || downNear);
   }
   // Whether answering spoils the hand is asked last, below: it searches the whole hand, and every
   // test here is a plain condition on the position, so the order they are asked in does not change
   // the answer.
   // The landlord answers when it keeps the upper hand afterwards.
-  if (willing && SeatSide == sdNo) {
+  if (willing && SeatSide == PartnerSide::None) {
     const int first = candidate.ValueAt(1);
     const int highCards = Hand().CountOf(kTwoValue) + Hand().CountOf(kSmallJoker) + Hand().CountOf(kBigJoker);
     willing = Unbeatable(candidate) || !Hand().NoneAbove(first) ||
@@ -518,7 +518,7 @@ bool TComputerPlayer::WillingToBeat(const TCardArray& candidate) {
     }
   }
   // Not over the partner's play of a king or higher, before the landlord.
-  if (SeatSide == sdUp && partnerOwns && table.ValueAt(1) > kAboveQueen) willing = false;
+  if (SeatSide == PartnerSide::Previous && partnerOwns && table.ValueAt(1) > kAboveQueen) willing = false;
   // Never when answering spoils the hand.
   return willing && !SpoilsHand(*Chosen);
 }

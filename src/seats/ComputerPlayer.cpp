@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "seats/MulCard.h"
+#include "seats/CardArea.h"
 
 namespace landlord {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kWeakLimit = 2;
 // Answering spoils the hand when the whole hand, led, would rate this much better than the answer.
 constexpr int kSpoilMargin = 5;
 
-[[maybe_unused]] int CardsOf(const TCardArrayList& lot) {
+[[maybe_unused]] int CardsOf(const Lot& lot) {
   int cards = 0;
   for (int j = 1; j <= lot.Count(); ++j)
     cards += lot.Items(j).Total();
@@ -25,7 +25,7 @@ constexpr int kSpoilMargin = 5;
 
 }  // namespace
 
-TComputerPlayer::TComputerPlayer(TMulCard& seat)
+ComputerPlayer::ComputerPlayer(CardArea& seat)
     : SeatComponent(&seat),
       SeatReads(std::in_place, seat),
       Reads(*SeatReads),
@@ -36,7 +36,7 @@ TComputerPlayer::TComputerPlayer(TMulCard& seat)
   ReadRoles();
 }
 
-TComputerPlayer::TComputerPlayer(TableReads& reads, PlayerScratch& scratch)
+ComputerPlayer::ComputerPlayer(TableReads& reads, PlayerScratch& scratch)
     : Reads(reads),
       Lots(scratch.Lots),
       LotMaker(scratch.LotMaker),
@@ -45,45 +45,45 @@ TComputerPlayer::TComputerPlayer(TableReads& reads, PlayerScratch& scratch)
   ReadRoles();
 }
 
-void TComputerPlayer::ReadRoles() {
+void ComputerPlayer::ReadRoles() {
   SeatNo = Reads.SeatNo();
   UpNo = Reads.UpSeat();
   DownNo = Reads.DownSeat();
   const bool landlord = Reads.IsLandlord(SeatNo);
   // The order of the tests matters only when the flags are not as at a table (no landlord at all).
   if (Reads.IsLandlord(UpNo) == landlord) {
-    SeatSide = sdUp;
+    SeatSide = PartnerSide::Previous;
     PartnerSeat = UpNo;
     OpponentSeat = DownNo;
   } else if (Reads.IsLandlord(DownNo) == landlord) {
-    SeatSide = sdDown;
+    SeatSide = PartnerSide::Next;
     PartnerSeat = DownNo;
     OpponentSeat = UpNo;
   } else {
-    SeatSide = sdNo;
+    SeatSide = PartnerSide::None;
     OpponentSeat = UpNo;
   }
 }
 
-TMulCard* TComputerPlayer::Partner() const {
+CardArea* ComputerPlayer::Partner() const {
   assert(SeatComponent != nullptr);
-  return PartnerSeat == 0 ? nullptr : PartnerSeat == UpNo ? SeatComponent->UpMulCard : SeatComponent->DownMulCard;
+  return PartnerSeat == 0 ? nullptr : PartnerSeat == UpNo ? SeatComponent->previousSeat : SeatComponent->nextSeat;
 }
 
-TMulCard& TComputerPlayer::Opponent() const {
+CardArea& ComputerPlayer::Opponent() const {
   assert(SeatComponent != nullptr);
-  return OpponentSeat == UpNo ? *SeatComponent->UpMulCard : *SeatComponent->DownMulCard;
+  return OpponentSeat == UpNo ? *SeatComponent->previousSeat : *SeatComponent->nextSeat;
 }
 
-const TCardArray& TComputerPlayer::Hand() const {
+const CardTally& ComputerPlayer::Hand() const {
   return Reads.Hand();
 }
 
-int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
+int ComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
   weak = 0;
   controlled = 0;
   strong = 0;
-  TCardLotList& lots = Lots;
+  RankedLots& lots = Lots;
   if (lots.Count() == 0) return 0;
   int chosen = 0;  // none yet
   int best = 0;
@@ -94,7 +94,7 @@ int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
     // Lots of the whole hand rank by their number of plays, fewest first, so once a lot of few weak
     // plays has been taken no later lot can be taken (see below), and they need not even be read.
     if (WholeHandLots && minPlays != kNoPlayLimit) break;
-    const TCardArrayList& lot = lots.Items(k);
+    const Lot& lot = lots.Items(k);
     assert(!WholeHandLots || CardsOf(lot) == Hand().Total());
     // Only lots within the window of the best worth.
     if (lot.Rating() < top - kChooseWindow) break;
@@ -111,7 +111,7 @@ int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
     // The best mean rating, then fewer plays, then the higher worth; only until a lot of few weak
     // plays is taken.
     if (minPlays == kNoPlayLimit) {
-      const TCardArrayList* current = chosen > 0 ? &lots.Items(chosen) : nullptr;
+      const Lot* current = chosen > 0 ? &lots.Items(chosen) : nullptr;
       const bool take = current == nullptr || mean > best ||
                         (mean == best && lot.Count() < current->Count()) ||
                         (mean == best && lot.Count() == current->Count() && lot.Rating() > current->Rating());
@@ -134,23 +134,23 @@ int TComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
 
 // The whole hand led would rate as the best of its lots; only whether that rating passes the answer's
 // by the margin is asked, so the search stops as soon as one lot does.
-bool TComputerPlayer::SpoilsHand(const TCardArrayList& lot) {
+bool ComputerPlayer::SpoilsHand(const Lot& lot) {
   return SpareLotMaker.ReachesRating(Hand(), lot.Rating() + kSpoilMargin + 1);
 }
 
-int TComputerPlayer::CountBombs(const TCardArrayList& lot) {
+int ComputerPlayer::CountBombs(const Lot& lot) {
   int bombs = 0;
   for (int j = 1; j <= lot.Count(); ++j) {
-    const TPatternCode code = lot.Items(j).PatternCode();
+    const Pattern code = lot.Items(j).PatternCode();
     if (code == kBombCode || code == kRocketCode) ++bombs;
   }
   return bombs;
 }
 
-int TComputerPlayer::FindSafeLot(int needUnbeatable, int maxCards) {
+int ComputerPlayer::FindSafeLot(int needUnbeatable, int maxCards) {
   const int top = Reads.HighestOutside();
   for (int i = 1; i <= Lots.Count(); ++i) {
-    const TCardArrayList& lot = Lots.Items(i);
+    const Lot& lot = Lots.Items(i);
     if (needUnbeatable == 1 && !Unbeatable(lot.Items(1))) continue;
     int low = 0;
     for (int j = 1; j <= lot.Count(); ++j) {
@@ -161,10 +161,10 @@ int TComputerPlayer::FindSafeLot(int needUnbeatable, int maxCards) {
   return 0;
 }
 
-void TComputerPlayer::PlayByRating(const TCardArrayList& lot) {
+void ComputerPlayer::PlayByRating(const Lot& lot) {
   // With a bomb possibly out, the exposed plays go first; without one, the strong ones.
   const bool danger = Reads.OutsideHasBomb();
-  TLotRatings ratings;
+  LotRatings ratings;
   RateLot(lot, ratings);
   // The first play of the kind that goes first.
   for (int j = 1; j <= lot.Count(); ++j) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TComputerPlayer: one turn of a computer seat, and the ratings it judges plays by.
+// ComputerPlayer: one turn of a computer seat, and the ratings it judges plays by.
 //
 // The classic player sees every hand at the table; the same rules also play from a seat's own view
 // (the fair player): every question about a neighbour goes through TableReads. It splits its own hand into lots (decompositions into
 // plays), rates every play of a lot by how safe it is against the opponents' hands, chooses a lot and
-// plays from it: the turn's choice, which the seat then carries out (TMulCard::Perform). An object lives
+// plays from it: the turn's choice, which the seat then carries out (CardArea::Perform). An object lives
 // for one decision only: the roles, the chosen lot and the caches are the state of that turn, and
 // nothing carries over to the next. The decision is deterministic.
 //
@@ -20,27 +20,27 @@
 #include <new>
 #include <optional>
 
-#include "rules/ArrayList.h"
-#include "rules/CardArray.h"
-#include "rules/LotList.h"
+#include "rules/Lot.h"
+#include "rules/CardTally.h"
+#include "rules/RankedLots.h"
 #include "seats/TableReads.h"
 #include "seats/TurnChoice.h"
 
 namespace landlord {
 
-class TMulCard;
+class CardArea;
 
 // The scratch searches of one computer player (a seat component has its own).
 struct PlayerScratch {
-  TCardLotList Lots;
-  TCardLot LotMaker;
-  TCardLot SpareLotMaker;
-  TCardArray RankedHand;
+  RankedLots Lots;
+  HandSplitter LotMaker;
+  HandSplitter SpareLotMaker;
+  CardTally RankedHand;
 };
 
-// Where the seat sits relative to its partner: the partner moves just before it (sdUp), just after it
-// (sdDown), or the seat is the landlord and has none (sdNo).
-enum TSide : std::uint8_t { sdUp, sdDown, sdNo };
+// Where the seat sits relative to its partner: the partner moves just before it (Previous), just
+// after it (Next), or the seat is the landlord and has none (None).
+enum class PartnerSide : std::uint8_t { Previous, Next, None };
 
 // Play ratings, from safest to most exposed.
 inline constexpr int kRocketRating = 15;     // the rocket
@@ -53,91 +53,91 @@ inline constexpr int kExposedRating = 1;     // beatable and nothing of its patt
 inline constexpr int kTwinRating = 0;        // beatable, and another play of the lot is its equal
 
 // What the ratings need of one play, kept once per distinct play for the length of a decision.
-// Filled in as a whole when a play is first met (TComputerPlayer::Facts).
-struct TPlayFacts {
+// Filled in as a whole when a play is first met (ComputerPlayer::Facts).
+struct PlayFacts {
   std::uint64_t Key;  // the cards, packed; 0 for an empty play
-  TPatternCode Code;
+  Pattern Code;
   std::int8_t First;  // ValueAt(1)
   bool AllowBomb;
   std::int8_t Unbeatable;  // -1 until asked
   std::int8_t Lacks;
-  // TCardArray::Compare of the two plays; plays of one pattern are the common case.
-  int Compare(const TPlayFacts& other) const {
-    if (Key == 0) return kOtherBeats;  // an empty play
+  // CardTally::Compare of the two plays; plays of one pattern are the common case.
+  Comparison Compare(const PlayFacts& other) const {
+    if (Key == 0) return Comparison::OtherBeats;  // an empty play
     if (Code == other.Code) {
-      if (Code.Empty()) return kNotComparable;
-      return other.First > First ? kOtherBeats : other.First < First ? kSelfBeats : kEqual;
+      if (Code.Empty()) return Comparison::NotComparable;
+      return other.First > First ? Comparison::OtherBeats : other.First < First ? Comparison::SelfBeats : Comparison::Equal;
     }
-    if (!AllowBomb || Code.Empty() || other.Code.Empty()) return kNotComparable;
-    if (Code == kRocketCode) return kSelfBeats;
-    if (other.Code == kRocketCode) return kOtherBeats;
-    if (Code == kBombCode) return kSelfBeats;
-    if (other.Code == kBombCode) return kOtherBeats;
-    return kNotComparable;
+    if (!AllowBomb || Code.Empty() || other.Code.Empty()) return Comparison::NotComparable;
+    if (Code == kRocketCode) return Comparison::SelfBeats;
+    if (other.Code == kRocketCode) return Comparison::OtherBeats;
+    if (Code == kBombCode) return Comparison::SelfBeats;
+    if (other.Code == kBombCode) return Comparison::OtherBeats;
+    return Comparison::NotComparable;
   }
 };
 
-class TComputerPlayer {
+class ComputerPlayer {
  public:
-  // Reads the roles from the Overlord flags of the seat and its two neighbours; the neighbours' hands
+  // Reads the roles from the isLandlord flags of the seat and its two neighbours; the neighbours' hands
   // are read as they lie (ClassicReads), and the seat's own searches are used.
-  explicit TComputerPlayer(TMulCard& seat);
+  explicit ComputerPlayer(CardArea& seat);
   // The same rules over any reads of the table, with searches of their own. The player acts whatever
-  // the seat's RunStatus.
-  TComputerPlayer(TableReads& reads, PlayerScratch& scratch);
-  TComputerPlayer(const TComputerPlayer&) = delete;
-  TComputerPlayer& operator=(const TComputerPlayer&) = delete;
+  // the seat's Mode.
+  ComputerPlayer(TableReads& reads, PlayerScratch& scratch);
+  ComputerPlayer(const ComputerPlayer&) = delete;
+  ComputerPlayer& operator=(const ComputerPlayer&) = delete;
 
-  // One turn's choice: one play or one pass; nothing unless the seat's RunStatus is rsAutoWorking.
+  // One turn's choice: one play or one pass; nothing unless the seat's Mode is TurnMode::Computer.
   // TablePlay is empty when the seat leads. No card moves: the seat performs the choice.
-  TTurnChoice AutoPlay(const TCardArray& tablePlay);
+  TurnChoice AutoPlay(const CardTally& tablePlay);
   // The choice made so far (by AutoPlay, or by one of the choices below called on its own).
-  const TTurnChoice& Choice() const { return TurnChoice; }
+  const TurnChoice& Choice() const { return Decision; }
 
   // Roles. Partner and Opponent as components only for a player made from a seat component.
-  TSide Side() const { return SeatSide; }
+  PartnerSide Side() const { return SeatSide; }
   int PartnerNo() const { return PartnerSeat; }
   int OpponentNo() const { return OpponentSeat; }
-  TMulCard* Partner() const;
-  TMulCard& Opponent() const;
+  CardArea* Partner() const;
+  CardArea& Opponent() const;
 
-  // Ratings against the opponent hands (the neighbours whose Overlord differs from the seat's).
-  bool Unbeatable(const TCardArray& play);
-  bool OpponentsLack(const TCardArray& play);
-  static bool HasTwin(const TCardArrayList& lot, int index);
-  bool Covered(const TCardArrayList& lot, int index, bool strict);
-  int PlayRating(const TCardArrayList& lot, int index);
+  // Ratings against the opponent hands (the neighbours whose isLandlord differs from the seat's).
+  bool Unbeatable(const CardTally& play);
+  bool OpponentsLack(const CardTally& play);
+  static bool HasTwin(const Lot& lot, int index);
+  bool Covered(const Lot& lot, int index, bool strict);
+  int PlayRating(const Lot& lot, int index);
   // (sum of the play ratings * 10) div plays; counts the weak (1, 2), controlled (4) and strong (5 and
   // up) plays.
-  int MeanRating(const TCardArrayList& lot, int& weak, int& controlled, int& strong);
+  int MeanRating(const Lot& lot, int& weak, int& controlled, int& strong);
 
   // Choices over the seat's Lots.
   int ChooseLot(int& weak, int& controlled, int& strong);
-  bool SpoilsHand(const TCardArrayList& lot);
-  static int CountBombs(const TCardArrayList& lot);
+  bool SpoilsHand(const Lot& lot);
+  static int CountBombs(const Lot& lot);
   int FindSafeLot(int needUnbeatable, int maxCards);
-  void PlayByRating(const TCardArrayList& lot);
+  void PlayByRating(const Lot& lot);
 
  private:
   // The turn's cache of play facts (PlayRatings.cpp), and the facts of the plays of one lot.
   static constexpr int kCacheSlots = 512;
-  static constexpr int kMaxPlays = TCardArrayList::kMaxPlays;
-  struct TLotFacts {
+  static constexpr int kMaxPlays = Lot::kMaxPlays;
+  struct LotFacts {
     int Count = 0;
-    std::array<TPlayFacts*, kMaxPlays + 1> Play;  // 1..Count
+    std::array<PlayFacts*, kMaxPlays + 1> Play;  // 1..Count
   };
-  using TLotRatings = std::array<int, kMaxPlays + 1>;  // 1..Count
-  TPlayFacts& Facts(const TCardArray& play, TPlayFacts& spare);
-  bool NoOpponentBeats(const TCardArray& play);
-  bool NoOpponentForms(const TCardArray& play);
-  bool Unbeatable(TPlayFacts& facts, const TCardArray& play);
-  bool OpponentsLack(TPlayFacts& facts, const TCardArray& play);
-  void GatherFacts(const TCardArrayList& lot, TLotFacts& facts);
-  int RateInLot(const TCardArrayList& lot, const TLotFacts& facts, int index);
-  void RateLot(const TCardArrayList& lot, TLotRatings& ratings);
+  using LotRatings = std::array<int, kMaxPlays + 1>;  // 1..Count
+  PlayFacts& Facts(const CardTally& play, PlayFacts& spare);
+  bool NoOpponentBeats(const CardTally& play);
+  bool NoOpponentForms(const CardTally& play);
+  bool Unbeatable(PlayFacts& facts, const CardTally& play);
+  bool OpponentsLack(PlayFacts& facts, const CardTally& play);
+  void GatherFacts(const Lot& lot, LotFacts& facts);
+  int RateInLot(const Lot& lot, const LotFacts& facts, int index);
+  void RateLot(const Lot& lot, LotRatings& ratings);
 
   // The stages of a turn (AutoPlay.cpp); each returns true when it has ended the turn.
-  bool StartTurn(const TCardArray& tablePlay);
+  bool StartTurn(const CardTally& tablePlay);
   bool FollowWholeHandOrPartner();
   bool LeadWholeHandOrFeed();
   bool ChooseTheLot();
@@ -152,43 +152,43 @@ class TComputerPlayer {
   void NeighbourCanGoOutLeading();
   void GeneralLeading();
   void GeneralFollowing();
-  bool WillingToBeat(const TCardArray& candidate);
+  bool WillingToBeat(const CardTally& candidate);
   int RaiseSingle(int best, int from);
 
   // Small helpers of the stages.
   void ReadRoles();
   bool Owns(int seat) const;
   bool Leading() const { return Table->Total() == 0; }
-  void Decide(const TCardArray& tablePlay);
-  void Play(const TCardArray& play);
+  void Decide(const CardTally& tablePlay);
+  void Play(const CardTally& play);
   void PlayValue(int value, int n);
   void PlayLowest(int n);
   void Pass();
   void PlayHighestSingle();
-  const TCardArray& Hand() const;
+  const CardTally& Hand() const;
 
-  TMulCard* SeatComponent = nullptr;  // the seat component, for the classic player
+  CardArea* SeatComponent = nullptr;  // the seat component, for the classic player
   std::optional<ClassicReads> SeatReads;
   TableReads& Reads;
-  TCardLotList& Lots;
-  TCardLot& LotMaker;
-  TCardLot& SpareLotMaker;
-  TCardArray& RankedHand;
+  RankedLots& Lots;
+  HandSplitter& LotMaker;
+  HandSplitter& SpareLotMaker;
+  CardTally& RankedHand;
   int SeatNo = 0;
   int UpNo = 0;
   int DownNo = 0;
-  TSide SeatSide = sdNo;
+  PartnerSide SeatSide = PartnerSide::None;
   int PartnerSeat = 0;  // 0: none
   int OpponentSeat = 0;
 
   // The turn's state.
-  TTurnChoice TurnChoice;
-  const TCardArray* Table = nullptr;
-  TPatternCode HandCode;             // H
-  TPatternCode UpCode;               // U
-  TPatternCode DownCode;             // D
-  TPatternCode PartnerCode;          // P
-  TCardArrayList* Chosen = nullptr;  // L
+  TurnChoice Decision;
+  const CardTally* Table = nullptr;
+  Pattern HandCode;             // H
+  Pattern UpCode;               // U
+  Pattern DownCode;             // D
+  Pattern PartnerCode;          // P
+  Lot* Chosen = nullptr;  // L
   bool LotsRanked = false;           // Lots already hold the lead's lots of the hand
   bool WholeHandLots = false;        // every lot of Lots holds the whole hand (a search filled them)
   int Weak = 0;
@@ -197,13 +197,13 @@ class TComputerPlayer {
 
   // A decision meets a few dozen plays: only the bit set of the slots in use is cleared for it, and
   // a slot is constructed when it is taken, so that none is initialised for nothing.
-  TPlayFacts& CacheSlot(std::uint64_t at) {
-    return *std::launder(reinterpret_cast<TPlayFacts*>(CacheStore.data() + at * sizeof(TPlayFacts)));
+  PlayFacts& CacheSlot(std::uint64_t at) {
+    return *std::launder(reinterpret_cast<PlayFacts*>(CacheStore.data() + at * sizeof(PlayFacts)));
   }
-  alignas(TPlayFacts) std::array<std::byte, kCacheSlots * sizeof(TPlayFacts)> CacheStore;
+  alignas(PlayFacts) std::array<std::byte, kCacheSlots * sizeof(PlayFacts)> CacheStore;
   std::array<std::uint64_t, kCacheSlots / 64> CacheUsed{};
   // The facts of the plays of the lot being rated that the cache holds no slot for.
-  std::array<TPlayFacts, kMaxPlays + 1> LotSpare;
+  std::array<PlayFacts, kMaxPlays + 1> LotSpare;
 };
 
 }  // namespace landlord

@@ -23,18 +23,18 @@ void HashIn(std::uint64_t& hash, int number) {
   hash = (hash ^ static_cast<std::uint64_t>(number & 0xFF)) * kFnvPrime;
 }
 
-void HashIn(std::uint64_t& hash, const TCardArray& cards) {
+void HashIn(std::uint64_t& hash, const CardTally& cards) {
   for (int value = kLowestValue; value <= kHighestValue; ++value)
     HashIn(hash, cards.CountOf(value));
 }
 
-bool SameChoice(const TTurnChoice& a, const TTurnChoice& b) {
-  return a.Kind == b.Kind && (a.Kind != TTurnChoice::TKind::Play || a.Cards.SameCards(b.Cards));
+bool SameChoice(const TurnChoice& a, const TurnChoice& b) {
+  return a.Kind == b.Kind && (a.Kind != TurnChoice::Action::Play || a.Cards.SameCards(b.Cards));
 }
 
-void AddCandidate(std::vector<TTurnChoice>& candidates, const TTurnChoice& choice) {
+void AddCandidate(std::vector<TurnChoice>& candidates, const TurnChoice& choice) {
   if (static_cast<int>(candidates.size()) >= kMaxCandidates) return;
-  for (const TTurnChoice& known : candidates) {
+  for (const TurnChoice& known : candidates) {
     if (SameChoice(known, choice)) return;
   }
   candidates.push_back(choice);
@@ -67,15 +67,15 @@ std::uint64_t ViewHash(const SeatView& view) {
 
 // The landlord, when another seat, takes the kept cards it surely holds; the rest of the unseen
 // cards are shuffled and dealt at the counts.
-bool SampleDeal(const SeatView& view, SampleSource& random, std::array<TCardArray, 4>& hands) {
+bool SampleDeal(const SeatView& view, SampleSource& random, std::array<CardTally, 4>& hands) {
   const int first = SeatAfter(view.Seat);
   const int second = SeatAfter(first);
-  TCardArray free = view.Unseen();
+  CardTally free = view.Unseen();
   for (int seat = 1; seat <= 3; ++seat)
     hands[seat].Clear();
   hands[view.Seat].Assign(view.Hand);
   for (const int seat : {first, second}) {
-    const TCardArray known = view.KnownOf(seat);
+    const CardTally known = view.KnownOf(seat);
     if (known.Total() > view.Counts[seat]) return false;
     hands[seat].Assign(known);
     free.Subtract(known);
@@ -99,32 +99,32 @@ bool SampleDeal(const SeatView& view, SampleSource& random, std::array<TCardArra
   return true;
 }
 
-std::vector<TTurnChoice> ExpertPlayer::Candidates(const SeatView& view) {
-  std::vector<TTurnChoice> candidates;
+std::vector<TurnChoice> ExpertPlayer::Candidates(const SeatView& view) {
+  std::vector<TurnChoice> candidates;
   AddCandidate(candidates, Fair.Choose(view));
-  TCardLotList& lots = Scratch.Lots;
-  Scratch.LotMaker.OnFound = [&lots](TCardLot&, const TLotPath& path, int) { lots.AddPath(path); };
+  RankedLots& lots = Scratch.Lots;
+  Scratch.LotMaker.OnFound = [&lots](HandSplitter&, const LotPath& path, int) { lots.AddPath(path); };
   lots.Clear();
   if (view.Leading()) {
-    lots.Mode = 1;
+    lots.Mode = Ranking::Lead;
     Scratch.LotMaker.Decompose(view.Hand);
     for (int k = 1; k <= std::min(lots.Count(), kLeadLots); ++k) {
-      const TCardArrayList& lot = lots.Items(k);
+      const Lot& lot = lots.Items(k);
       for (int j = 1; j <= lot.Count(); ++j)
-        AddCandidate(candidates, TTurnChoice::Play(lot.Items(j)));
+        AddCandidate(candidates, TurnChoice::Play(lot.Items(j)));
     }
   } else {
-    AddCandidate(candidates, TTurnChoice::Pass());
-    lots.Mode = 2;
+    AddCandidate(candidates, TurnChoice::Pass());
+    lots.Mode = Ranking::Beat;
     Scratch.LotMaker.SearchBeating(view.Hand, view.TablePlay);
     for (int k = 1; k <= lots.Count(); ++k)
-      AddCandidate(candidates, TTurnChoice::Play(lots.Items(k).Items(1)));
+      AddCandidate(candidates, TurnChoice::Play(lots.Items(k).Items(1)));
   }
   return candidates;
 }
 
-bool ExpertPlayer::PlayOut(const SeatView& view, const std::array<TCardArray, 4>& hands,
-                           const TTurnChoice& choice, int& points) {
+bool ExpertPlayer::PlayOut(const SeatView& view, const std::array<CardTally, 4>& hands,
+                           const TurnChoice& choice, int& points) {
   OpenRound round;
   round.Landlord = view.Landlord;
   round.Hands = hands;
@@ -160,12 +160,12 @@ bool ExpertPlayer::Better(const Tally& a, const Tally& b) {
   return a.Points * b.Games > b.Points * a.Games;
 }
 
-TTurnChoice ExpertPlayer::Choose(const SeatView& view) {
+TurnChoice ExpertPlayer::Choose(const SeatView& view) {
   Playouts = 0;
-  std::vector<TTurnChoice> candidates = Candidates(view);
+  std::vector<TurnChoice> candidates = Candidates(view);
   if (candidates.size() <= 1 || Budget <= 0) return candidates.front();
   SampleSource random(ViewHash(view) ^ (Seed * 0x9E3779B97F4A7C15ULL));
-  std::vector<std::array<TCardArray, 4>> deals;
+  std::vector<std::array<CardTally, 4>> deals;
   std::vector<Tally> tallies(candidates.size());
   std::vector<int> alive(candidates.size());
   for (std::size_t i = 0; i < alive.size(); ++i)
@@ -179,7 +179,7 @@ TTurnChoice ExpertPlayer::Choose(const SeatView& view) {
     const int dealsNow = std::max(1, perRound / static_cast<int>(alive.size()));
     const std::size_t target = deals.size() + static_cast<std::size_t>(dealsNow);
     while (deals.size() < target) {
-      std::array<TCardArray, 4> hands;
+      std::array<CardTally, 4> hands;
       if (!SampleDeal(view, random, hands)) return candidates.front();
       deals.push_back(hands);
     }

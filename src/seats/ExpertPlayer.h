@@ -45,16 +45,16 @@ std::uint64_t ViewHash(const SeatView& view);
 
 // Deals the cards the seat cannot see to the other two seats, consistent with the view: hands 1..3
 // (the seat's own is its hand). False when the view's counts do not fit its unseen cards.
-bool SampleDeal(const SeatView& view, SampleSource& random, std::array<TCardArray, 4>& hands);
+bool SampleDeal(const SeatView& view, SampleSource& random, std::array<CardTally, 4>& hands);
 
 class ExpertPlayer final : public SeatPlayer {
  public:
   explicit ExpertPlayer(int budget = kDefaultExpertBudget, std::uint64_t seed = 0)
       : Budget(budget), Seed(seed) {}
 
-  TTurnChoice Choose(const SeatView& view) override;
+  TurnChoice Choose(const SeatView& view) override;
   // The plays the search weighs in a view, the fair player's choice first.
-  std::vector<TTurnChoice> Candidates(const SeatView& view);
+  std::vector<TurnChoice> Candidates(const SeatView& view);
   // Playouts made by the last Choose.
   int PlayoutsMade() const { return Playouts; }
 
@@ -65,7 +65,7 @@ class ExpertPlayer final : public SeatPlayer {
     long long Points = 0;
   };
   // Plays Choice in a sampled deal and the round out; the seat's side won, and the seat's points.
-  bool PlayOut(const SeatView& view, const std::array<TCardArray, 4>& hands, const TTurnChoice& choice,
+  bool PlayOut(const SeatView& view, const std::array<CardTally, 4>& hands, const TurnChoice& choice,
                int& points);
   static bool Better(const Tally& a, const Tally& b);
 

@@ -27,7 +27,7 @@ std::string_view PlayerKindName(PlayerKind kind) {
   return "classic";
 }
 
-FairReads::FairReads(const SeatView& view, TCardLot& maker)
+FairReads::FairReads(const SeatView& view, HandSplitter& maker)
     : View(view), Maker(maker), Unseen(view.Unseen()) {
   for (int seat = 1; seat <= 3; ++seat) {
     if (seat == view.Seat) continue;
@@ -38,14 +38,14 @@ FairReads::FairReads(const SeatView& view, TCardLot& maker)
 
 // One card is a single; two a pair when two equal cards may be the neighbour's, else the rocket when
 // both jokers may be; a hand of known cards is what it is; any other hand counts as not one play.
-TPatternCode FairReads::HandCode(int seat) {
+Pattern FairReads::HandCode(int seat) {
   const int count = View.Counts[seat];
   if (count == 0) return {};
   if (Determined(seat)) return Known[seat].PatternCode();
   if (count == 1) return kSingleCode;
   if (count != kRocketCards) return {};
-  const TCardArray& known = Known[seat];
-  const TCardArray& possible = Possible[seat];
+  const CardTally& known = Known[seat];
+  const CardTally& possible = Possible[seat];
   for (int value = kLowestValue; value < kSmallJoker; ++value) {
     const bool fits = known.Total() == 0 || known.CountOf(value) == 1;
     if (fits && possible.CountOf(value) >= 2) return kPairCode;
@@ -56,19 +56,20 @@ TPatternCode FairReads::HandCode(int seat) {
 
 // The neighbour's whole hand against a play: not comparable unless the hand may be one play of the
 // play's pattern; lower when it could hold nothing higher of it, higher when it could.
-int FairReads::CompareHand(int seat, const TCardArray& play) {
-  if (View.Counts[seat] != play.Total() || HandCode(seat) != play.PatternCode()) return kNotComparable;
+Comparison FairReads::CompareHand(int seat, const CardTally& play) {
+  if (View.Counts[seat] != play.Total() || HandCode(seat) != play.PatternCode())
+    return Comparison::NotComparable;
   if (Determined(seat)) return Known[seat].Compare(play);
-  return NoneBeats(seat, play) ? kOtherBeats : kSelfBeats;
+  return NoneBeats(seat, play) ? Comparison::OtherBeats : Comparison::SelfBeats;
 }
 
-bool FairReads::NoneBeats(int seat, const TCardArray& play) {
+bool FairReads::NoneBeats(int seat, const CardTally& play) {
   if (play.Total() > View.Counts[seat]) return true;
   return Maker.NoneBeats(Source(seat), play);
 }
 
-bool FairReads::LacksPattern(int seat, const TCardArray& play) {
-  const TPatternCode code = play.PatternCode();
+bool FairReads::LacksPattern(int seat, const CardTally& play) {
+  const Pattern code = play.PatternCode();
   if (code == kBombCode || code == kRocketCode) return false;
   if (play.Total() > View.Counts[seat]) return true;
   return Maker.LacksPattern(Source(seat), play);
@@ -76,7 +77,7 @@ bool FairReads::LacksPattern(int seat, const TCardArray& play) {
 
 // More of the cards it may hold lie above Value than at or below it.
 bool FairReads::SingleAbove(int seat, int value) {
-  const TCardArray& source = Source(seat);
+  const CardTally& source = Source(seat);
   int above = 0;
   int below = 0;
   for (int v = kLowestValue; v <= kHighestValue; ++v)
@@ -92,9 +93,9 @@ bool FairReads::OutsideHasBomb() const {
   return HoldsBomb(Unseen);
 }
 
-TTurnChoice FairPlayer::Choose(const SeatView& view) {
+TurnChoice FairPlayer::Choose(const SeatView& view) {
   FairReads reads(view, Scratch.LotMaker);
-  TComputerPlayer player(reads, Scratch);
+  ComputerPlayer player(reads, Scratch);
   return player.AutoPlay(view.TablePlay);
 }
 

@@ -22,19 +22,19 @@ namespace landlord {
 
 class FairReads final : public TableReads {
  public:
-  FairReads(const SeatView& view, TCardLot& maker);
+  FairReads(const SeatView& view, HandSplitter& maker);
 
   int SeatNo() const override { return View.Seat; }
   int UpSeat() const override { return SeatBefore(View.Seat); }
   int DownSeat() const override { return SeatAfter(View.Seat); }
   bool IsLandlord(int seat) const override { return seat == View.Landlord; }
   int Owner() const override { return View.Owner; }
-  const TCardArray& Hand() const override { return View.Hand; }
+  const CardTally& Hand() const override { return View.Hand; }
   int Count(int seat) const override { return View.Counts[seat]; }
-  TPatternCode HandCode(int seat) override;
-  int CompareHand(int seat, const TCardArray& play) override;
-  bool NoneBeats(int seat, const TCardArray& play) override;
-  bool LacksPattern(int seat, const TCardArray& play) override;
+  Pattern HandCode(int seat) override;
+  Comparison CompareHand(int seat, const CardTally& play) override;
+  bool NoneBeats(int seat, const CardTally& play) override;
+  bool LacksPattern(int seat, const CardTally& play) override;
   bool SingleAbove(int seat, int value) override;
   int HighestOutside() const override;
   bool OutsideHasBomb() const override;
@@ -43,18 +43,18 @@ class FairReads final : public TableReads {
   // Every card of the neighbour is known.
   bool Determined(int seat) const { return Known[seat].Total() == View.Counts[seat]; }
   // The cards the neighbour's plays can be made of.
-  const TCardArray& Source(int seat) const { return Determined(seat) ? Known[seat] : Possible[seat]; }
+  const CardTally& Source(int seat) const { return Determined(seat) ? Known[seat] : Possible[seat]; }
 
   const SeatView& View;
-  TCardLot& Maker;
-  TCardArray Unseen;
-  std::array<TCardArray, 4> Known;
-  std::array<TCardArray, 4> Possible;
+  HandSplitter& Maker;
+  CardTally Unseen;
+  std::array<CardTally, 4> Known;
+  std::array<CardTally, 4> Possible;
 };
 
 class FairPlayer final : public SeatPlayer {
  public:
-  TTurnChoice Choose(const SeatView& view) override;
+  TurnChoice Choose(const SeatView& view) override;
 
  private:
   PlayerScratch Scratch;

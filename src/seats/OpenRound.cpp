@@ -26,12 +26,12 @@ void OpenRound::Start(int landlord) {
   Winner = 0;
 }
 
-void OpenRound::Apply(const TTurnChoice& choice) {
+void OpenRound::Apply(const TurnChoice& choice) {
   const int seat = ToMove;
-  TCardArray& hand = Hands[seat];
+  CardTally& hand = Hands[seat];
   const bool leading = TablePlay.Total() == 0;
-  TCardArray play;
-  if (choice.Kind == TTurnChoice::TKind::Play) {
+  CardTally play;
+  if (choice.Kind == TurnChoice::Action::Play) {
     play.Assign(choice.Cards);
   } else if (leading) {
     for (int v = kLowestValue; v <= kHighestValue && play.Total() == 0; ++v) {
@@ -41,7 +41,7 @@ void OpenRound::Apply(const TTurnChoice& choice) {
   if (play.Total() > 0) {
     Owner = seat;
     if (seat != Landlord) OnlyLandPlayed = false;
-    const TPatternCode code = play.PatternCode();
+    const Pattern code = play.PatternCode();
     if (code == kBombCode || code == kRocketCode) {
       Multiple *= 2;
       ++BombCount;
@@ -78,10 +78,10 @@ int OpenRound::Points(int seat) const {
   return RoundPoints(seat, Winner, Landlord, Multiple, OnlyLandPlayed);
 }
 
-TTurnChoice OpenRound::ClassicChoice(PlayerScratch& scratch) const {
-  const std::array<const TCardArray*, 4> hands{nullptr, &Hands[1], &Hands[2], &Hands[3]};
+TurnChoice OpenRound::ClassicChoice(PlayerScratch& scratch) const {
+  const std::array<const CardTally*, 4> hands{nullptr, &Hands[1], &Hands[2], &Hands[3]};
   OpenTableReads reads(ToMove, Landlord, TablePlay.Total() == 0 ? ToMove : Owner, hands, scratch.LotMaker);
-  TComputerPlayer player(reads, scratch);
+  ComputerPlayer player(reads, scratch);
   return player.AutoPlay(TablePlay);
 }
 

@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "rules/CardArray.h"
+#include "rules/CardTally.h"
 #include "seats/ComputerPlayer.h"
 #include "seats/SeatView.h"
 #include "seats/TurnChoice.h"
@@ -20,11 +20,11 @@ namespace landlord {
 
 struct OpenRound {
   int Landlord = 1;
-  std::array<TCardArray, 4> Hands;  // seats 1..3; the landlord's holds the kept cards
-  TCardArray Kept;
-  std::array<TCardArray, 4> Played;
+  std::array<CardTally, 4> Hands;  // seats 1..3; the landlord's holds the kept cards
+  CardTally Kept;
+  std::array<CardTally, 4> Played;
   std::array<int, 4> Passes{};
-  TCardArray TablePlay;
+  CardTally TablePlay;
   int Owner = 1;
   int ToMove = 1;
   int Multiple = 1;
@@ -37,12 +37,12 @@ struct OpenRound {
   bool Over() const { return Winner != 0; }
   // Carries out the choice of the seat to move and passes the turn on. A pass while leading, or no
   // choice at all, plays the lowest single instead: a seat that leads must play.
-  void Apply(const TTurnChoice& choice);
+  void Apply(const TurnChoice& choice);
   SeatView ViewOf(int seat) const;
   // The points of a seat in a finished round, as the score table counts them.
   int Points(int seat) const;
   // The classic player's choice for the seat to move, every hand open.
-  TTurnChoice ClassicChoice(PlayerScratch& scratch) const;
+  TurnChoice ClassicChoice(PlayerScratch& scratch) const;
 };
 
 // The points of Seat for a round won by Winner: the landlord wins or loses twice what each farmer

@@ -18,7 +18,7 @@ constexpr int kMeanScale = 10;
 constexpr int kKeyBits = 3;
 constexpr std::uint64_t kAllowBombBit = std::uint64_t{1} << 63;
 
-std::uint64_t PlayKey(const TCardArray& play) {
+std::uint64_t PlayKey(const CardTally& play) {
   std::uint64_t key = 0;
   for (int i = 1; i <= play.ValueCount(); ++i) {
     key |= static_cast<std::uint64_t>(play.CountAt(i)) << (kKeyBits * (play.ValueAt(i) - 1));
@@ -27,7 +27,7 @@ std::uint64_t PlayKey(const TCardArray& play) {
   return key;
 }
 
-bool IsSingleTwo(const TPlayFacts& play) {
+bool IsSingleTwo(const PlayFacts& play) {
   return play.Code == kSingleCode && play.First == kTwoValue;
 }
 
@@ -35,9 +35,9 @@ bool IsSingleTwo(const TPlayFacts& play) {
 
 // The facts of a play: its slot in the turn's cache, or Spare when the play is empty or the cache
 // is full (then they are worked out afresh every time).
-TPlayFacts& TComputerPlayer::Facts(const TCardArray& play, TPlayFacts& spare) {
+PlayFacts& ComputerPlayer::Facts(const CardTally& play, PlayFacts& spare) {
   const std::uint64_t key = PlayKey(play);
-  TPlayFacts* facts = &spare;
+  PlayFacts* facts = &spare;
   if (key != 0) {
     const std::uint64_t index = (key * 0x9E3779B97F4A7C15ULL) >> 55;  // 9 bits: 512 slots
     for (int probe = 0; probe < kCacheSlots; ++probe) {
@@ -46,7 +46,7 @@ TPlayFacts& TComputerPlayer::Facts(const TCardArray& play, TPlayFacts& spare) {
       const std::uint64_t bit = std::uint64_t{1} << (at % 64);
       if ((used & bit) == 0) {
         used |= bit;
-        facts = new (CacheStore.data() + at * sizeof(TPlayFacts)) TPlayFacts;
+        facts = new (CacheStore.data() + at * sizeof(PlayFacts)) PlayFacts;
         break;
       }
       if (CacheSlot(at).Key == key) return CacheSlot(at);
@@ -61,7 +61,7 @@ TPlayFacts& TComputerPlayer::Facts(const TCardArray& play, TPlayFacts& spare) {
   return *facts;
 }
 
-bool TComputerPlayer::NoOpponentBeats(const TCardArray& play) {
+bool ComputerPlayer::NoOpponentBeats(const CardTally& play) {
   const bool landlord = Reads.IsLandlord(SeatNo);
   bool result = true;
   if (Reads.IsLandlord(UpNo) != landlord) result = Reads.NoneBeats(UpNo, play);
@@ -69,7 +69,7 @@ bool TComputerPlayer::NoOpponentBeats(const TCardArray& play) {
   return result;
 }
 
-bool TComputerPlayer::NoOpponentForms(const TCardArray& play) {
+bool ComputerPlayer::NoOpponentForms(const CardTally& play) {
   const bool landlord = Reads.IsLandlord(SeatNo);
   bool result = true;
   if (Reads.IsLandlord(UpNo) != landlord) result = Reads.LacksPattern(UpNo, play);
@@ -77,45 +77,46 @@ bool TComputerPlayer::NoOpponentForms(const TCardArray& play) {
   return result;
 }
 
-bool TComputerPlayer::Unbeatable(TPlayFacts& facts, const TCardArray& play) {
+bool ComputerPlayer::Unbeatable(PlayFacts& facts, const CardTally& play) {
   if (facts.Unbeatable < 0) facts.Unbeatable = NoOpponentBeats(play) ? 1 : 0;
   return facts.Unbeatable != 0;
 }
 
-bool TComputerPlayer::OpponentsLack(TPlayFacts& facts, const TCardArray& play) {
+bool ComputerPlayer::OpponentsLack(PlayFacts& facts, const CardTally& play) {
   if (facts.Lacks < 0) facts.Lacks = NoOpponentForms(play) ? 1 : 0;
   return facts.Lacks != 0;
 }
 
-bool TComputerPlayer::Unbeatable(const TCardArray& play) {
-  TPlayFacts spare;
+bool ComputerPlayer::Unbeatable(const CardTally& play) {
+  PlayFacts spare;
   return Unbeatable(Facts(play, spare), play);
 }
 
-bool TComputerPlayer::OpponentsLack(const TCardArray& play) {
-  TPlayFacts spare;
+bool ComputerPlayer::OpponentsLack(const CardTally& play) {
+  PlayFacts spare;
   return OpponentsLack(Facts(play, spare), play);
 }
 
-bool TComputerPlayer::HasTwin(const TCardArrayList& lot, int index) {
+bool ComputerPlayer::HasTwin(const Lot& lot, int index) {
   for (int j = 1; j <= lot.Count(); ++j) {
-    if (j != index && lot.Items(index).Compare(lot.Items(j)) == kEqual) return true;
+    if (j != index && lot.Items(index).Compare(lot.Items(j)) == Comparison::Equal) return true;
   }
   return false;
 }
 
-bool TComputerPlayer::Covered(const TCardArrayList& lot, int index, bool strict) {
+bool ComputerPlayer::Covered(const Lot& lot, int index, bool strict) {
   if (Unbeatable(lot.Items(index))) return false;
   if (strict && !lot.IsLowest(index)) return false;
   for (int j = 1; j <= lot.Count(); ++j) {
-    if (j != index && lot.Items(index).Compare(lot.Items(j)) == kOtherBeats && Unbeatable(lot.Items(j))) {
+    if (j != index && lot.Items(index).Compare(lot.Items(j)) == Comparison::OtherBeats &&
+        Unbeatable(lot.Items(j))) {
       return true;
     }
   }
   return false;
 }
 
-void TComputerPlayer::GatherFacts(const TCardArrayList& lot, TLotFacts& facts) {
+void ComputerPlayer::GatherFacts(const Lot& lot, LotFacts& facts) {
   facts.Count = lot.Count();
   for (int j = 1; j <= facts.Count; ++j)
     facts.Play[j] = &Facts(lot.Items(j), LotSpare[j]);
@@ -123,8 +124,8 @@ void TComputerPlayer::GatherFacts(const TCardArrayList& lot, TLotFacts& facts) {
 
 // The numbered rules of a play's rating. Rules 5 to 7 (HasTwin, and Covered strict and not) are read
 // from one pass over the other plays: the play is beatable by then, which Covered asks first.
-int TComputerPlayer::RateInLot(const TCardArrayList& lot, const TLotFacts& facts, int index) {
-  TPlayFacts& play = *facts.Play[index];
+int ComputerPlayer::RateInLot(const Lot& lot, const LotFacts& facts, int index) {
+  PlayFacts& play = *facts.Play[index];
   // Rules 1 to 4.
   if (play.Code == kBombCode) return kBombRating;
   if (play.Code == kRocketCode) return kRocketRating;
@@ -137,12 +138,12 @@ int TComputerPlayer::RateInLot(const TCardArrayList& lot, const TLotFacts& facts
   bool covered = false;
   for (int j = 1; j <= facts.Count; ++j) {
     if (j == index) continue;
-    const int comparison = play.Compare(*facts.Play[j]);
-    if (comparison == kEqual) {
+    const Comparison comparison = play.Compare(*facts.Play[j]);
+    if (comparison == Comparison::Equal) {
       twin = true;
-    } else if (comparison == kSelfBeats) {
+    } else if (comparison == Comparison::SelfBeats) {
       lowest = false;
-    } else if (comparison == kOtherBeats && !covered) {
+    } else if (comparison == Comparison::OtherBeats && !covered) {
       covered = Unbeatable(*facts.Play[j], lot.Items(j));
     }
   }
@@ -152,24 +153,24 @@ int TComputerPlayer::RateInLot(const TCardArrayList& lot, const TLotFacts& facts
   return kExposedRating;
 }
 
-void TComputerPlayer::RateLot(const TCardArrayList& lot, TLotRatings& ratings) {
-  TLotFacts facts;
+void ComputerPlayer::RateLot(const Lot& lot, LotRatings& ratings) {
+  LotFacts facts;
   GatherFacts(lot, facts);
   for (int j = 1; j <= facts.Count; ++j)
     ratings[j] = RateInLot(lot, facts, j);
 }
 
-int TComputerPlayer::PlayRating(const TCardArrayList& lot, int index) {
-  TLotFacts facts;
+int ComputerPlayer::PlayRating(const Lot& lot, int index) {
+  LotFacts facts;
   GatherFacts(lot, facts);
   return RateInLot(lot, facts, index);
 }
 
-int TComputerPlayer::MeanRating(const TCardArrayList& lot, int& weak, int& controlled, int& strong) {
+int ComputerPlayer::MeanRating(const Lot& lot, int& weak, int& controlled, int& strong) {
   weak = 0;
   controlled = 0;
   strong = 0;
-  TLotRatings ratings;
+  LotRatings ratings;
   RateLot(lot, ratings);
   int sum = 0;
   for (int j = 1; j <= lot.Count(); ++j) {

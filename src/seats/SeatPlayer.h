@@ -16,7 +16,7 @@ class SeatPlayer {
  public:
   virtual ~SeatPlayer() = default;
   // One turn: a play of the view's hand that beats the table play, or a pass (never when leading).
-  virtual TTurnChoice Choose(const SeatView& view) = 0;
+  virtual TurnChoice Choose(const SeatView& view) = 0;
   // A player that thinks for a while looks at Stop as it goes and, once it is set, answers at once
   // with the best it has (the answer is then not used: the game is being given up).
   void SetStopFlag(const std::atomic<bool>* stop) { Stop = stop; }

@@ -5,9 +5,9 @@
 
 namespace landlord {
 
-const TCardArray& FullDeck() {
-  static const TCardArray deck = [] {
-    TCardArray cards;
+const CardTally& FullDeck() {
+  static const CardTally deck = [] {
+    CardTally cards;
     for (int value = kLowestValue; value <= kHighestValue; ++value)
       cards.Add(value, value >= kSmallJoker ? 1 : 4);
     return cards;
@@ -15,8 +15,8 @@ const TCardArray& FullDeck() {
   return deck;
 }
 
-TCardArray SeatView::Unseen() const {
-  TCardArray unseen;
+CardTally SeatView::Unseen() const {
+  CardTally unseen;
   unseen.Assign(FullDeck());
   unseen.Subtract(Hand);
   for (int seat = 1; seat <= 3; ++seat)
@@ -24,16 +24,16 @@ TCardArray SeatView::Unseen() const {
   return unseen;
 }
 
-TCardArray SeatView::KnownOf(int seat) const {
-  TCardArray known;
+CardTally SeatView::KnownOf(int seat) const {
+  CardTally known;
   if (seat == Seat || seat != Landlord) return known;
   known.Assign(Kept);
   known.Subtract(Played[Landlord]);
   return known;
 }
 
-TCardArray SeatView::PossibleOf(int seat) const {
-  TCardArray possible = Unseen();
+CardTally SeatView::PossibleOf(int seat) const {
+  CardTally possible = Unseen();
   const int other = 6 - Seat - seat;  // the third seat
   possible.Subtract(KnownOf(other));
   return possible;

@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "rules/CardArray.h"
+#include "rules/CardTally.h"
 
 namespace landlord {
 
@@ -21,24 +21,24 @@ struct SeatView {
   int Seat = 1;
   int Landlord = 1;
   int Owner = 1;  // whose play lies on the table; the seat itself when it leads
-  TCardArray Hand;
-  TCardArray TablePlay;  // empty when the seat leads
-  TCardArray Kept;
-  std::array<TCardArray, 4> Played;  // seats 1..3
-  std::array<int, 4> Counts{};       // seats 1..3
-  std::array<int, 4> Passes{};       // seats 1..3
+  CardTally Hand;
+  CardTally TablePlay;  // empty when the seat leads
+  CardTally Kept;
+  std::array<CardTally, 4> Played;  // seats 1..3
+  std::array<int, 4> Counts{};      // seats 1..3
+  std::array<int, 4> Passes{};      // seats 1..3
 
   bool Leading() const { return TablePlay.Total() == 0; }
   // The whole deck less the own hand and every card played: the other two hands together.
-  TCardArray Unseen() const;
+  CardTally Unseen() const;
   // The cards Seat (another seat) surely holds: for the landlord, seen by a farmer, the kept cards
   // of values it has not played as often as they were kept; nothing otherwise.
-  TCardArray KnownOf(int seat) const;
+  CardTally KnownOf(int seat) const;
   // The cards Seat (another seat) may hold: the unseen cards, less those the other one surely holds.
-  TCardArray PossibleOf(int seat) const;
+  CardTally PossibleOf(int seat) const;
 };
 
 // The full deck as a tally: four of every value from three to two, one of each joker.
-const TCardArray& FullDeck();
+const CardTally& FullDeck();
 
 }  // namespace landlord

@@ -1,40 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "seats/TableReads.h"
 
-#include "rules/FullCard.h"
-#include "seats/MulCard.h"
+#include "rules/Deck.h"
+#include "seats/CardArea.h"
 
 namespace landlord {
 
-ClassicReads::ClassicReads(TMulCard& seat) : Seat(seat) {}
+ClassicReads::ClassicReads(CardArea& seat) : Seat(seat) {}
 
 int ClassicReads::SeatNo() const {
-  return Seat.SerialNo;
+  return Seat.seat;
 }
 
 int ClassicReads::UpSeat() const {
-  return Seat.UpMulCard->SerialNo;
+  return Seat.previousSeat->seat;
 }
 
 int ClassicReads::DownSeat() const {
-  return Seat.DownMulCard->SerialNo;
+  return Seat.nextSeat->seat;
 }
 
-const TMulCard& ClassicReads::Neighbour(int seat) const {
-  return seat == Seat.UpMulCard->SerialNo     ? *Seat.UpMulCard
-         : seat == Seat.DownMulCard->SerialNo ? *Seat.DownMulCard
-                                              : Seat;
+const CardArea& ClassicReads::Neighbour(int seat) const {
+  return seat == Seat.previousSeat->seat ? *Seat.previousSeat
+         : seat == Seat.nextSeat->seat   ? *Seat.nextSeat
+                                         : Seat;
 }
 
 bool ClassicReads::IsLandlord(int seat) const {
-  return Neighbour(seat).Overlord;
+  return Neighbour(seat).isLandlord;
 }
 
 int ClassicReads::Owner() const {
-  return Seat.CurSerialNo;
+  return Seat.tableOwner;
 }
 
-const TCardArray& ClassicReads::Hand() const {
+const CardTally& ClassicReads::Hand() const {
   return Seat.CardArray();
 }
 
@@ -42,19 +42,19 @@ int ClassicReads::Count(int seat) const {
   return Neighbour(seat).Count();
 }
 
-TPatternCode ClassicReads::HandCode(int seat) {
+Pattern ClassicReads::HandCode(int seat) {
   return Neighbour(seat).CardArray().PatternCode();
 }
 
-int ClassicReads::CompareHand(int seat, const TCardArray& play) {
+Comparison ClassicReads::CompareHand(int seat, const CardTally& play) {
   return Neighbour(seat).CardArray().Compare(play);
 }
 
-bool ClassicReads::NoneBeats(int seat, const TCardArray& play) {
+bool ClassicReads::NoneBeats(int seat, const CardTally& play) {
   return Seat.LotMaker.NoneBeats(Neighbour(seat).CardArray(), play);
 }
 
-bool ClassicReads::LacksPattern(int seat, const TCardArray& play) {
+bool ClassicReads::LacksPattern(int seat, const CardTally& play) {
   return Seat.LotMaker.LacksPattern(Neighbour(seat).CardArray(), play);
 }
 
@@ -63,15 +63,15 @@ bool ClassicReads::SingleAbove(int seat, int value) {
 }
 
 int ClassicReads::HighestOutside() const {
-  return Seat.FullCard->HighestOutside(Seat.CardArray());
+  return Seat.deck->HighestOutside(Seat.CardArray());
 }
 
 bool ClassicReads::OutsideHasBomb() const {
-  return Seat.FullCard->OutsideHasBomb(Seat.CardArray());
+  return Seat.deck->OutsideHasBomb(Seat.CardArray());
 }
 
 OpenTableReads::OpenTableReads(int seat, int landlord, int owner,
-                               const std::array<const TCardArray*, 4>& hands, TCardLot& maker)
+                               const std::array<const CardTally*, 4>& hands, HandSplitter& maker)
     : Seat(seat), Landlord(landlord), TableOwner(owner), Hands(hands), Maker(maker) {}
 
 int OpenTableReads::UpSeat() const {
@@ -84,11 +84,11 @@ int OpenTableReads::DownSeat() const {
 
 namespace {
 
-TCardArray OthersOf(const std::array<const TCardArray*, 4>& hands, int seat) {
-  TCardArray outside;
+CardTally OthersOf(const std::array<const CardTally*, 4>& hands, int seat) {
+  CardTally outside;
   for (int other = 1; other <= 3; ++other) {
     if (other == seat) continue;
-    const TCardArray& hand = *hands[other];
+    const CardTally& hand = *hands[other];
     for (int i = 1; i <= hand.ValueCount(); ++i)
       outside.Add(hand.ValueAt(i), hand.CountAt(i));
   }
@@ -105,14 +105,14 @@ bool OpenTableReads::OutsideHasBomb() const {
   return HoldsBomb(OthersOf(Hands, Seat));
 }
 
-int HighestIn(const TCardArray& outside) {
+int HighestIn(const CardTally& outside) {
   for (int value = kHighestValue; value >= kLowestValue; --value) {
     if (outside.CountOf(value) > 0) return value;
   }
   return 0;
 }
 
-bool HoldsBomb(const TCardArray& outside) {
+bool HoldsBomb(const CardTally& outside) {
   if (outside.CountOf(kSmallJoker) + outside.CountOf(kBigJoker) >= 2) return true;
   for (int value = kTwoValue; value >= kLowestValue; --value) {
     if (outside.CountOf(value) == 4) return true;

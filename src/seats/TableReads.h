@@ -2,7 +2,7 @@
 // TableReads: every question the computer player's rules ask about the table beyond the seat's own
 // hand, in one interface, so that the same rules can be played with or without seeing the other hands.
 //
-// The rules (TComputerPlayer) never touch a neighbour's cards themselves: they ask whether a neighbour
+// The rules (ComputerPlayer) never touch a neighbour's cards themselves: they ask whether a neighbour
 // can beat a play within its pattern, form its pattern at all, go out with one play, and so on. Three
 // kinds of answers exist:
 //   ClassicReads   the seat components of a table, read as the classic player always read them: the
@@ -14,13 +14,13 @@
 
 #include <array>
 
-#include "rules/CardArray.h"
-#include "rules/CardLot.h"
+#include "rules/CardTally.h"
+#include "rules/HandSplitter.h"
 
 namespace landlord {
 
-class TMulCard;
-class TFullCard;
+class CardArea;
+class Deck;
 
 class TableReads {
  public:
@@ -32,17 +32,17 @@ class TableReads {
   virtual bool IsLandlord(int seat) const = 0;
   // The seat whose play lies on the table (the deciding seat itself when it leads).
   virtual int Owner() const = 0;
-  virtual const TCardArray& Hand() const = 0;
+  virtual const CardTally& Hand() const = 0;
   virtual int Count(int seat) const = 0;
 
   // The pattern code of a neighbour's whole hand: non-empty when it can go out with one play.
-  virtual TPatternCode HandCode(int seat) = 0;
-  // TCardArray::Compare with the neighbour's whole hand as this play and Play as the other.
-  virtual int CompareHand(int seat, const TCardArray& play) = 0;
+  virtual Pattern HandCode(int seat) = 0;
+  // CardTally::Compare with the neighbour's whole hand as this play and Play as the other.
+  virtual Comparison CompareHand(int seat, const CardTally& play) = 0;
   // The neighbour can supply no play of Play's pattern that beats it (bombs and rocket not counted).
-  virtual bool NoneBeats(int seat, const TCardArray& play) = 0;
+  virtual bool NoneBeats(int seat, const CardTally& play) = 0;
   // The neighbour can supply no play of Play's pattern at all (false for a bomb and the rocket).
-  virtual bool LacksPattern(int seat, const TCardArray& play) = 0;
+  virtual bool LacksPattern(int seat, const CardTally& play) = 0;
   // The neighbour, who holds one card, holds it above Value.
   virtual bool SingleAbove(int seat, int value) = 0;
   // The highest value outside the seat's hand among the unplayed cards (0 for none), and whether those
@@ -55,47 +55,47 @@ class TableReads {
 // The seat components of a table, read live, exactly as the classic player reads them.
 class ClassicReads final : public TableReads {
  public:
-  explicit ClassicReads(TMulCard& seat);
+  explicit ClassicReads(CardArea& seat);
 
   int SeatNo() const override;
   int UpSeat() const override;
   int DownSeat() const override;
   bool IsLandlord(int seat) const override;
   int Owner() const override;
-  const TCardArray& Hand() const override;
+  const CardTally& Hand() const override;
   int Count(int seat) const override;
-  TPatternCode HandCode(int seat) override;
-  int CompareHand(int seat, const TCardArray& play) override;
-  bool NoneBeats(int seat, const TCardArray& play) override;
-  bool LacksPattern(int seat, const TCardArray& play) override;
+  Pattern HandCode(int seat) override;
+  Comparison CompareHand(int seat, const CardTally& play) override;
+  bool NoneBeats(int seat, const CardTally& play) override;
+  bool LacksPattern(int seat, const CardTally& play) override;
   bool SingleAbove(int seat, int value) override;
   int HighestOutside() const override;
   bool OutsideHasBomb() const override;
 
  private:
-  const TMulCard& Neighbour(int seat) const;
+  const CardArea& Neighbour(int seat) const;
 
-  TMulCard& Seat;
+  CardArea& Seat;
 };
 
 // Three plain hands, every one of them open: a deal as a search plays it out.
 class OpenTableReads final : public TableReads {
  public:
   // Hands 1..3 (index 0 unused); Maker answers the pattern questions.
-  OpenTableReads(int seat, int landlord, int owner, const std::array<const TCardArray*, 4>& hands,
-                 TCardLot& maker);
+  OpenTableReads(int seat, int landlord, int owner, const std::array<const CardTally*, 4>& hands,
+                 HandSplitter& maker);
 
   int SeatNo() const override { return Seat; }
   int UpSeat() const override;
   int DownSeat() const override;
   bool IsLandlord(int seat) const override { return seat == Landlord; }
   int Owner() const override { return TableOwner; }
-  const TCardArray& Hand() const override { return *Hands[Seat]; }
+  const CardTally& Hand() const override { return *Hands[Seat]; }
   int Count(int seat) const override { return Hands[seat]->Total(); }
-  TPatternCode HandCode(int seat) override { return Hands[seat]->PatternCode(); }
-  int CompareHand(int seat, const TCardArray& play) override { return Hands[seat]->Compare(play); }
-  bool NoneBeats(int seat, const TCardArray& play) override { return Maker.NoneBeats(*Hands[seat], play); }
-  bool LacksPattern(int seat, const TCardArray& play) override {
+  Pattern HandCode(int seat) override { return Hands[seat]->PatternCode(); }
+  Comparison CompareHand(int seat, const CardTally& play) override { return Hands[seat]->Compare(play); }
+  bool NoneBeats(int seat, const CardTally& play) override { return Maker.NoneBeats(*Hands[seat], play); }
+  bool LacksPattern(int seat, const CardTally& play) override {
     return Maker.LacksPattern(*Hands[seat], play);
   }
   bool SingleAbove(int seat, int value) override { return Hands[seat]->ValueAt(1) > value; }
@@ -106,8 +106,8 @@ class OpenTableReads final : public TableReads {
   int Seat;
   int Landlord;
   int TableOwner;
-  std::array<const TCardArray*, 4> Hands;
-  TCardLot& Maker;
+  std::array<const CardTally*, 4> Hands;
+  HandSplitter& Maker;
 };
 
 // The seats that move after Seat and before it.
@@ -119,7 +119,7 @@ constexpr int SeatBefore(int seat) {
 }
 
 // HighestOutside and OutsideHasBomb over a tally of the cards outside a hand.
-int HighestIn(const TCardArray& outside);
-bool HoldsBomb(const TCardArray& outside);
+int HighestIn(const CardTally& outside);
+bool HoldsBomb(const CardTally& outside);
 
 }  // namespace landlord

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TTurnChoice: what a seat does in its turn, decided before any card moves.
+// TurnChoice: what a seat does in its turn, decided before any card moves.
 #pragma once
 
-#include "rules/CardArray.h"
+#include "rules/CardTally.h"
 
 namespace landlord {
 
-struct TTurnChoice {
-  enum class TKind : unsigned char { Nothing, Pass, Play };
-  TKind Kind = TKind::Nothing;
-  TCardArray Cards;  // the play, for Play
+struct TurnChoice {
+  enum class Action : unsigned char { Nothing, Pass, Play };
+  Action Kind = Action::Nothing;
+  CardTally Cards;  // the play, for Play
 
-  static TTurnChoice Pass() { return {TKind::Pass, {}}; }
-  static TTurnChoice Play(const TCardArray& cards) { return {TKind::Play, cards}; }
+  static TurnChoice Pass() { return {Action::Pass, {}}; }
+  static TurnChoice Play(const CardTally& cards) { return {Action::Play, cards}; }
 };
 
 }  // namespace landlord

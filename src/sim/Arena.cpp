@@ -10,8 +10,8 @@
 #include <memory>
 #include <thread>
 
-#include "rules/CardLot.h"
-#include "rules/LotList.h"
+#include "rules/HandSplitter.h"
+#include "rules/RankedLots.h"
 #include "seats/ExpertPlayer.h"
 #include "seats/OpenRound.h"
 #include "sim/PlayerOptions.h"
@@ -32,16 +32,16 @@ T ReadNumber(const std::string& option, const std::string& text, T lowest) {
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || at != end || value < lowest)
-    throw TUsageError(option + " needs a number" + (lowest > 0 ? " from 1" : "") + ", got '" + text + "'");
+    throw UsageError(option + " needs a number" + (lowest > 0 ? " from 1" : "") + ", got '" + text + "'");
   return value;
 }
 
 // The rating of a hand as the computers' bidding rates it: its best decomposition's.
-int BidRating(const TCardArray& hand) {
-  TCardLot maker;
-  TCardLotList lots;
-  lots.Mode = 1;
-  maker.OnFound = [&lots](TCardLot&, const TLotPath& path, int) { lots.AddPath(path); };
+int BidRating(const CardTally& hand) {
+  HandSplitter maker;
+  RankedLots lots;
+  lots.Mode = Ranking::Lead;
+  maker.OnFound = [&lots](HandSplitter&, const LotPath& path, int) { lots.AddPath(path); };
   maker.Decompose(hand);
   return lots.Count() > 0 ? lots.Items(1).Rating() : 0;
 }
@@ -64,7 +64,7 @@ OpenRound DealAndBid(std::uint32_t seed, int deal) {
     round.Kept.AddCard(cards[i]);
   std::array<int, 4> ratings{};
   for (int seat = 1; seat <= 3; ++seat) {
-    TCardArray hand;
+    CardTally hand;
     hand.Assign(round.Hands[seat]);
     for (int i = 1; i <= round.Kept.ValueCount(); ++i)
       hand.Add(round.Kept.ValueAt(i), round.Kept.CountAt(i));
@@ -81,7 +81,7 @@ OpenRound DealAndBid(std::uint32_t seed, int deal) {
 
 // One game of a deal: the landlord's seat played by one kind, both farmers by the other.
 void PlayGame(OpenRound round, PlayerKind landlordKind, PlayerKind farmerKind, int budget, std::uint64_t seed,
-              TArenaResult& times, int& winner, int& landlordPoints) {
+              ArenaResult& times, int& winner, int& landlordPoints) {
   std::array<PlayerKind, 4> kinds{};
   std::array<std::unique_ptr<SeatPlayer>, 4> players;
   for (int seat = 1; seat <= 3; ++seat) {
@@ -92,7 +92,7 @@ void PlayGame(OpenRound round, PlayerKind landlordKind, PlayerKind farmerKind, i
   for (int turn = 0; turn < kMaxTurns && !round.Over(); ++turn) {
     const int seat = round.ToMove;
     const auto start = std::chrono::steady_clock::now();
-    const TTurnChoice choice =
+    const TurnChoice choice =
         players[seat] ? players[seat]->Choose(round.ViewOf(seat)) : round.ClassicChoice(scratch);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     times.Millis[static_cast<int>(kinds[seat])].push_back(elapsed.count());
@@ -102,9 +102,9 @@ void PlayGame(OpenRound round, PlayerKind landlordKind, PlayerKind farmerKind, i
   landlordPoints = round.Winner == 0 ? 0 : round.Points(round.Landlord);
 }
 
-TArenaDeal PlayDeal(const TArenaOptions& options, int deal, TArenaResult& times) {
+ArenaDeal PlayDeal(const ArenaOptions& options, int deal, ArenaResult& times) {
   const OpenRound dealt = DealAndBid(options.Seed, deal);
-  TArenaDeal result;
+  ArenaDeal result;
   result.Landlord = dealt.Landlord;
   const std::uint64_t seed =
       (static_cast<std::uint64_t>(options.Seed) << 24) ^ static_cast<std::uint64_t>(deal);
@@ -122,11 +122,11 @@ TArenaDeal PlayDeal(const TArenaOptions& options, int deal, TArenaResult& times)
   return result;
 }
 
-void Summarize(TArenaResult& result) {
+void Summarize(ArenaResult& result) {
   const int deals = static_cast<int>(result.Deals.size());
   double sum = 0;
   double squares = 0;
-  for (const TArenaDeal& deal : result.Deals) {
+  for (const ArenaDeal& deal : result.Deals) {
     const int wins = (deal.AWon[0] ? 1 : 0) + (deal.AWon[1] ? 1 : 0);
     result.AWins += wins;
     result.APoints += deal.APoints[0] + deal.APoints[1];
@@ -149,8 +149,8 @@ std::string Fixed(double value) {
 
 }  // namespace
 
-TArenaOptions ParseArenaOptions(std::span<const std::string> args) {
-  TArenaOptions options;
+ArenaOptions ParseArenaOptions(std::span<const std::string> args) {
+  ArenaOptions options;
   bool haveA = false;
   bool haveB = false;
   bool haveDeals = false;
@@ -159,8 +159,8 @@ TArenaOptions ParseArenaOptions(std::span<const std::string> args) {
     const std::string& option = args[i];
     if (option != "--a" && option != "--b" && option != "--deals" && option != "--seed" &&
         option != "--budget" && option != "--jobs")
-      throw TUsageError("arena: unknown option '" + option + "'");
-    if (i + 1 >= args.size()) throw TUsageError(option + " needs a value");
+      throw UsageError("arena: unknown option '" + option + "'");
+    if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
     const std::string& value = args[++i];
     if (option == "--a") {
       options.A = ReadPlayerKind(option, value);
@@ -181,15 +181,15 @@ TArenaOptions ParseArenaOptions(std::span<const std::string> args) {
     }
   }
   if (!haveA || !haveB || !haveDeals || !haveSeed)
-    throw TUsageError("arena needs --a, --b, --deals and --seed");
+    throw UsageError("arena needs --a, --b, --deals and --seed");
   return options;
 }
 
-TArenaResult PlayArena(const TArenaOptions& options) {
-  TArenaResult result;
+ArenaResult PlayArena(const ArenaOptions& options) {
+  ArenaResult result;
   result.Deals.resize(static_cast<std::size_t>(options.Deals));
   const int jobs = std::max(1, std::min(options.Jobs, options.Deals));
-  std::vector<TArenaResult> times(static_cast<std::size_t>(jobs));
+  std::vector<ArenaResult> times(static_cast<std::size_t>(jobs));
   const auto work = [&](int job) {
     for (int deal = job; deal < options.Deals; deal += jobs)
       result.Deals[static_cast<std::size_t>(deal)] =
@@ -204,7 +204,7 @@ TArenaResult PlayArena(const TArenaOptions& options) {
     for (std::thread& thread : threads)
       thread.join();
   }
-  for (const TArenaResult& part : times) {
+  for (const ArenaResult& part : times) {
     for (int kind = 0; kind < 3; ++kind)
       result.Millis[kind].insert(result.Millis[kind].end(), part.Millis[kind].begin(),
                                  part.Millis[kind].end());
@@ -213,13 +213,13 @@ TArenaResult PlayArena(const TArenaOptions& options) {
   return result;
 }
 
-std::string ArenaDealLine(int deal, const TArenaDeal& result) {
+std::string ArenaDealLine(int deal, const ArenaDeal& result) {
   return "deal " + std::to_string(deal + 1) + " landlord " + std::to_string(result.Landlord) +
          " a_landlord " + (result.AWon[0] ? "won " : "lost ") + std::to_string(result.APoints[0]) +
          " a_farmers " + (result.AWon[1] ? "won " : "lost ") + std::to_string(result.APoints[1]);
 }
 
-std::string ArenaSummaryLine(const TArenaOptions& options, const TArenaResult& result) {
+std::string ArenaSummaryLine(const ArenaOptions& options, const ArenaResult& result) {
   return "arena " + std::string(PlayerKindName(options.A)) + " vs " + std::string(PlayerKindName(options.B)) +
          " deals " + std::to_string(options.Deals) + " games " + std::to_string(2 * options.Deals) +
          " a_wins " + std::to_string(result.AWins) + " a_win_rate " + Fixed(result.WinRate) + " ci95 " +
@@ -227,8 +227,8 @@ std::string ArenaSummaryLine(const TArenaOptions& options, const TArenaResult& r
 }
 
 int RunArena(std::istream&, std::ostream& out, std::span<const std::string> args) {
-  const TArenaOptions options = ParseArenaOptions(args);
-  TArenaResult result = PlayArena(options);
+  const ArenaOptions options = ParseArenaOptions(args);
+  ArenaResult result = PlayArena(options);
   for (int deal = 0; deal < options.Deals; ++deal)
     out << ArenaDealLine(deal, result.Deals[static_cast<std::size_t>(deal)]) << '\n';
   out << ArenaSummaryLine(options, result) << '\n';

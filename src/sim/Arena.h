@@ -24,7 +24,7 @@
 
 namespace landlord::sim {
 
-struct TArenaOptions {
+struct ArenaOptions {
   PlayerKind A = PlayerKind::Classic;
   PlayerKind B = PlayerKind::Classic;
   int Deals = 0;
@@ -33,15 +33,15 @@ struct TArenaOptions {
   int Jobs = 1;
 };
 
-struct TArenaDeal {
+struct ArenaDeal {
   int Landlord = 0;
   // Game 0: A is the landlord; game 1: A plays both farmers.
   bool AWon[2] = {false, false};
   int APoints[2] = {0, 0};
 };
 
-struct TArenaResult {
-  std::vector<TArenaDeal> Deals;
+struct ArenaResult {
+  std::vector<ArenaDeal> Deals;
   int AWins = 0;
   long long APoints = 0;
   double WinRate = 0;
@@ -51,10 +51,10 @@ struct TArenaResult {
   std::vector<double> Millis[3];
 };
 
-TArenaOptions ParseArenaOptions(std::span<const std::string> args);
-TArenaResult PlayArena(const TArenaOptions& options);
-std::string ArenaDealLine(int deal, const TArenaDeal& result);
-std::string ArenaSummaryLine(const TArenaOptions& options, const TArenaResult& result);
+ArenaOptions ParseArenaOptions(std::span<const std::string> args);
+ArenaResult PlayArena(const ArenaOptions& options);
+std::string ArenaDealLine(int deal, const ArenaDeal& result);
+std::string ArenaSummaryLine(const ArenaOptions& options, const ArenaResult& result);
 
 int RunArena(std::istream& in, std::ostream& out, std::span<const std::string> args);
 

@@ -31,7 +31,7 @@ bool ReadSeat(std::string_view field, const char* what, int& seat, std::string& 
 }
 
 // The hands and the table play together hold no more of a value than the deck has.
-std::string OverDeck(const TDecidePosition& position) {
+std::string OverDeck(const DecidePosition& position) {
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
     // With the played cards given, the table play is among its owner's.
     int held = position.Seen ? 0 : position.TablePlay.CountOf(value);
@@ -44,14 +44,14 @@ std::string OverDeck(const TDecidePosition& position) {
 }
 
 // Every card of Part is in Whole.
-bool Holds(const TCardArray& whole, const TCardArray& part) {
+bool Holds(const CardTally& whole, const CardTally& part) {
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
     if (part.CountOf(value) > whole.CountOf(value)) return false;
   }
   return true;
 }
 
-std::string Consistency(const TDecidePosition& position) {
+std::string Consistency(const DecidePosition& position) {
   if (position.Hands[position.Seat].Total() == 0) return "the seat to move has no cards";
   // The play that empties a hand ends the round; no seat moves after it.
   for (int seat = 1; seat <= kSeatCount; ++seat) {
@@ -65,7 +65,7 @@ std::string Consistency(const TDecidePosition& position) {
   if (!leads && position.Seen && !Holds(position.Played[position.Owner], position.TablePlay))
     return "the table play is not among its owner's played cards";
   if (position.Kept.Total() > kKeptCards) return "more than three kept cards";
-  TCardArray keptHeld;
+  CardTally keptHeld;
   keptHeld.Assign(position.Kept);
   keptHeld.Subtract(position.Played[position.Landlord]);
   if (!Holds(position.Hands[position.Landlord], keptHeld)) return "the landlord lacks kept cards it has not played";
@@ -74,7 +74,7 @@ std::string Consistency(const TDecidePosition& position) {
 
 }  // namespace
 
-bool ParseDecideLine(std::string_view line, TDecidePosition& position, std::string& error) {
+bool ParseDecideLine(std::string_view line, DecidePosition& position, std::string& error) {
   const auto fields = SplitFields(line);
   position.Seen = fields.size() == kDecideFields + kSeenFields;
   error = FieldCountError(fields, position.Seen ? fields.size() : kDecideFields);
@@ -97,7 +97,7 @@ bool ParseDecideLine(std::string_view line, TDecidePosition& position, std::stri
   return error.empty();
 }
 
-std::string DecideLine(const TDecidePosition& position) {
+std::string DecideLine(const DecidePosition& position) {
   std::string line = std::to_string(position.Seat) + " " + std::to_string(position.Landlord) + " " +
                      std::to_string(position.Owner) + " " + FormatCards(position.TablePlay);
   for (int seat = 1; seat <= kSeatCount; ++seat) {
@@ -112,16 +112,16 @@ std::string DecideLine(const TDecidePosition& position) {
   return line;
 }
 
-TDecider::TDecider() {
-  Table.FullCard1.CreateCards();
+Decider::Decider() {
+  Table.deck.CreateCards();
   for (int seat = 1; seat <= kSeatCount; ++seat) {
-    TMulCard& hand = Table.Hand(seat);
-    hand.OnDeleteCard = [this](TMulCard&, TCard& card) { return NotePlayed(card); };
-    hand.OnPass = [this](TMulCard&) { Passed = true; };
+    CardArea& hand = Table.Hand(seat);
+    hand.OnDeleteCard = [this](CardArea&, Card& card) { return NotePlayed(card); };
+    hand.OnPass = [this](CardArea&) { Passed = true; };
   }
 }
 
-SeatView ViewOfPosition(const TDecidePosition& position) {
+SeatView ViewOfPosition(const DecidePosition& position) {
   SeatView view;
   view.Seat = position.Seat;
   view.Landlord = position.Landlord;
@@ -136,13 +136,13 @@ SeatView ViewOfPosition(const TDecidePosition& position) {
   return view;
 }
 
-void TDecider::SetPlayer(PlayerKind kind, int budget) {
+void Decider::SetPlayer(PlayerKind kind, int budget) {
   Kind = kind;
   Player = MakeSeatPlayer(kind, budget, 0);
 }
 
-std::string TDecider::Answer(std::string_view line) {
-  TDecidePosition position;
+std::string Decider::Answer(std::string_view line) {
+  DecidePosition position;
   std::string error;
   if (!ParseDecideLine(line, position, error)) return "error: " + error;
   if (Player == nullptr) {
@@ -151,19 +151,19 @@ std::string TDecider::Answer(std::string_view line) {
   }
   if (!position.Seen)
     return "error: the " + std::string(PlayerKindName(Kind)) + " player needs <kept> <played1> <played2> <played3>";
-  const TTurnChoice choice = Player->Choose(ViewOfPosition(position));
-  if (choice.Kind == TTurnChoice::TKind::Play) return FormatCards(choice.Cards);
-  return choice.Kind == TTurnChoice::TKind::Pass ? "pass" : "none";
+  const TurnChoice choice = Player->Choose(ViewOfPosition(position));
+  if (choice.Kind == TurnChoice::Action::Play) return FormatCards(choice.Cards);
+  return choice.Kind == TurnChoice::Action::Pass ? "pass" : "none";
 }
 
 // 1. Refill the deck's tally and take out every card that no hand holds. 2. Deal the hands from the
 // deck's card objects, value by value. 3. Roles and the seat's turn.
-void TDecider::SetUp(const TDecidePosition& position) {
-  TFullCard& deck = Table.FullCard1;
+void Decider::SetUp(const DecidePosition& position) {
+  Deck& deck = Table.deck;
   for (int n = 1; n <= kTableComponents; ++n)
-    Table.MulCard(n).Clear();
+    Table.Area(n).Clear();
   deck.Shuffle();
-  std::array<std::vector<TCard*>, kHighestValue + 1> byValue;
+  std::array<std::vector<Card*>, kHighestValue + 1> byValue;
   for (int slot = 1; slot <= kDeckSize; ++slot)
     byValue[deck.Cards(slot)->Value()].push_back(deck.Cards(slot));
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
@@ -176,35 +176,35 @@ void TDecider::SetUp(const TDecidePosition& position) {
       deck.CardPlayed(value);
   }
   for (int seat = 1; seat <= kSeatCount; ++seat) {
-    TMulCard& hand = Table.Hand(seat);
-    hand.Overlord = seat == position.Landlord;
-    hand.RunStatus = rsDormancy;
+    CardArea& hand = Table.Hand(seat);
+    hand.isLandlord = seat == position.Landlord;
+    hand.Mode = TurnMode::Idle;
   }
   Seat = position.Seat;
   TablePlay.Assign(position.TablePlay);
-  TMulCard& mover = Table.Hand(Seat);
-  mover.CurSerialNo = position.Owner;
-  mover.RunStatus = rsAutoWorking;
+  CardArea& mover = Table.Hand(Seat);
+  mover.tableOwner = position.Owner;
+  mover.Mode = TurnMode::Computer;
 }
 
-Task<> TDecider::NotePlayed(const TCard& card) {
+Task<> Decider::NotePlayed(const Card& card) {
   Played.AddCard(card.Value());
   co_return;
 }
 
-std::string TDecider::Decide() {
+std::string Decider::Decide() {
   Played.Clear();
   Passed = false;
-  TMulCard& mover = Table.Hand(Seat);
+  CardArea& mover = Table.Hand(Seat);
   RunNow(mover.Perform(mover.AutoPlay(TablePlay)));
-  mover.RunStatus = rsDormancy;
+  mover.Mode = TurnMode::Idle;
   if (Played.Total() > 0) return FormatCards(Played);
   return Passed ? "pass" : "none";
 }
 
 int RunDecide(std::istream& in, std::ostream& out, std::span<const std::string> args) {
-  const TPlayerOptions options = ParsePlayerOptions(args, "decide");
-  TDecider decider;
+  const PlayerOptions options = ParsePlayerOptions(args, "decide");
+  Decider decider;
   decider.SetPlayer(options.Player, options.Budget);
   return AnswerLines(
       in, out, [&decider](std::string_view line, std::ostream& to) { to << decider.Answer(line) << '\n'; });

@@ -20,57 +20,57 @@
 #include <string>
 #include <string_view>
 
-#include "game/Table.h"
-#include "rules/CardArray.h"
+#include "game/CardTable.h"
+#include "rules/CardTally.h"
 #include "seats/SeatPlayer.h"
 
 namespace landlord::sim {
 
 inline constexpr int kMaxDecideHand = 20;
 
-struct TDecidePosition {
+struct DecidePosition {
   int Seat = 1;
   int Landlord = 1;
   int Owner = 1;
-  TCardArray TablePlay;
-  std::array<TCardArray, kSeatCount + 1> Hands;  // seats 1..3
+  CardTally TablePlay;
+  std::array<CardTally, kSeatCount + 1> Hands;  // seats 1..3
   // The four further fields, when the line has them.
   bool Seen = false;
-  TCardArray Kept;
-  std::array<TCardArray, kSeatCount + 1> Played;  // seats 1..3
+  CardTally Kept;
+  std::array<CardTally, kSeatCount + 1> Played;  // seats 1..3
 };
 
 // What the seat to move may see of a position (with the further fields, if any).
-SeatView ViewOfPosition(const TDecidePosition& position);
+SeatView ViewOfPosition(const DecidePosition& position);
 
 // Reads a decide line; false with the reason in Error for a bad one.
-bool ParseDecideLine(std::string_view line, TDecidePosition& position, std::string& error);
+bool ParseDecideLine(std::string_view line, DecidePosition& position, std::string& error);
 // The decide line of a position (the inverse of ParseDecideLine).
-std::string DecideLine(const TDecidePosition& position);
+std::string DecideLine(const DecidePosition& position);
 
-class TDecider {
+class Decider {
  public:
-  TDecider();
-  TDecider(const TDecider&) = delete;
-  TDecider& operator=(const TDecider&) = delete;
+  Decider();
+  Decider(const Decider&) = delete;
+  Decider& operator=(const Decider&) = delete;
 
   // The answer to one line: the play, "pass", or "error: <reason>".
   std::string Answer(std::string_view line);
   // Lays a position out on the table, ready for Decide.
-  void SetUp(const TDecidePosition& position);
+  void SetUp(const DecidePosition& position);
   // One AutoPlay of the seat set up: the play as a sorted set, or "pass".
   std::string Decide();
-  Task<> NotePlayed(const TCard& card);
+  Task<> NotePlayed(const Card& card);
   // The player that answers (classic unless set); Budget is the expert's.
   void SetPlayer(PlayerKind kind, int budget);
 
  private:
   PlayerKind Kind = PlayerKind::Classic;
   std::unique_ptr<SeatPlayer> Player;
-  TTable Table;
+  CardTable Table;
   int Seat = 1;
-  TCardArray TablePlay;
-  TCardArray Played;
+  CardTally TablePlay;
+  CardTally Played;
   bool Passed = false;
 };
 

@@ -5,19 +5,19 @@
 
 namespace landlord::sim {
 
-void THeadlessScreen::BidAsked(TRoundDriver& driver) {
+void HeadlessScreen::BidAsked(RoundDriver& driver) {
   const int own = driver.KeptCardRating(kHumanSeat);
   if (own > driver.KeptCardRating(1) && own > driver.KeptCardRating(2)) {
-    driver.Button6Click();
+    driver.TakeLandlord();
   } else {
-    driver.Button7Click();
+    driver.DeclineLandlord();
   }
 }
 
-void THeadlessScreen::HumanTurnAsked(TRoundDriver& driver) {
-  TMulCard& hand = driver.Table().Hand(kHumanSeat);
-  hand.CurSerialNo = driver.TableOwner;
-  hand.RunStatus = rsAutoWorking;
+void HeadlessScreen::HumanTurnAsked(RoundDriver& driver) {
+  CardArea& hand = driver.Table().Hand(kHumanSeat);
+  hand.tableOwner = driver.TableOwner;
+  hand.Mode = TurnMode::Computer;
   if (SeatPlayer* player = driver.SeatPlayerOf(kHumanSeat)) {
     driver.MoveForHuman(player->Choose(driver.ViewOf(kHumanSeat)));
   } else {
@@ -25,49 +25,49 @@ void THeadlessScreen::HumanTurnAsked(TRoundDriver& driver) {
   }
 }
 
-void THeadlessScreen::ShowScoreTable(const TScoreBook& scores) {
+void HeadlessScreen::ShowScoreTable(const ScoreBook& scores) {
   if (Observer && Driver) Observer->RoundScored(*Driver, scores);
-  if (Driver) Driver->AnswerScoreTable(scores.RecordCount() >= Rounds ? TScoreAnswer::Stop : TScoreAnswer::Continue);
+  if (Driver) Driver->AnswerScoreTable(scores.RecordCount() >= Rounds ? ScoreAnswer::Stop : ScoreAnswer::Continue);
 }
 
-void THeadlessScreen::RoundDealt(TRoundDriver& driver) {
+void HeadlessScreen::RoundDealt(RoundDriver& driver) {
   if (Observer) Observer->RoundDealt(driver);
 }
 
-void THeadlessScreen::LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) {
+void HeadlessScreen::LandlordChosen(RoundDriver& driver, int seat, bool humanAsked) {
   if (Observer) Observer->LandlordChosen(driver, seat, humanAsked);
 }
 
-void THeadlessScreen::TurnStarting(TRoundDriver& driver, int seat) {
+void HeadlessScreen::TurnStarting(RoundDriver& driver, int seat) {
   if (Observer) Observer->TurnStarting(driver, seat);
 }
 
-void THeadlessScreen::PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) {
+void HeadlessScreen::PlayStarted(RoundDriver& driver, int seat, const CardTally& cards) {
   if (Observer) Observer->PlayStarted(driver, seat, cards);
 }
 
-void THeadlessScreen::TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) {
+void HeadlessScreen::TurnMade(RoundDriver& driver, int seat, const CardTally& play) {
   if (Observer) Observer->TurnMade(driver, seat, play);
 }
 
-std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, THeadlessObserver* observer) {
+std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, HeadlessObserver* observer) {
   return PlayHeadlessGame(rounds, seed, observer, {});
 }
 
-std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, THeadlessObserver* observer,
+std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, HeadlessObserver* observer,
                                const std::array<SeatPlayer*, 4>& players) {
-  THeadlessScreen screen(rounds, observer);
-  TTable table;
-  TScoreBook book;
-  TRoundDriver driver(table, book, screen);
+  HeadlessScreen screen(rounds, observer);
+  CardTable table;
+  ScoreBook book;
+  RoundDriver driver(table, book, screen);
   screen.SetDriver(driver);
   for (int s = 1; s <= kSeatCount; ++s)
     driver.SetSeatPlayer(s, players[s]);
   // The cards reseed the generator from the clock as they are made; a given seed replaces that.
-  table.FullCard1.CreateCards();
+  table.deck.CreateCards();
   if (seed) RandomSource().SetSeed(*seed);
   const std::uint32_t used = RandomSource().GetSeed();
-  driver.SpeedButton1Click();
+  driver.NewGame();
   return used;
 }
 

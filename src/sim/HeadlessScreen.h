@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// THeadlessScreen: the round driver's screen without a window, for landlord-sim and the benchmarks.
+// HeadlessScreen: the round driver's screen without a window, for landlord-sim and the benchmarks.
 //
 // Nobody waits: the screen answers for the human at once. Offered the landlord role, seat 3 takes it
 // exactly when its hand with the kept cards rates higher than both computer hands with them (rated as
@@ -17,55 +17,55 @@
 
 namespace landlord::sim {
 
-class THeadlessObserver {
+class HeadlessObserver {
  public:
-  virtual ~THeadlessObserver() = default;
-  virtual void RoundDealt(TRoundDriver&) {}
-  virtual void LandlordChosen(TRoundDriver&, int /*seat*/, bool /*humanAsked*/) {}
-  virtual void TurnStarting(TRoundDriver&, int /*seat*/) {}
-  virtual void PlayStarted(TRoundDriver&, int /*seat*/, const TCardArray& /*cards*/) {}
-  virtual void TurnMade(TRoundDriver&, int /*seat*/, const TCardArray& /*play*/) {}
+  virtual ~HeadlessObserver() = default;
+  virtual void RoundDealt(RoundDriver&) {}
+  virtual void LandlordChosen(RoundDriver&, int /*seat*/, bool /*humanAsked*/) {}
+  virtual void TurnStarting(RoundDriver&, int /*seat*/) {}
+  virtual void PlayStarted(RoundDriver&, int /*seat*/, const CardTally& /*cards*/) {}
+  virtual void TurnMade(RoundDriver&, int /*seat*/, const CardTally& /*play*/) {}
   // The round has been scored: its row is the book's last.
-  virtual void RoundScored(TRoundDriver&, const TScoreBook&) {}
+  virtual void RoundScored(RoundDriver&, const ScoreBook&) {}
 };
 
-class THeadlessScreen final : public TRoundScreen {
+class HeadlessScreen final : public RoundScreen {
  public:
-  explicit THeadlessScreen(int rounds, THeadlessObserver* observer = nullptr)
+  explicit HeadlessScreen(int rounds, HeadlessObserver* observer = nullptr)
       : Rounds(rounds), Observer(observer) {}
 
-  void SetDriver(TRoundDriver& driver) { Driver = &driver; }
+  void SetDriver(RoundDriver& driver) { Driver = &driver; }
 
   void ShowPassBadge(int, bool) override {}
   void ShowLandlordBadge(int, bool) override {}
   void ShowNamePlates(bool) override {}
-  void ShowBidButtons(const TButtonState&, const TButtonState&) override {}
-  void ShowPlayButton(const TButtonState&) override {}
+  void ShowBidButtons(const ButtonState&, const ButtonState&) override {}
+  void ShowPlayButton(const ButtonState&) override {}
   void SetNewGameEnabled(bool) override {}
 
-  void BidAsked(TRoundDriver& driver) override;
-  void HumanTurnAsked(TRoundDriver& driver) override;
-  bool Pause(TPause, std::coroutine_handle<>) override { return false; }
-  void ShowScoreTable(const TScoreBook& scores) override;
+  void BidAsked(RoundDriver& driver) override;
+  void HumanTurnAsked(RoundDriver& driver) override;
+  bool Pause(PauseKind, std::coroutine_handle<>) override { return false; }
+  void ShowScoreTable(const ScoreBook& scores) override;
 
-  void RoundDealt(TRoundDriver& driver) override;
-  void LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) override;
-  void TurnStarting(TRoundDriver& driver, int seat) override;
-  void PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) override;
-  void TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) override;
+  void RoundDealt(RoundDriver& driver) override;
+  void LandlordChosen(RoundDriver& driver, int seat, bool humanAsked) override;
+  void TurnStarting(RoundDriver& driver, int seat) override;
+  void PlayStarted(RoundDriver& driver, int seat, const CardTally& cards) override;
+  void TurnMade(RoundDriver& driver, int seat, const CardTally& play) override;
 
  private:
   int Rounds;
-  THeadlessObserver* Observer;
-  TRoundDriver* Driver = nullptr;
+  HeadlessObserver* Observer;
+  RoundDriver* Driver = nullptr;
 };
 
 // Plays one headless game of Rounds rounds on a table of its own, the window's driver and deck, every
 // seat moved by the computer player. Seed, when given, replaces the clock's seed once the cards are
 // made. Returns the generator's state at the first shuffle.
-std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, THeadlessObserver* observer);
+std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, HeadlessObserver* observer);
 // The same, with seats 1..3 moved by Players where one is given (the classic player elsewhere).
-std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, THeadlessObserver* observer,
+std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, HeadlessObserver* observer,
                                const std::array<SeatPlayer*, 4>& players);
 
 }  // namespace landlord::sim

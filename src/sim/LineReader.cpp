@@ -20,7 +20,7 @@ bool IsBlank(char c) {
 
 // A chunk ends at a line break (read, not stored), at the end of input, or full, which getline reports
 // as a failure without the end of input; only then does the line go on.
-bool TLineReader::Next(std::string& line) {
+bool LineReader::Next(std::string& line) {
   line.clear();
   LineTooLong = false;
   bool any = false;
@@ -44,7 +44,7 @@ bool TLineReader::Next(std::string& line) {
 }
 
 // One byte over the limit is kept, for the carriage return of a line that is exactly as long as the limit.
-void TLineReader::Keep(std::string& line, std::size_t count) {
+void LineReader::Keep(std::string& line, std::size_t count) {
   if (LineTooLong) return;
   if (line.size() + count > kMaxLineLength + 1) {
     LineTooLong = true;
@@ -54,8 +54,8 @@ void TLineReader::Keep(std::string& line, std::size_t count) {
   line.append(Chunk.data(), count);
 }
 
-int AnswerLines(std::istream& in, std::ostream& out, const TAnswerFunction& answer) {
-  TLineReader reader(in);
+int AnswerLines(std::istream& in, std::ostream& out, const AnswerFunction& answer) {
+  LineReader reader(in);
   std::string line;
   while (reader.Next(line)) {
     if (reader.TooLong()) {
@@ -90,7 +90,7 @@ std::string FieldCountError(const std::vector<std::string_view>& fields, std::si
          std::to_string(expected) + ", got " + std::to_string(fields.size());
 }
 
-bool ReadCards(std::string_view field, TCardArray& cards, std::string& error, int maxCards) {
+bool ReadCards(std::string_view field, CardTally& cards, std::string& error, int maxCards) {
   std::string reason;
   if (!ParseCards(field, cards, reason)) {
     error = reason + " in " + Quoted(field);

@@ -14,16 +14,16 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/CardArray.h"
+#include "rules/CardTally.h"
 
 namespace landlord::sim {
 
 // The longest line answered, not counting its line break.
 inline constexpr std::size_t kMaxLineLength = 1024 * 1024;
 
-class TLineReader {
+class LineReader {
  public:
-  explicit TLineReader(std::istream& in) : In(in) {}
+  explicit LineReader(std::istream& in) : In(in) {}
   // The next line without its line break (a trailing carriage return is dropped too); false at the
   // end of input. A line over kMaxLineLength is read to its end and dropped: Line is then empty and
   // TooLong() true.
@@ -45,15 +45,15 @@ class TLineReader {
 // line too long gets "error: line too long". The answers are flushed whenever the next line has not
 // arrived yet, so a program that talks to the tool line by line gets each answer at once. Stops at
 // the end of input (kExitOk) or as soon as Out fails (kExitOutputFailed).
-using TAnswerFunction = std::function<void(std::string_view line, std::ostream& out)>;
-int AnswerLines(std::istream& in, std::ostream& out, const TAnswerFunction& answer);
+using AnswerFunction = std::function<void(std::string_view line, std::ostream& out)>;
+int AnswerLines(std::istream& in, std::ostream& out, const AnswerFunction& answer);
 
 // The blank-separated fields of a line.
 std::vector<std::string_view> SplitFields(std::string_view line);
 // Error text when the line has not exactly Expected fields; empty when it has.
 std::string FieldCountError(const std::vector<std::string_view>& fields, std::size_t expected);
 // Reads a card set; on failure Error says why. At most MaxCards cards are accepted.
-bool ReadCards(std::string_view field, TCardArray& cards, std::string& error, int maxCards = 54);
+bool ReadCards(std::string_view field, CardTally& cards, std::string& error, int maxCards = 54);
 // A field for an error message: printable characters as they are, others as \xNN, cut to a length
 // a reader can take in.
 std::string Quoted(std::string_view field);

@@ -8,19 +8,19 @@
 
 namespace landlord::sim {
 
-TOutputBuffer::TOutputBuffer(int descriptor) : Descriptor(descriptor) {
+OutputBuffer::OutputBuffer(int descriptor) : Descriptor(descriptor) {
   setp(Buffer.data(), Buffer.data() + Buffer.size());
 }
 
-TOutputBuffer::~TOutputBuffer() {
+OutputBuffer::~OutputBuffer() {
   Drain();
 }
 
-std::string TOutputBuffer::Reason() const {
+std::string OutputBuffer::Reason() const {
   return Failed() ? std::strerror(Error) : "";
 }
 
-TOutputBuffer::int_type TOutputBuffer::overflow(int_type c) {
+OutputBuffer::int_type OutputBuffer::overflow(int_type c) {
   if (!Drain()) return traits_type::eof();
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   *pptr() = traits_type::to_char_type(c);
@@ -29,7 +29,7 @@ TOutputBuffer::int_type TOutputBuffer::overflow(int_type c) {
 }
 
 // Text longer than the buffer's room goes out directly, after what is buffered.
-std::streamsize TOutputBuffer::xsputn(const char* text, std::streamsize count) {
+std::streamsize OutputBuffer::xsputn(const char* text, std::streamsize count) {
   if (Failed()) return 0;
   const auto room = static_cast<std::streamsize>(epptr() - pptr());
   if (count <= room) {
@@ -41,12 +41,12 @@ std::streamsize TOutputBuffer::xsputn(const char* text, std::streamsize count) {
   return count;
 }
 
-int TOutputBuffer::sync() {
+int OutputBuffer::sync() {
   return Drain() ? 0 : -1;
 }
 
 // After a failure the buffer takes no more bytes, so that every later write reaches overflow and fails.
-bool TOutputBuffer::Drain() {
+bool OutputBuffer::Drain() {
   const auto count = static_cast<std::size_t>(pptr() - pbase());
   if (WriteAll(Buffer.data(), count)) {
     setp(Buffer.data(), Buffer.data() + Buffer.size());
@@ -56,7 +56,7 @@ bool TOutputBuffer::Drain() {
   return false;
 }
 
-bool TOutputBuffer::WriteAll(const char* bytes, std::size_t count) {
+bool OutputBuffer::WriteAll(const char* bytes, std::size_t count) {
   while (count > 0 && !Failed()) {
     const ssize_t written = ::write(Descriptor, bytes, count);
     if (written < 0 && errno == EINTR) continue;

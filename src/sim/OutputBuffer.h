@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TOutputBuffer: the tool's standard output, a stream buffer over a file descriptor that keeps the
+// OutputBuffer: the tool's standard output, a stream buffer over a file descriptor that keeps the
 // reason of the first failed write.
 //
 // The standard streams say only that a write failed, and by the time a caller asks, errno may have
@@ -15,13 +15,13 @@
 
 namespace landlord::sim {
 
-class TOutputBuffer final : public std::streambuf {
+class OutputBuffer final : public std::streambuf {
  public:
-  explicit TOutputBuffer(int descriptor);
-  TOutputBuffer(const TOutputBuffer&) = delete;
-  TOutputBuffer& operator=(const TOutputBuffer&) = delete;
+  explicit OutputBuffer(int descriptor);
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
   // Buffered output is written, and failures ignored: whoever cares has flushed before.
-  ~TOutputBuffer() override;
+  ~OutputBuffer() override;
 
   bool Failed() const { return Error != 0; }
   // The first failed write's reason, as strerror words it; empty while nothing failed.

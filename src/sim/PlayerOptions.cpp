@@ -23,7 +23,7 @@ std::unique_ptr<SeatPlayer> MakeSeatPlayer(PlayerKind kind, int budget, std::uin
 
 PlayerKind ReadPlayerKind(const std::string& option, std::string_view text) {
   if (const auto kind = ParsePlayerKind(text)) return *kind;
-  throw TUsageError(option + " needs classic, fair or expert, got '" + std::string(text) + "'");
+  throw UsageError(option + " needs classic, fair or expert, got '" + std::string(text) + "'");
 }
 
 std::array<PlayerKind, 4> ReadPlayerList(const std::string& option, std::string_view text) {
@@ -37,7 +37,7 @@ std::array<PlayerKind, 4> ReadPlayerList(const std::string& option, std::string_
     kinds[seat++] = ReadPlayerKind(option, text.substr(start, more ? comma - start : text.npos));
     start = comma + 1;
   }
-  if (seat != 4 || more) throw TUsageError(option + " needs three kinds, one per seat: A,B,C");
+  if (seat != 4 || more) throw UsageError(option + " needs three kinds, one per seat: A,B,C");
   return kinds;
 }
 
@@ -46,17 +46,17 @@ int ReadBudget(const std::string& option, const std::string& text) {
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || at != end || value < 1)
-    throw TUsageError(option + " needs a number from 1, got '" + text + "'");
+    throw UsageError(option + " needs a number from 1, got '" + text + "'");
   return value;
 }
 
-TPlayerOptions ParsePlayerOptions(std::span<const std::string> args, const std::string& command) {
-  TPlayerOptions options;
+PlayerOptions ParsePlayerOptions(std::span<const std::string> args, const std::string& command) {
+  PlayerOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
     if (option != "--player" && option != "--budget")
-      throw TUsageError(command + ": unknown option '" + option + "'");
-    if (i + 1 >= args.size()) throw TUsageError(option + " needs a value");
+      throw UsageError(command + ": unknown option '" + option + "'");
+    if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
     const std::string& value = args[++i];
     if (option == "--player") {
       options.Player = ReadPlayerKind(option, value);

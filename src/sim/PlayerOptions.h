@@ -13,19 +13,19 @@
 
 namespace landlord::sim {
 
-struct TPlayerOptions {
+struct PlayerOptions {
   PlayerKind Player = PlayerKind::Classic;
   int Budget = 0;  // 0: the expert's default
 };
 
 // A player of the kind that decides from a seat's view; null for classic, which plays on the table.
 std::unique_ptr<SeatPlayer> MakeSeatPlayer(PlayerKind kind, int budget, std::uint64_t seed);
-// "classic", "fair" or "expert"; throws TUsageError for anything else.
+// "classic", "fair" or "expert"; throws UsageError for anything else.
 PlayerKind ReadPlayerKind(const std::string& option, std::string_view text);
 // "A,B,C": the kinds of seats 1, 2, 3 (index 0 unused).
 std::array<PlayerKind, 4> ReadPlayerList(const std::string& option, std::string_view text);
 int ReadBudget(const std::string& option, const std::string& text);
 // decide's options: [--player KIND] [--budget N].
-TPlayerOptions ParsePlayerOptions(std::span<const std::string> args, const std::string& command);
+PlayerOptions ParsePlayerOptions(std::span<const std::string> args, const std::string& command);
 
 }  // namespace landlord::sim

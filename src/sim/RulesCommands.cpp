@@ -11,15 +11,12 @@
 namespace landlord::sim {
 namespace {
 
-constexpr int kLeadMode = 1;
-constexpr int kAnswerMode = 2;
-
 std::string ErrorLine(const std::string& reason) {
   return "error: " + reason;
 }
 
 void RefuseArgs(std::string_view name, std::span<const std::string> args) {
-  if (!args.empty()) throw TUsageError(std::string(name) + " takes no options or arguments: " + args.front());
+  if (!args.empty()) throw UsageError(std::string(name) + " takes no options or arguments: " + args.front());
 }
 
 // Answers every line of In with Answer, one result line each.
@@ -33,10 +30,10 @@ int AnswerEachLine(std::istream& in, std::ostream& out, std::string (*answer)(st
 std::string ClassifyLine(std::string_view line) {
   const auto fields = SplitFields(line);
   if (auto error = FieldCountError(fields, 1); !error.empty()) return ErrorLine(error);
-  TCardArray cards;
+  CardTally cards;
   std::string error;
   if (!ReadCards(fields[0], cards, error)) return ErrorLine(error);
-  const TPatternCode code = cards.PatternCode();
+  const Pattern code = cards.PatternCode();
   const std::string key = cards.Total() == 0 ? "-" : std::string(1, ValueChar(cards.KeyValue()));
   return (code.Empty() ? "-" : code.Text()) + " " + key;
 }
@@ -44,21 +41,21 @@ std::string ClassifyLine(std::string_view line) {
 std::string CompareLine(std::string_view line) {
   const auto fields = SplitFields(line);
   if (auto error = FieldCountError(fields, 3); !error.empty()) return ErrorLine(error);
-  TCardArray table;
-  TCardArray other;
+  CardTally table;
+  CardTally other;
   std::string error;
   if (!ReadCards(fields[0], table, error) || !ReadCards(fields[1], other, error)) return ErrorLine(error);
   if (fields[2] != "0" && fields[2] != "1")
     return ErrorLine("allowbomb must be 0 or 1, got " + Quoted(fields[2]));
   table.AllowBomb = fields[2] == "1";
-  return std::to_string(table.Compare(other));
+  return std::to_string(static_cast<int>(table.Compare(other)));
 }
 
-TDecomposer::TDecomposer() {
-  Lot.OnFound = [this](TCardLot&, const TLotPath& path, int) { Lots.AddPath(path); };
+Decomposer::Decomposer() {
+  Splitter.OnFound = [this](HandSplitter&, const LotPath& path, int) { Lots.AddPath(path); };
 }
 
-void TDecomposer::Answer(std::string_view line, std::ostream& out) {
+void Decomposer::Answer(std::string_view line, std::ostream& out) {
   const auto fields = SplitFields(line);
   const bool lead = !fields.empty() && fields[0] == "lead";
   const bool beat = !fields.empty() && fields[0] == "beat";
@@ -69,16 +66,16 @@ void TDecomposer::Answer(std::string_view line, std::ostream& out) {
     return;
   }
   std::string error = FieldCountError(fields, lead ? 2 : 3);
-  TCardArray hand;
-  TCardArray target;
+  CardTally hand;
+  CardTally target;
   if (error.empty() && ReadCards(fields[1], hand, error, kMaxHand) &&
       (lead || ReadCards(fields[2], target, error))) {
     Lots.Clear();
-    Lots.Mode = lead ? kLeadMode : kAnswerMode;
+    Lots.Mode = lead ? Ranking::Lead : Ranking::Beat;
     if (lead) {
-      Lot.Decompose(hand);
+      Splitter.Decompose(hand);
     } else {
-      Lot.SearchBeating(hand, target);
+      Splitter.SearchBeating(hand, target);
     }
     Write(out);
   } else {
@@ -86,10 +83,10 @@ void TDecomposer::Answer(std::string_view line, std::ostream& out) {
   }
 }
 
-void TDecomposer::Write(std::ostream& out) const {
+void Decomposer::Write(std::ostream& out) const {
   out << Lots.Count() << '\n';
   for (int i = 1; i <= Lots.Count(); ++i) {
-    const TCardArrayList& lot = Lots.Items(i);
+    const Lot& lot = Lots.Items(i);
     out << lot.Rating() << ' ' << Lots.TailScores(i) << ' ' << Lots.HeadScores(i);
     for (int k = 1; k <= lot.Count(); ++k)
       out << ' ' << FormatCards(lot.Items(k));
@@ -109,7 +106,7 @@ int RunCompare(std::istream& in, std::ostream& out, std::span<const std::string>
 
 int RunDecompose(std::istream& in, std::ostream& out, std::span<const std::string> args) {
   RefuseArgs("decompose", args);
-  TDecomposer decomposer;
+  Decomposer decomposer;
   return AnswerLines(in, out,
                      [&decomposer](std::string_view line, std::ostream& to) { decomposer.Answer(line, to); });
 }

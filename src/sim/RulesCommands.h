@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "rules/CardLot.h"
-#include "rules/LotList.h"
+#include "rules/HandSplitter.h"
+#include "rules/RankedLots.h"
 
 namespace landlord::sim {
 
@@ -25,20 +25,20 @@ std::string ClassifyLine(std::string_view line);
 std::string CompareLine(std::string_view line);
 
 // Answers decompose lines; keeps one search and one ranked list for all of them.
-class TDecomposer {
+class Decomposer {
  public:
   // The hand of a decompose line holds at most this many cards.
-  static constexpr int kMaxHand = TCardLot::kMaxHandCards;
+  static constexpr int kMaxHand = HandSplitter::kMaxHandCards;
 
-  TDecomposer();
+  Decomposer();
   // "lead <hand>" or "beat <hand> <target>": the entry count, then one line per entry.
   void Answer(std::string_view line, std::ostream& out);
 
  private:
   void Write(std::ostream& out) const;
 
-  TCardLot Lot;
-  TCardLotList Lots;
+  HandSplitter Splitter;
+  RankedLots Lots;
 };
 
 }  // namespace landlord::sim

@@ -28,15 +28,15 @@ void AppendNumber(std::string& line, int number) {
 
 // Writes the trace lines of a game, hashes them, counts what the summary reports, and passes every
 // event on to the check when there is one.
-class TTraceObserver final : public THeadlessObserver {
+class TraceObserver final : public HeadlessObserver {
  public:
-  TTraceObserver(std::ostream* trace, TSelfplayCheck* check) : Trace(trace), Check(check) {
+  TraceObserver(std::ostream* trace, SelfplayCheck* check) : Trace(trace), Check(check) {
     Result.Signature = kFnvOffsetBasis;
   }
 
-  void RoundDealt(TRoundDriver& driver) override {
-    const TTable& table = driver.Table();
-    TCardArray kept;
+  void RoundDealt(RoundDriver& driver) override {
+    const CardTable& table = driver.Table();
+    CardTally kept;
     for (int i = 1; i <= kKeptCardCount; ++i) {
       if (table.Kept(i).Count() > 0) kept.AddCard(table.Kept(i).GetCard(1)->Value());
     }
@@ -45,24 +45,24 @@ class TTraceObserver final : public THeadlessObserver {
                      " " + FormatCards(table.Hand(3).CardArray()) + " kept " + FormatCards(kept));
     if (Check) Check->RoundDealt(driver);
   }
-  void LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) override {
+  void LandlordChosen(RoundDriver& driver, int seat, bool humanAsked) override {
     Line(driver, "landlord " + std::to_string(seat) + " asked " + (humanAsked ? "1" : "0"));
     if (Check) Check->LandlordChosen(driver, seat, humanAsked);
   }
-  void TurnStarting(TRoundDriver& driver, int seat) override {
+  void TurnStarting(RoundDriver& driver, int seat) override {
     if (Check) Check->TurnStarting(driver, seat);
   }
-  void PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) override {
+  void PlayStarted(RoundDriver& driver, int seat, const CardTally& cards) override {
     if (Check) Check->PlayStarted(driver, seat, cards);
   }
-  void TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) override {
+  void TurnMade(RoundDriver& driver, int seat, const CardTally& play) override {
     ++Result.Turns;
     Line(driver, std::to_string(seat) + " " + (play.Total() > 0 ? FormatCards(play) : std::string("pass")));
     if (Check) Check->TurnMade(driver, seat, play);
   }
-  void RoundScored(TRoundDriver& driver, const TScoreBook& scores) override {
-    const TScoreRow& row = scores.LastRow();
-    const TRoundOutcome& outcome = row.Outcome;
+  void RoundScored(RoundDriver& driver, const ScoreBook& scores) override {
+    const ScoreRow& row = scores.LastRow();
+    const RoundOutcome& outcome = row.Outcome;
     ++Result.Rounds;
     if (outcome.Winner == outcome.LandSeat) ++Result.LandlordWins;
     std::string line = "score " + std::to_string(outcome.Winner) + " " + std::to_string(outcome.Multiple) +
@@ -79,10 +79,10 @@ class TTraceObserver final : public THeadlessObserver {
     if (Check) Check->RoundScored(driver, scores);
   }
 
-  TSelfplayResult Result;
+  SelfplayResult Result;
 
  private:
-  void Line(TRoundDriver& driver, const std::string& line) {
+  void Line(RoundDriver& driver, const std::string& line) {
     for (unsigned char c : line)
       Hash = (Hash ^ c) * kFnvPrime;
     Hash = (Hash ^ static_cast<unsigned char>('\n')) * kFnvPrime;
@@ -92,14 +92,14 @@ class TTraceObserver final : public THeadlessObserver {
     StopIfTraceFailed(driver);
   }
   // Nobody reads the rest of the game: give it up.
-  void StopIfTraceFailed(TRoundDriver& driver) {
+  void StopIfTraceFailed(RoundDriver& driver) {
     if (!Trace || *Trace || Result.OutputFailed) return;
     Result.OutputFailed = true;
-    driver.N9Click();
+    driver.Exit();
   }
 
   std::ostream* Trace;
-  TSelfplayCheck* Check;
+  SelfplayCheck* Check;
   std::uint64_t Hash = kFnvOffsetBasis;
 };
 
@@ -109,14 +109,14 @@ T ReadNumber(const std::string& option, const std::string& text, T lowest) {
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || at != end || value < lowest)
-    throw TUsageError(option + " needs a number" + (lowest > 0 ? " from 1" : "") + ", got '" + text + "'");
+    throw UsageError(option + " needs a number" + (lowest > 0 ? " from 1" : "") + ", got '" + text + "'");
   return value;
 }
 
 }  // namespace
 
-TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
-  TSelfplayOptions options;
+SelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
+  SelfplayOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
     if (option == "--trace") {
@@ -124,7 +124,7 @@ TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
     } else if (option == "--check") {
       options.Check = true;
     } else if (option == "--players" || option == "--budget") {
-      if (i + 1 >= args.size()) throw TUsageError(option + " needs a value");
+      if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
       const std::string& value = args[++i];
       if (option == "--players") {
         options.Players = ReadPlayerList(option, value);
@@ -132,7 +132,7 @@ TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
         options.Budget = ReadBudget(option, value);
       }
     } else if (option == "--seed" || option == "--rounds") {
-      if (i + 1 >= args.size()) throw TUsageError(option + " needs a value");
+      if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
       const std::string& value = args[++i];
       if (option == "--seed") {
         options.Seed = ReadNumber<std::uint32_t>(option, value, 0);
@@ -140,15 +140,15 @@ TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
         options.Rounds = ReadNumber<int>(option, value, 1);
       }
     } else {
-      throw TUsageError("selfplay: unknown option '" + option + "'");
+      throw UsageError("selfplay: unknown option '" + option + "'");
     }
   }
   return options;
 }
 
-TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trace) {
-  TSelfplayCheck check;
-  TTraceObserver observer(trace, options.Check ? &check : nullptr);
+SelfplayResult PlaySelfplay(const SelfplayOptions& options, std::ostream* trace) {
+  SelfplayCheck check;
+  TraceObserver observer(trace, options.Check ? &check : nullptr);
   // Each seat's player of its own; the classic seats play on the table as they always did.
   std::array<std::unique_ptr<SeatPlayer>, 4> owned;
   std::array<SeatPlayer*, 4> players{};
@@ -158,7 +158,7 @@ TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trac
   }
   const std::uint32_t seed = PlayHeadlessGame(options.Rounds, options.Seed, &observer, players);
 
-  TSelfplayResult result = observer.Result;
+  SelfplayResult result = observer.Result;
   result.Seed = seed;
   result.SeedChosen = !options.Seed;
   if (check.Failed()) {
@@ -170,7 +170,7 @@ TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trac
   return result;
 }
 
-std::string SummaryLine(const TSelfplayResult& result) {
+std::string SummaryLine(const SelfplayResult& result) {
   char signature[17];
   std::snprintf(signature, sizeof signature, "%016llx", static_cast<unsigned long long>(result.Signature));
   std::string line = "rounds " + std::to_string(result.Rounds) + " landlord_wins " +
@@ -181,9 +181,9 @@ std::string SummaryLine(const TSelfplayResult& result) {
 }
 
 int RunSelfplay(std::istream&, std::ostream& out, std::span<const std::string> args) {
-  const TSelfplayOptions options = ParseSelfplayOptions(args);
+  const SelfplayOptions options = ParseSelfplayOptions(args);
   const auto start = std::chrono::steady_clock::now();
-  const TSelfplayResult result = PlaySelfplay(options, options.Trace ? &out : nullptr);
+  const SelfplayResult result = PlaySelfplay(options, options.Trace ? &out : nullptr);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   if (result.OutputFailed) return kExitOutputFailed;
   if (result.Failed) {

@@ -3,10 +3,10 @@
 // moved by the computer player.
 //
 // The game is the one the window would play from the same generator state: the same table, the same
-// driver, the same deck; only the screen is headless (THeadlessScreen). Every event of the game is one
+// driver, the same deck; only the screen is headless (HeadlessScreen). Every event of the game is one
 // trace line, and the 64-bit FNV-1a hash of all of them is the game's signature, which pins the whole
 // behaviour of the core: a change that moves it is a change of play. --check watches the invariants
-// (TSelfplayCheck) and stops at the first violation. A trace that cannot be written gives the game up
+// (SelfplayCheck) and stops at the first violation. A trace that cannot be written gives the game up
 // at once: the stream is checked after every line and flushed after every round.
 #pragma once
 
@@ -21,7 +21,7 @@
 
 namespace landlord::sim {
 
-struct TSelfplayOptions {
+struct SelfplayOptions {
   std::optional<std::uint32_t> Seed;  // the generator's state after the cards are made; the clock's if none
   int Rounds = 1;
   bool Trace = false;
@@ -31,7 +31,7 @@ struct TSelfplayOptions {
   int Budget = 0;
 };
 
-struct TSelfplayResult {
+struct SelfplayResult {
   std::uint32_t Seed = 0;
   bool SeedChosen = false;  // no seed was given: Seed is the clock's
   int Rounds = 0;
@@ -47,13 +47,13 @@ struct TSelfplayResult {
   bool OutputFailed = false;
 };
 
-// Reads the options; throws TUsageError for anything else.
-TSelfplayOptions ParseSelfplayOptions(std::span<const std::string> args);
+// Reads the options; throws UsageError for anything else.
+SelfplayOptions ParseSelfplayOptions(std::span<const std::string> args);
 // Plays the game; trace lines go to Trace when it is given.
-TSelfplayResult PlaySelfplay(const TSelfplayOptions& options, std::ostream* trace);
+SelfplayResult PlaySelfplay(const SelfplayOptions& options, std::ostream* trace);
 // The summary line: "rounds <n> landlord_wins <w> turns <t> signature <hex>", followed by
 // " seed <s>" when the seed was the clock's, so that --seed <s> plays the same game again.
-std::string SummaryLine(const TSelfplayResult& result);
+std::string SummaryLine(const SelfplayResult& result);
 
 int RunSelfplay(std::istream& in, std::ostream& out, std::span<const std::string> args);
 

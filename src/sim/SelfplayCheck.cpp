@@ -17,13 +17,13 @@ std::string SeatText(int seat) {
 }
 
 // Value and suit of a card object are a valid identity.
-bool ValidIdentity(const TCard& card) {
+bool ValidIdentity(const Card& card) {
   if (card.Value() > kTwoValue) return card.Suit() == kSpades;
   return card.Suit() >= kSpades && card.Suit() <= kSuitsPerValue;
 }
 
-TCardArray TallyOf(const TMulCard& component) {
-  TCardArray tally;
+CardTally TallyOf(const CardArea& component) {
+  CardTally tally;
   for (int i = 1; i <= component.Count(); ++i)
     tally.AddCard(component.GetCard(i)->Value());
   return tally;
@@ -31,19 +31,19 @@ TCardArray TallyOf(const TMulCard& component) {
 
 }  // namespace
 
-void TSelfplayCheck::Fail(TRoundDriver& driver, const std::string& reason) {
+void SelfplayCheck::Fail(RoundDriver& driver, const std::string& reason) {
   if (Failed() || reason.empty()) return;
   Failure = reason;
   FailedRound = CurrentRound;
   FailedTurn = CurrentTurn;
-  driver.N9Click();
+  driver.Exit();
 }
 
-void TSelfplayCheck::RoundDealt(TRoundDriver& driver) {
+void SelfplayCheck::RoundDealt(RoundDriver& driver) {
   CurrentRound = driver.Scores().RecordCount() + 1;
   CurrentTurn = 0;
   Owner = 0;
-  const TTable& table = driver.Table();
+  const CardTable& table = driver.Table();
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     if (table.Hand(seat).Count() != kCardsPerHand) Fail(driver, SeatText(seat) + " was not dealt 17 cards");
   }
@@ -53,14 +53,14 @@ void TSelfplayCheck::RoundDealt(TRoundDriver& driver) {
   CheckTable(driver, true);
 }
 
-void TSelfplayCheck::LandlordChosen(TRoundDriver& driver, int seat, bool) {
+void SelfplayCheck::LandlordChosen(RoundDriver& driver, int seat, bool) {
   if (driver.Table().Hand(seat).Count() != kCardsPerHand + kKeptCardCount)
     Fail(driver, "the landlord does not hold 20 cards");
   Owner = seat;
   CheckTable(driver, false);
 }
 
-void TSelfplayCheck::TurnStarting(TRoundDriver& driver, int seat) {
+void SelfplayCheck::TurnStarting(RoundDriver& driver, int seat) {
   ++CurrentTurn;
   ToBeat.Assign(driver.TablePlay);
   Fail(driver, TurnIsInOrder(seat));
@@ -69,14 +69,14 @@ void TSelfplayCheck::TurnStarting(TRoundDriver& driver, int seat) {
   AnyAnnounced = false;
 }
 
-void TSelfplayCheck::PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) {
+void SelfplayCheck::PlayStarted(RoundDriver& driver, int seat, const CardTally& cards) {
   if (AnyAnnounced) Fail(driver, SeatText(seat) + " announced two plays in one turn");
   Announced.Assign(cards);
   AnyAnnounced = true;
 }
 
-void TSelfplayCheck::TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) {
-  const TCardArray& after = driver.Table().Hand(seat).CardArray();
+void SelfplayCheck::TurnMade(RoundDriver& driver, int seat, const CardTally& play) {
+  const CardTally& after = driver.Table().Hand(seat).CardArray();
   if (play.Total() == 0) {
     if (ToBeat.Total() == 0) Fail(driver, SeatText(seat) + " passed on a lead");
     if (AnyAnnounced)
@@ -92,7 +92,7 @@ void TSelfplayCheck::TurnMade(TRoundDriver& driver, int seat, const TCardArray& 
 }
 
 // The table goes back to its owner after two passes: the owner then leads, and nobody else does.
-std::string TSelfplayCheck::TurnIsInOrder(int seat) const {
+std::string SelfplayCheck::TurnIsInOrder(int seat) const {
   if (Owner == 0) return {};
   if (ToBeat.Total() > 0 && seat == Owner)
     return SeatText(seat) + " is to beat its own play " + FormatCards(ToBeat);
@@ -101,13 +101,13 @@ std::string TSelfplayCheck::TurnIsInOrder(int seat) const {
   return {};
 }
 
-std::string TSelfplayCheck::PlayIsLegal(int seat, const TCardArray& play, const TCardArray& after) const {
+std::string SelfplayCheck::PlayIsLegal(int seat, const CardTally& play, const CardTally& after) const {
   if (play.PatternCode().Empty()) return SeatText(seat) + " played " + FormatCards(play) + ", not a pattern";
   if (ToBeat.Total() > 0) {
-    TCardArray table;
+    CardTally table;
     table.Assign(ToBeat);
     table.AllowBomb = true;
-    if (table.Compare(play) != kOtherBeats)
+    if (table.Compare(play) != Comparison::OtherBeats)
       return SeatText(seat) + " played " + FormatCards(play) + ", which does not beat " + FormatCards(ToBeat);
   }
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
@@ -117,8 +117,8 @@ std::string TSelfplayCheck::PlayIsLegal(int seat, const TCardArray& play, const 
   return {};
 }
 
-void TSelfplayCheck::RoundScored(TRoundDriver& driver, const TScoreBook& scores) {
-  const TScoreRow& row = scores.LastRow();
+void SelfplayCheck::RoundScored(RoundDriver& driver, const ScoreBook& scores) {
+  const ScoreRow& row = scores.LastRow();
   const std::int64_t sum = static_cast<std::int64_t>(row.Points[0]) + row.Points[1] + row.Points[2];
   if (static_cast<std::uint32_t>(sum) != 0) Fail(driver, "the round's points do not add up to zero");
   if (row.Round == 1) Totals = {};
@@ -131,24 +131,24 @@ void TSelfplayCheck::RoundScored(TRoundDriver& driver, const TScoreBook& scores)
   if (driver.Table().Hand(row.Outcome.Winner).Count() != 0) Fail(driver, "the winner still holds cards");
 }
 
-void TSelfplayCheck::CheckTable(TRoundDriver& driver, bool kept) {
+void SelfplayCheck::CheckTable(RoundDriver& driver, bool kept) {
   Fail(driver, CardsConserved(driver.Table()));
   Fail(driver, TalliesMatch(driver.Table(), kept));
 }
 
 // Every identity once across the deck's slots; no card object in two hands or displays.
-std::string TSelfplayCheck::CardsConserved(const TTable& table) const {
+std::string SelfplayCheck::CardsConserved(const CardTable& table) const {
   std::array<bool, (kHighestValue + 1) * (kSuitsPerValue + 1)> seen{};
   for (int slot = 1; slot <= kDeckSize; ++slot) {
-    const TCard& card = *table.FullCard1.Cards(slot);
+    const Card& card = *table.deck.Cards(slot);
     if (!ValidIdentity(card)) return "deck slot " + std::to_string(slot) + " holds no valid card";
     bool& once = seen[card.Value() * (kSuitsPerValue + 1) + card.Suit()];
     if (once) return "a card identity is held by two deck slots";
     once = true;
   }
-  std::unordered_set<const TCard*> held;
+  std::unordered_set<const Card*> held;
   for (int n = 1; n <= 2 * kSeatCount; ++n) {
-    const TMulCard& component = table.MulCard(n);
+    const CardArea& component = table.Area(n);
     for (int i = 1; i <= component.Count(); ++i) {
       if (!held.insert(component.GetCard(i)).second) return "a card object lies in two places";
     }
@@ -158,10 +158,10 @@ std::string TSelfplayCheck::CardsConserved(const TTable& table) const {
 
 // Each hand's tally counts its card objects; the deck's unplayed cards are the hands' (and, before the
 // landlord takes them, the kept cards).
-std::string TSelfplayCheck::TalliesMatch(const TTable& table, bool kept) const {
-  TCardArray outside;
+std::string SelfplayCheck::TalliesMatch(const CardTable& table, bool kept) const {
+  CardTally outside;
   for (int seat = 1; seat <= kSeatCount; ++seat) {
-    const TMulCard& hand = table.Hand(seat);
+    const CardArea& hand = table.Hand(seat);
     if (!TallyOf(hand).SameCards(hand.CardArray()))
       return SeatText(seat) + "'s tally does not match its cards";
     for (int i = 1; i <= hand.Count(); ++i)
@@ -172,8 +172,8 @@ std::string TSelfplayCheck::TalliesMatch(const TTable& table, bool kept) const {
       if (table.Kept(i).Count() > 0) outside.AddCard(table.Kept(i).GetCard(1)->Value());
     }
   }
-  if (!outside.SameCards(table.FullCard1.Unplayed()))
-    return "the deck counts " + FormatCards(table.FullCard1.Unplayed()) + " unplayed, the hands hold " +
+  if (!outside.SameCards(table.deck.Unplayed()))
+    return "the deck counts " + FormatCards(table.deck.Unplayed()) + " unplayed, the hands hold " +
            FormatCards(outside);
   return {};
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TSelfplayCheck: the invariants of a game, checked at every deal, every turn and every score.
+// SelfplayCheck: the invariants of a game, checked at every deal, every turn and every score.
 //
 // Cards are conserved (the deck's 54 slot objects carry the 54 identities exactly once; no card object
 // lies in two hands or displays; every hand's tally counts exactly its card objects; the deck's tally
@@ -14,19 +14,19 @@
 
 #include <string>
 
-#include "rules/CardArray.h"
+#include "rules/CardTally.h"
 #include "sim/HeadlessScreen.h"
 
 namespace landlord::sim {
 
-class TSelfplayCheck final : public THeadlessObserver {
+class SelfplayCheck final : public HeadlessObserver {
  public:
-  void RoundDealt(TRoundDriver& driver) override;
-  void LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) override;
-  void TurnStarting(TRoundDriver& driver, int seat) override;
-  void PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) override;
-  void TurnMade(TRoundDriver& driver, int seat, const TCardArray& play) override;
-  void RoundScored(TRoundDriver& driver, const TScoreBook& scores) override;
+  void RoundDealt(RoundDriver& driver) override;
+  void LandlordChosen(RoundDriver& driver, int seat, bool humanAsked) override;
+  void TurnStarting(RoundDriver& driver, int seat) override;
+  void PlayStarted(RoundDriver& driver, int seat, const CardTally& cards) override;
+  void TurnMade(RoundDriver& driver, int seat, const CardTally& play) override;
+  void RoundScored(RoundDriver& driver, const ScoreBook& scores) override;
 
   bool Failed() const { return !Failure.empty(); }
   const std::string& Reason() const { return Failure; }
@@ -34,19 +34,19 @@ class TSelfplayCheck final : public THeadlessObserver {
   int Turn() const { return FailedTurn; }
 
  private:
-  void Fail(TRoundDriver& driver, const std::string& reason);
-  void CheckTable(TRoundDriver& driver, bool kept);
-  std::string CardsConserved(const TTable& table) const;
-  std::string TalliesMatch(const TTable& table, bool kept) const;
+  void Fail(RoundDriver& driver, const std::string& reason);
+  void CheckTable(RoundDriver& driver, bool kept);
+  std::string CardsConserved(const CardTable& table) const;
+  std::string TalliesMatch(const CardTable& table, bool kept) const;
   std::string TurnIsInOrder(int seat) const;
-  std::string PlayIsLegal(int seat, const TCardArray& play, const TCardArray& after) const;
+  std::string PlayIsLegal(int seat, const CardTally& play, const CardTally& after) const;
 
   int CurrentRound = 0;
   int CurrentTurn = 0;
   int Owner = 0;  // the seat whose play the table shows or who leads; 0 before the landlord is known
-  TCardArray ToBeat;
-  TCardArray Before;
-  TCardArray Announced;
+  CardTally ToBeat;
+  CardTally Before;
+  CardTally Announced;
   bool AnyAnnounced = false;
   std::array<int, 3> Totals{};
   std::string Failure;

@@ -17,33 +17,33 @@
 
 namespace {
 
-using landlord::sim::TSubcommand;
+using landlord::sim::Subcommand;
 
 // One row per subcommand.
 constexpr std::array kSubcommands = {
-    TSubcommand{"classify", "", landlord::sim::RunClassify},
-    TSubcommand{"compare", "", landlord::sim::RunCompare},
-    TSubcommand{"decompose", "", landlord::sim::RunDecompose},
-    TSubcommand{"decide", "[--player classic|fair|expert] [--budget N]", landlord::sim::RunDecide},
-    TSubcommand{"selfplay", "[--seed S] [--rounds N] [--trace] [--check] [--players A,B,C] [--budget N]",
+    Subcommand{"classify", "", landlord::sim::RunClassify},
+    Subcommand{"compare", "", landlord::sim::RunCompare},
+    Subcommand{"decompose", "", landlord::sim::RunDecompose},
+    Subcommand{"decide", "[--player classic|fair|expert] [--budget N]", landlord::sim::RunDecide},
+    Subcommand{"selfplay", "[--seed S] [--rounds N] [--trace] [--check] [--players A,B,C] [--budget N]",
                 landlord::sim::RunSelfplay},
-    TSubcommand{"arena", "--a KIND --b KIND --deals N --seed S [--budget N] [--jobs N]", landlord::sim::RunArena},
+    Subcommand{"arena", "--a KIND --b KIND --deals N --seed S [--budget N] [--jobs N]", landlord::sim::RunArena},
 };
 
 int Usage(const std::string& reason) {
   if (!reason.empty()) std::cerr << "landlord-sim: " << reason << '\n';
   std::cerr << "usage: landlord-sim <subcommand> [arguments] < requests\n"
                "subcommands:\n";
-  for (const TSubcommand& command : kSubcommands) {
+  for (const Subcommand& command : kSubcommands) {
     std::cerr << "  " << command.Name << (command.Synopsis.empty() ? "" : " ") << command.Synopsis << '\n';
   }
   return landlord::sim::kExitUsage;
 }
 
 // Runs a subcommand on the process's streams; whatever it wrote must have reached standard output.
-int Run(const TSubcommand& command, std::span<const std::string> args) {
+int Run(const Subcommand& command, std::span<const std::string> args) {
   std::ios::sync_with_stdio(false);
-  landlord::sim::TOutputBuffer buffer(STDOUT_FILENO);
+  landlord::sim::OutputBuffer buffer(STDOUT_FILENO);
   std::ostream out(&buffer);
   const int code = command.Run(std::cin, out, args);
   out.flush();
@@ -60,11 +60,11 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage("no subcommand given");
   const std::string name = argv[1];
   const std::vector<std::string> args(argv + 2, argv + argc);
-  for (const TSubcommand& command : kSubcommands) {
+  for (const Subcommand& command : kSubcommands) {
     if (command.Name != name) continue;
     try {
       return Run(command, args);
-    } catch (const landlord::sim::TUsageError& error) {
+    } catch (const landlord::sim::UsageError& error) {
       return Usage(error.what());
     }
   }

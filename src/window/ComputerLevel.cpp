@@ -38,7 +38,7 @@ SeatPlayer* ComputerLevel::PlayerOf(int seat) const {
   return nullptr;
 }
 
-void ComputerLevel::Apply(TRoundDriver& driver) const {
+void ComputerLevel::Apply(RoundDriver& driver) const {
   for (int seat = 1; seat <= 2; ++seat)
     driver.SetSeatPlayer(seat, PlayerOf(seat));
 }

@@ -17,7 +17,7 @@ namespace landlord {
 
 class ExpertPlayer;
 class FairPlayer;
-class TRoundDriver;
+class RoundDriver;
 
 class ComputerLevel {
  public:
@@ -29,7 +29,7 @@ class ComputerLevel {
   PlayerKind Kind() const { return Current; }
   void SetKind(PlayerKind kind);
   // Points the driver's computer seats at the players of the current kind (none for the classic).
-  void Apply(TRoundDriver& driver) const;
+  void Apply(RoundDriver& driver) const;
 
   // The kind remembered under the settings key path; the classic one when none is.
   static PlayerKind Remembered(const QString& keyPath);

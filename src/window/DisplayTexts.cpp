@@ -25,7 +25,7 @@ constexpr std::string_view kRegKeyPath = "Software/Landlord";
 constexpr std::string_view kRevealKeyA = "\x2A\x98\x49\x7C\xC1\xCF\x05"sv;
 constexpr std::string_view kRevealKeyB = "\x2A\x98\x49\x7C\xDA\xD6\x0F"sv;
 
-TDisplayTexts Texts;
+ProgramTexts Texts;
 bool Decoded = false;
 
 }  // namespace
@@ -63,7 +63,7 @@ void DecodeDisplayTexts() {
   Decoded = true;
 }
 
-const TDisplayTexts& DisplayTexts() {
+const ProgramTexts& DisplayTexts() {
   return Texts;
 }
 

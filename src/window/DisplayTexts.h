@@ -18,7 +18,7 @@ namespace landlord {
 
 inline constexpr int kAboutLineCount = 7;
 
-struct TDisplayTexts {
+struct ProgramTexts {
   std::string CaptionText;
   std::string VersionText;
   std::string StatusText;
@@ -37,7 +37,7 @@ std::string CodeDisplayText(std::string_view bytes);
 // Fills in every text; later calls do nothing.
 void DecodeDisplayTexts();
 // The texts DecodeDisplayTexts filled in (all empty before it).
-const TDisplayTexts& DisplayTexts();
+const ProgramTexts& DisplayTexts();
 // The application's title: the caption, a blank and the version (the notification area's tooltip).
 std::string ApplicationTitle();
 // The scrambled form of the first reveal key, as stored in the program (for checks that it is).

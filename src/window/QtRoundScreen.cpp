@@ -8,16 +8,16 @@
 #include <utility>
 
 #include "game/RoundDriver.h"
-#include "window/Form1.h"
-#include "window/Form2.h"
-#include "window/JetButton.h"
+#include "window/MainWindow.h"
+#include "window/ScoreDialog.h"
+#include "window/PictureButton.h"
 #include "window/WindowTexts.h"
 
 namespace landlord {
 
 namespace {
 
-void Reflect(TJetButton* button, const TButtonState& state) {
+void Reflect(PictureButton* button, const ButtonState& state) {
   if (!state.Caption.empty()) button->setText(WindowTexts::ButtonCaption(state.Caption));
   button->setEnabled(state.Enabled);
   button->setVisible(state.Visible);
@@ -26,7 +26,7 @@ void Reflect(TJetButton* button, const TButtonState& state) {
 
 }  // namespace
 
-TQtRoundScreen::TQtRoundScreen(TForm1& form) : Form(form) {
+QtRoundScreen::QtRoundScreen(MainWindow& window) : Window(window) {
   AnswerTimer.setSingleShot(true);
   AnswerTimer.setInterval(0);
   QObject::connect(&AnswerTimer, &QTimer::timeout, [this] { ResumeAnswered(); });
@@ -34,7 +34,7 @@ TQtRoundScreen::TQtRoundScreen(TForm1& form) : Form(form) {
 
 // A game still paused here is being destroyed with the window: it is not resumed. A thought under way
 // is stopped and waited for, since its player belongs to the window.
-TQtRoundScreen::~TQtRoundScreen() {
+QtRoundScreen::~QtRoundScreen() {
   Halted = true;
   AnswerTimer.stop();
   AnsweredGame = {};
@@ -42,63 +42,62 @@ TQtRoundScreen::~TQtRoundScreen() {
   ThinkingGame = {};
 }
 
-void TQtRoundScreen::ShowPassBadge(int seat, bool visible) {
-  if (seat == 1) Form.Image6->setVisible(visible);
-  if (seat == 2) Form.Image5->setVisible(visible);
+void QtRoundScreen::ShowPassBadge(int seat, bool visible) {
+  if (seat == 1 || seat == 2) Window.passBadges[seat]->setVisible(visible);
 }
 
-void TQtRoundScreen::ShowLandlordBadge(int seat, bool visible) {
-  Form.Badges[seat]->setVisible(visible);
+void QtRoundScreen::ShowLandlordBadge(int seat, bool visible) {
+  Window.landlordBadges[seat]->setVisible(visible);
 }
 
-void TQtRoundScreen::ShowNamePlates(bool visible) {
+void QtRoundScreen::ShowNamePlates(bool visible) {
   for (int seat = 1; seat <= 3; ++seat)
-    Form.NamePlates[seat]->setVisible(visible);
+    Window.namePlates[seat]->setVisible(visible);
 }
 
-void TQtRoundScreen::ShowBidButtons(const TButtonState& take, const TButtonState& decline) {
-  Reflect(Form.Button6, take);
-  Reflect(Form.Button7, decline);
+void QtRoundScreen::ShowBidButtons(const ButtonState& take, const ButtonState& decline) {
+  Reflect(Window.takeButton, take);
+  Reflect(Window.declineButton, decline);
 }
 
-void TQtRoundScreen::ShowPlayButton(const TButtonState& button) {
-  Reflect(Form.Button1, button);
+void QtRoundScreen::ShowPlayButton(const ButtonState& button) {
+  Reflect(Window.playButton, button);
 }
 
-void TQtRoundScreen::SetNewGameEnabled(bool enabled) {
-  Form.N1->setEnabled(enabled);
+void QtRoundScreen::SetNewGameEnabled(bool enabled) {
+  Window.newGameAction->setEnabled(enabled);
 }
 
-void TQtRoundScreen::BidAsked(TRoundDriver&) {
-  Notify(TScreenMoment::Bid);
+void QtRoundScreen::BidAsked(RoundDriver&) {
+  Notify(ScreenMoment::Bid);
 }
 
-void TQtRoundScreen::HumanTurnAsked(TRoundDriver&) {
-  Notify(TScreenMoment::HumanTurn);
+void QtRoundScreen::HumanTurnAsked(RoundDriver&) {
+  Notify(ScreenMoment::HumanTurn);
 }
 
-bool TQtRoundScreen::Pause(TPause pause, std::coroutine_handle<> next) {
-  Notify(TScreenMoment::Pause);
+bool QtRoundScreen::Pause(PauseKind pause, std::coroutine_handle<> next) {
+  Notify(ScreenMoment::Pause);
   const int length = PauseLength(pause);
-  if (Halted || Form.Driver().Abandoning() || length <= 0) return false;
+  if (Halted || Window.Driver().Abandoning() || length <= 0) return false;
   PausedGame.Suspend(next, std::chrono::milliseconds(length));
   return true;
 }
 
-void TQtRoundScreen::Hurry() {
+void QtRoundScreen::Hurry() {
   PausedGame.ResumeNow();
   ResumeAnswered();
   if (!ThinkingGame) return;
   EndThought();
-  *ThoughtAnswer = TTurnChoice();
+  *ThoughtAnswer = TurnChoice();
   std::exchange(ThinkingGame, {}).resume();
 }
 
 // The player thinks on a thread of its own while the event loop goes on; its answer comes back to
 // this thread as a queued call, which the window drops if it is gone by then.
-bool TQtRoundScreen::Think(SeatPlayer& player, const SeatView& view, TTurnChoice& answer,
+bool QtRoundScreen::Think(SeatPlayer& player, const SeatView& view, TurnChoice& answer,
                            std::coroutine_handle<> next) {
-  if (Halted || Form.Driver().Abandoning()) return false;
+  if (Halted || Window.Driver().Abandoning()) return false;
   EndThought();
   StopThinking = false;
   player.SetStopFlag(&StopThinking);
@@ -106,13 +105,13 @@ bool TQtRoundScreen::Think(SeatPlayer& player, const SeatView& view, TTurnChoice
   ThinkingGame = next;
   const unsigned thought = ++Thoughts;
   Thinker = std::thread([this, &player, view, thought] {
-    const TTurnChoice choice = player.Choose(view);
-    QMetaObject::invokeMethod(&Form, [this, thought, choice] { ThoughtDone(thought, choice); }, Qt::QueuedConnection);
+    const TurnChoice choice = player.Choose(view);
+    QMetaObject::invokeMethod(&Window, [this, thought, choice] { ThoughtDone(thought, choice); }, Qt::QueuedConnection);
   });
   return true;
 }
 
-void TQtRoundScreen::ThoughtDone(unsigned thought, const TTurnChoice& choice) {
+void QtRoundScreen::ThoughtDone(unsigned thought, const TurnChoice& choice) {
   if (!ThinkingGame || thought != Thoughts) return;  // given up meanwhile
   EndThought();
   *ThoughtAnswer = choice;
@@ -120,61 +119,61 @@ void TQtRoundScreen::ThoughtDone(unsigned thought, const TTurnChoice& choice) {
 }
 
 // Stops the thought under way, if any, and waits for its thread.
-void TQtRoundScreen::EndThought() {
+void QtRoundScreen::EndThought() {
   if (!Thinker.joinable()) return;
   StopThinking = true;
   Thinker.join();
 }
 
 // The command that answered returns first; the game goes on from the event loop.
-void TQtRoundScreen::ResumeSoon(std::coroutine_handle<> game) {
+void QtRoundScreen::ResumeSoon(std::coroutine_handle<> game) {
   AnsweredGame = game;
   AnswerTimer.start();
 }
 
-void TQtRoundScreen::ResumeAnswered() {
+void QtRoundScreen::ResumeAnswered() {
   AnswerTimer.stop();
   if (std::coroutine_handle<> game = std::exchange(AnsweredGame, {})) game.resume();
 }
 
 // Without a score table window the game deals again, as "继续玩" would.
-void TQtRoundScreen::ShowScoreTable(const TScoreBook& scores) {
-  Notify(TScreenMoment::ScoreTable);
+void QtRoundScreen::ShowScoreTable(const ScoreBook& scores) {
+  Notify(ScreenMoment::ScoreTable);
   if (Halted) return;
-  if (!Form.ScoreForm()) {
-    Form.Driver().AnswerScoreTable(TScoreAnswer::Continue);
+  if (!Window.ScoreWindow()) {
+    Window.Driver().AnswerScoreTable(ScoreAnswer::Continue);
     return;
   }
-  Form.ScoreForm()->ShowTable(scores);
+  Window.ScoreWindow()->ShowTable(scores);
 }
 
-void TQtRoundScreen::SetPauseLengths(int shortMs, int longMs) {
+void QtRoundScreen::SetPauseLengths(int shortMs, int longMs) {
   ShortPause = shortMs;
   LongPause = longMs;
 }
 
-void TQtRoundScreen::Stop() {
+void QtRoundScreen::Stop() {
   Halted = true;
   Hurry();
 }
 
-void TQtRoundScreen::RoundDealt(TRoundDriver&) {
-  Notify(TScreenMoment::Dealt);
+void QtRoundScreen::RoundDealt(RoundDriver&) {
+  Notify(ScreenMoment::Dealt);
 }
 
-void TQtRoundScreen::LandlordChosen(TRoundDriver&, int seat, bool) {
-  Notify(TScreenMoment::LandlordChosen, seat);
+void QtRoundScreen::LandlordChosen(RoundDriver&, int seat, bool) {
+  Notify(ScreenMoment::LandlordChosen, seat);
 }
 
-void TQtRoundScreen::TurnStarting(TRoundDriver&, int seat) {
-  Notify(TScreenMoment::TurnStarting, seat);
+void QtRoundScreen::TurnStarting(RoundDriver&, int seat) {
+  Notify(ScreenMoment::TurnStarting, seat);
 }
 
-void TQtRoundScreen::PlayStarted(TRoundDriver&, int seat, const TCardArray&) {
-  Notify(TScreenMoment::PlayStarted, seat);
+void QtRoundScreen::PlayStarted(RoundDriver&, int seat, const CardTally&) {
+  Notify(ScreenMoment::PlayStarted, seat);
 }
 
-void TQtRoundScreen::Notify(TScreenMoment moment, int seat) {
+void QtRoundScreen::Notify(ScreenMoment moment, int seat) {
   if (Observer) Observer(moment, seat);
 }
 

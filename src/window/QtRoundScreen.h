@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TQtRoundScreen: the round driver's screen on the desktop, the main window's widgets and waits.
+// QtRoundScreen: the round driver's screen on the desktop, the main window's widgets and waits.
 //
 // The driver's notices reach the window's widgets and an observer; the answers come from the
 // window's commands. A pause suspends the game and a timer resumes it; while held (a dialog is in
@@ -19,10 +19,10 @@
 
 namespace landlord {
 
-class TForm1;
+class MainWindow;
 
 // What an observer of the screen is told about: the waits as they begin, and the driver's notices.
-enum class TScreenMoment {
+enum class ScreenMoment {
   Dealt,
   Bid,
   LandlordChosen,
@@ -33,41 +33,41 @@ enum class TScreenMoment {
   ScoreTable
 };
 
-class TQtRoundScreen final : public TRoundScreen {
+class QtRoundScreen final : public RoundScreen {
  public:
   // The pauses while the kept cards are shown: after each card, and the longer one after the third.
   static constexpr int kShortPauseMs = 300;
   static constexpr int kLongPauseMs = 600;
 
-  explicit TQtRoundScreen(TForm1& form);
-  ~TQtRoundScreen() override;
-  TQtRoundScreen(const TQtRoundScreen&) = delete;
-  TQtRoundScreen& operator=(const TQtRoundScreen&) = delete;
+  explicit QtRoundScreen(MainWindow& window);
+  ~QtRoundScreen() override;
+  QtRoundScreen(const QtRoundScreen&) = delete;
+  QtRoundScreen& operator=(const QtRoundScreen&) = delete;
 
   void ShowPassBadge(int seat, bool visible) override;
   void ShowLandlordBadge(int seat, bool visible) override;
   void ShowNamePlates(bool visible) override;
-  void ShowBidButtons(const TButtonState& take, const TButtonState& decline) override;
-  void ShowPlayButton(const TButtonState& button) override;
+  void ShowBidButtons(const ButtonState& take, const ButtonState& decline) override;
+  void ShowPlayButton(const ButtonState& button) override;
   void SetNewGameEnabled(bool enabled) override;
 
-  void BidAsked(TRoundDriver& driver) override;
-  void HumanTurnAsked(TRoundDriver& driver) override;
-  bool Pause(TPause pause, std::coroutine_handle<> next) override;
+  void BidAsked(RoundDriver& driver) override;
+  void HumanTurnAsked(RoundDriver& driver) override;
+  bool Pause(PauseKind pause, std::coroutine_handle<> next) override;
   void Hurry() override;
   void ResumeSoon(std::coroutine_handle<> game) override;
-  bool Think(SeatPlayer& player, const SeatView& view, TTurnChoice& answer, std::coroutine_handle<> next) override;
+  bool Think(SeatPlayer& player, const SeatView& view, TurnChoice& answer, std::coroutine_handle<> next) override;
   bool Thinking() const { return static_cast<bool>(ThinkingGame); }
-  void ShowScoreTable(const TScoreBook& scores) override;
+  void ShowScoreTable(const ScoreBook& scores) override;
 
-  void RoundDealt(TRoundDriver& driver) override;
-  void LandlordChosen(TRoundDriver& driver, int seat, bool humanAsked) override;
-  void TurnStarting(TRoundDriver& driver, int seat) override;
-  void PlayStarted(TRoundDriver& driver, int seat, const TCardArray& cards) override;
+  void RoundDealt(RoundDriver& driver) override;
+  void LandlordChosen(RoundDriver& driver, int seat, bool humanAsked) override;
+  void TurnStarting(RoundDriver& driver, int seat) override;
+  void PlayStarted(RoundDriver& driver, int seat, const CardTally& cards) override;
 
   // Pause lengths in milliseconds (tests use 0).
   void SetPauseLengths(int shortMs, int longMs);
-  int PauseLength(TPause pause) const { return pause == TPause::Landlord ? LongPause : ShortPause; }
+  int PauseLength(PauseKind pause) const { return pause == PauseKind::Landlord ? LongPause : ShortPause; }
   // Ends the running pause and every later one (the program is closing).
   void Stop();
   bool Stopped() const { return Halted; }
@@ -79,15 +79,15 @@ class TQtRoundScreen final : public TRoundScreen {
 
   // Told of every moment, with the seat concerned (0 when none); a pause is told before it begins.
   // Tests drive the game from here.
-  std::function<void(TScreenMoment, int seat)> Observer;
+  std::function<void(ScreenMoment, int seat)> Observer;
 
  private:
-  void Notify(TScreenMoment moment, int seat = 0);
+  void Notify(ScreenMoment moment, int seat = 0);
   void ResumeAnswered();
-  void ThoughtDone(unsigned thought, const TTurnChoice& choice);
+  void ThoughtDone(unsigned thought, const TurnChoice& choice);
   void EndThought();
 
-  TForm1& Form;
+  MainWindow& Window;
   int ShortPause = kShortPauseMs;
   int LongPause = kLongPauseMs;
   bool Halted = false;
@@ -97,7 +97,7 @@ class TQtRoundScreen final : public TRoundScreen {
   // A computer player thinking on a thread of its own; the game waits for its answer.
   std::thread Thinker;
   std::atomic<bool> StopThinking{false};
-  TTurnChoice* ThoughtAnswer = nullptr;
+  TurnChoice* ThoughtAnswer = nullptr;
   std::coroutine_handle<> ThinkingGame;
   unsigned Thoughts = 0;  // the number of the thought under way: a late answer of an earlier one is dropped
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TScoreTableModel: the score table's grid over the score book's rows.
+// ScoreTableModel: the score table's grid over the score book's rows.
 //
 // Row n is round n ("第n局"), columns 1 to 3 the running totals of seats 1 to 3 after that round,
 // column 4 the landlord's name and column 5 the number of bombs and rockets, left empty when there
@@ -11,9 +11,9 @@
 
 namespace landlord {
 
-class TScoreBook;
+class ScoreBook;
 
-class TScoreTableModel : public QAbstractTableModel {
+class ScoreTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
@@ -22,9 +22,9 @@ class TScoreTableModel : public QAbstractTableModel {
   static constexpr int kLandlordColumn = 4;
   static constexpr int kBombColumn = 5;
 
-  explicit TScoreTableModel(QObject* parent = nullptr);
+  explicit ScoreTableModel(QObject* parent = nullptr);
 
-  void SetBook(const TScoreBook* book);
+  void SetBook(const ScoreBook* book);
   void Refresh();
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -35,7 +35,7 @@ class TScoreTableModel : public QAbstractTableModel {
  private:
   QString Cell(int row, int column) const;
 
-  const TScoreBook* Book = nullptr;
+  const ScoreBook* Book = nullptr;
 };
 
 }  // namespace landlord

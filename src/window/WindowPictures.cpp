@@ -9,7 +9,7 @@
 namespace landlord {
 
 QPixmap WindowPicture(const char* name) {
-  return TPictureCache::Instance().Pixmap(QString::fromLatin1(name), qApp->devicePixelRatio());
+  return PictureCache::Instance().Pixmap(QString::fromLatin1(name), qApp->devicePixelRatio());
 }
 
 QPixmap ButtonUpPicture() {

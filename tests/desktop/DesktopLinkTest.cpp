@@ -18,8 +18,8 @@ using testing::RunProgram;
 
 class DesktopLinkTest : public testing::TempHome {
  protected:
-  TDesktopLink Link(const QString& target) const {
-    TDesktopLink link;
+  DesktopLink Link(const QString& target) const {
+    DesktopLink link;
     link.Name = QStringLiteral("欢乐牌局");
     link.Description = QStringLiteral("欢乐牌局 1.0");
     link.Target = target;
@@ -73,7 +73,7 @@ TEST_F(DesktopLinkTest, DesktopLauncherRunsTheProgramAtAnAwkwardPath) {
     const QString target =
         Home() + QStringLiteral("/bin/") + QString::fromUtf16(folder) + QStringLiteral("/landlord");
     WriteProbeProgram(target);
-    const TDesktopLink link = Link(target);
+    const DesktopLink link = Link(target);
     const QString entry = link.Write(Desktop());
     ASSERT_FALSE(entry.isEmpty());
     QString output;
@@ -96,7 +96,7 @@ TEST_F(DesktopLinkTest, ReplacesAnExistingEntryWhole) {
     old.write(QByteArray(10000, 'x'));
   }
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-  const TDesktopLink link = Link(QStringLiteral("/usr/games/landlord"));
+  const DesktopLink link = Link(QStringLiteral("/usr/games/landlord"));
   ASSERT_EQ(link.Write(Desktop()), path);
   QFile written(path);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -105,7 +105,7 @@ TEST_F(DesktopLinkTest, ReplacesAnExistingEntryWhole) {
 }
 
 TEST_F(DesktopLinkTest, MissingOrUnwritableFolderWritesNothing) {
-  const TDesktopLink link = Link(QStringLiteral("/usr/games/landlord"));
+  const DesktopLink link = Link(QStringLiteral("/usr/games/landlord"));
   EXPECT_EQ(link.Write(Desktop()), QString());  // missing
   EXPECT_FALSE(QFileInfo::exists(Desktop()));
   EXPECT_EQ(link.Write(QString()), QString());
@@ -118,7 +118,7 @@ TEST_F(DesktopLinkTest, MissingOrUnwritableFolderWritesNothing) {
 
 TEST_F(DesktopLinkTest, TitleWithPathSeparatorsStaysInTheFolder) {
   MakeDesktop();
-  TDesktopLink link = Link(QStringLiteral("/usr/games/landlord"));
+  DesktopLink link = Link(QStringLiteral("/usr/games/landlord"));
   link.Name = QStringLiteral("../../escaped");
   const QString path = link.Write(Desktop());
   EXPECT_EQ(QFileInfo(path).absolutePath(), Desktop());

@@ -29,8 +29,8 @@ using ::testing::internal::GetCapturedStderr;
 
 class FirstRunTest : public testing::TempHome {
  protected:
-  const TFirstRunTexts Texts{QStringLiteral("欢乐牌局"), QStringLiteral("1.0 版"),
-                             QStringLiteral("\\Software\\Landlord")};
+  const FirstRunTexts Texts{QStringLiteral("欢乐牌局"), QStringLiteral("1.0 版"),
+                            QStringLiteral("\\Software\\Landlord")};
   QString Entry() const { return Desktop() + QStringLiteral("/欢乐牌局.desktop"); }
   QString Marker() const { return ReadRegString(Texts.RegKeyPath, QStringLiteral("Version")); }
   static QIcon ProgramIcon() {
@@ -59,7 +59,7 @@ class FirstRunTest : public testing::TempHome {
 
 TEST_F(FirstRunTest, FirstRunWritesTheLauncherThenTheMarker) {
   MakeDesktop();
-  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frShortcutWritten);
   EXPECT_EQ(Marker(), Texts.VersionText);
   ASSERT_TRUE(QFileInfo::exists(Entry()));
   EXPECT_EQ(EntryValue(QStringLiteral("Exec")), ExecValue(QCoreApplication::applicationFilePath()));
@@ -85,7 +85,7 @@ TEST_F(FirstRunTest, MarkerPresentMeansNothingIsWritten) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   };
   const QByteArray before = settingsText();
-  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frNotFirstRun);
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frNotFirstRun);
   EXPECT_EQ(settingsText(), before);
   EXPECT_TRUE(HomeEntries().isEmpty());
   EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/.local/share/icons")));
@@ -93,10 +93,10 @@ TEST_F(FirstRunTest, MarkerPresentMeansNothingIsWritten) {
 
 TEST_F(FirstRunTest, EmptyMarkerCountsAsFirstRunAndReplacesTheOldLauncher) {
   MakeDesktop();
-  ASSERT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  ASSERT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frShortcutWritten);
   QFile(Entry()).resize(3);
   ASSERT_TRUE(WriteRegString(Texts.RegKeyPath, QStringLiteral("Version"), QString()));
-  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frShortcutWritten);
   EXPECT_EQ(EntryValue(QStringLiteral("Type")), QStringLiteral("Application"));
   EXPECT_EQ(Marker(), Texts.VersionText);
 }
@@ -106,7 +106,7 @@ TEST_F(FirstRunTest, NoDesktopFolderStillSetsTheMarker) {
   for (const QByteArray& text : userDirs) {
     if (!text.isEmpty()) WriteUserDirs(text);
     ASSERT_TRUE(WriteRegString(Texts.RegKeyPath, QStringLiteral("Version"), QString()));
-    EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frNoDesktopFolder) << text.constData();
+    EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frNoDesktopFolder) << text.constData();
     EXPECT_EQ(Marker(), Texts.VersionText);
     EXPECT_FALSE(QFileInfo::exists(Desktop()));
     EXPECT_TRUE(HomeEntries().isEmpty());
@@ -116,17 +116,17 @@ TEST_F(FirstRunTest, NoDesktopFolderStillSetsTheMarker) {
 TEST_F(FirstRunTest, UnwritableDesktopLeavesTheMarkerUnsetForALaterStart) {
   // /proc exists and refuses new files even to root.
   WriteUserDirs("XDG_DESKTOP_DIR=\"/proc\"\n");
-  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutFailed);
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frShortcutFailed);
   EXPECT_EQ(Marker(), QString());
   WriteUserDirs("");
   MakeDesktop();
-  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frShortcutWritten);
 }
 
 TEST_F(FirstRunTest, UnwritableIconFolderDoesNotStopTheLauncher) {
   MakeDesktop();
   qputenv("XDG_DATA_HOME", "/proc/landlord-test");
-  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frShortcutWritten);
   EXPECT_EQ(Marker(), Texts.VersionText);
   // Without an icon file of its own the launcher names the installed theme icon.
   EXPECT_EQ(EntryValue(QStringLiteral("Icon")), QStringLiteral("landlord"));
@@ -151,7 +151,7 @@ TEST_F(FirstRunTest, MarkerThatCannotBeStoredMeansNoLauncherAtAnyStartAndOneLine
     breakStore();
     for (int start = 1; start <= 2; ++start) {
       CaptureStderr();
-      EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frMarkerFailed);
+      EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frMarkerFailed);
       const std::string said = GetCapturedStderr();
       EXPECT_NE(said.find("first-run marker"), std::string::npos) << said;
       EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -171,10 +171,10 @@ TEST_F(FirstRunTest, RelativeHomeStillGivesALauncherWithAbsolutePaths) {
   qputenv("HOME", "user");
   qunsetenv("XDG_CONFIG_HOME");
   qunsetenv("XDG_DATA_HOME");
-  const TFirstRunResult result = RunFirstRunCheck(Texts, ProgramIcon());
+  const FirstRunResult result = RunFirstRunCheck(Texts, ProgramIcon());
   QDir::setCurrent(workingFolder);
   qputenv("HOME", (Home() + QStringLiteral("/user")).toUtf8());
-  EXPECT_EQ(result, TFirstRunResult::frShortcutWritten);
+  EXPECT_EQ(result, FirstRunResult::frShortcutWritten);
   const QString entry = Home() + QStringLiteral("/user/Desktop/欢乐牌局.desktop");
   QFile file(entry);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -216,7 +216,7 @@ TEST_F(FirstRunTest, StaleSettingsLockOfAKilledRunIsRemovedAndALiveOneKept) {
   planted.close();
   QElapsedTimer clock;
   clock.start();
-  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutWritten);
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frShortcutWritten);
   EXPECT_LT(clock.elapsed(), 10000);
   EXPECT_EQ(Marker(), Texts.VersionText);
   EXPECT_FALSE(QFileInfo::exists(lockPath));
@@ -227,7 +227,7 @@ TEST_F(FirstRunTest, LinkAtTheLauncherNameIsLeftAloneAndTheMarkerSet) {
   const QByteArray outside = QFile::encodeName(Home() + QStringLiteral("/outside"));
   ASSERT_EQ(::symlink(outside.constData(), QFile::encodeName(Entry()).constData()), 0);
   CaptureStderr();
-  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), TFirstRunResult::frShortcutRefused);
+  EXPECT_EQ(RunFirstRunCheck(Texts, ProgramIcon()), FirstRunResult::frShortcutRefused);
   EXPECT_NE(GetCapturedStderr().find("symbolic link"), std::string::npos);
   EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(outside)));
   EXPECT_TRUE(QFileInfo(Entry()).isSymLink());

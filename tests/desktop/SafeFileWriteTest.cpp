@@ -125,13 +125,13 @@ class SafeFileWriteTest : public testing::TempHome {
 
 TEST_F(SafeFileWriteTest, LauncherNameTakenByALinkFolderOrPipeIsLeftAlone) {
   MakeDesktop();
-  TDesktopLink link;
+  DesktopLink link;
   link.Name = QStringLiteral("欢乐牌局");
   link.Target = QStringLiteral("/usr/games/landlord");
   ExpectRefusedEveryKind(Desktop() + QStringLiteral("/欢乐牌局.desktop"), [&] {
-    TSafeWriteResult result = TSafeWriteResult::swWritten;
+    SafeWriteResult result = SafeWriteResult::swWritten;
     const QString path = link.Write(Desktop(), &result);
-    EXPECT_EQ(result, TSafeWriteResult::swRefused);
+    EXPECT_EQ(result, SafeWriteResult::swRefused);
     return path;
   });
 }
@@ -157,7 +157,7 @@ TEST_F(SafeFileWriteTest, WritesTheModeBeforeTheNameAndLeavesNoTemporaryFile) {
                                 IN_ATTRIB | IN_MOVED_TO | IN_CREATE),
             0);
   ::umask(077);
-  EXPECT_EQ(SafeWriteFile(path, "[Desktop Entry]\n", 0755), TSafeWriteResult::swWritten);
+  EXPECT_EQ(SafeWriteFile(path, "[Desktop Entry]\n", 0755), SafeWriteResult::swWritten);
   ::umask(022);
   EXPECT_EQ(Mode(path), S_IFREG | 0755);
   EXPECT_EQ(Contents(path), "[Desktop Entry]\n");
@@ -183,8 +183,8 @@ TEST_F(SafeFileWriteTest, WritesTheModeBeforeTheNameAndLeavesNoTemporaryFile) {
 TEST_F(SafeFileWriteTest, UnwritableOrMissingFolderFailsWithoutAReport) {
   CaptureStderr();
   EXPECT_EQ(SafeWriteFile(QStringLiteral("/proc/landlord-test.desktop"), "x", 0644),
-            TSafeWriteResult::swFailed);
-  EXPECT_EQ(SafeWriteFile(Home() + QStringLiteral("/missing/x.png"), "x", 0644), TSafeWriteResult::swFailed);
+            SafeWriteResult::swFailed);
+  EXPECT_EQ(SafeWriteFile(Home() + QStringLiteral("/missing/x.png"), "x", 0644), SafeWriteResult::swFailed);
   EXPECT_EQ(GetCapturedStderr(), "");
 }
 

@@ -71,9 +71,9 @@ TEST(MissingDisplayReasonTest, NamesTheMissingDisplayOfThePlatformThatWouldStart
 
 TEST(ExitSignalsTest, EachSignalBecomesOneRequestFromTheEventLoopThenTheDefaultActionIsBack) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    TExitSignals exitSignals;
+    ExitSignals exitSignals;
     ASSERT_TRUE(exitSignals.Catching());
-    QSignalSpy requests(&exitSignals, &TExitSignals::ExitRequested);
+    QSignalSpy requests(&exitSignals, &ExitSignals::ExitRequested);
     std::raise(signal);
     EXPECT_EQ(requests.count(), 0);  // nothing runs inside the handler
     ASSERT_TRUE(requests.wait(5000));

@@ -39,7 +39,7 @@ class TrayMinimizerTest : public ::testing::Test {
     Window->show();
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::red);
-    Minimizer = new TTrayMinimizer(Window.get(), QIcon(pixmap), Title);
+    Minimizer = new TrayMinimizer(Window.get(), QIcon(pixmap), Title);
   }
   void WithTray(bool available) {
     Minimizer->SetTrayProbe([available] { return available; });
@@ -59,7 +59,7 @@ class TrayMinimizerTest : public ::testing::Test {
 
   const QString Title = QStringLiteral("欢乐牌局 ") + QString(70, u'v');
   std::unique_ptr<QWidget> Window;
-  TTrayMinimizer* Minimizer = nullptr;  // owned by Window
+  TrayMinimizer* Minimizer = nullptr;  // owned by Window
 };
 
 TEST_F(TrayMinimizerTest, MinimizeHidesIntoTheTrayAndRestoreBringsTheWindowBackAsItWas) {
@@ -119,8 +119,8 @@ TEST_F(TrayMinimizerTest, PopupMenuItemsWorkInBothStates) {
   WithTray(true);
   EXPECT_EQ(MenuTexts(), (QStringList{QStringLiteral("恢复窗口"), QStringLiteral("关于本软件"),
                                       QStringLiteral("-"), QStringLiteral("退出")}));
-  QSignalSpy about(Minimizer, &TTrayMinimizer::AboutRequested);
-  QSignalSpy exit(Minimizer, &TTrayMinimizer::ExitRequested);
+  QSignalSpy about(Minimizer, &TrayMinimizer::AboutRequested);
+  QSignalSpy exit(Minimizer, &TrayMinimizer::ExitRequested);
   for (const bool hidden : {false, true}) {
     if (hidden) Minimizer->Minimize();
     MenuItem(QStringLiteral("关于本软件"))->trigger();
@@ -138,7 +138,7 @@ TEST_F(TrayMinimizerTest, PopupMenuItemsWorkInBothStates) {
 TEST_F(TrayMinimizerTest, ExitFromTheTrayWhileHiddenEndsTheEventLoop) {
   // Closing a hidden window does not end a Qt program by itself: the exit must still happen.
   WithTray(true);
-  QObject::connect(Minimizer, &TTrayMinimizer::ExitRequested, Window.get(), &QWidget::close);
+  QObject::connect(Minimizer, &TrayMinimizer::ExitRequested, Window.get(), &QWidget::close);
   Minimizer->Minimize();
   QTimer::singleShot(0, [this] { MenuItem(QStringLiteral("退出"))->trigger(); });
   QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });  // the fault: the loop runs on

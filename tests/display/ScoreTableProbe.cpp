@@ -10,31 +10,31 @@
 #include "desktop/TrayMinimizer.h"
 #include "game/RoundScreen.h"
 #include "game/ScoreBook.h"
-#include "window/Form1.h"
-#include "window/Form2.h"
+#include "window/MainWindow.h"
+#include "window/ScoreDialog.h"
 #include "window/WindowPictures.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // The name the tray icon's window carries, as the game's does.
   QCoreApplication::setApplicationName(QStringLiteral("landlord"));
-  landlord::TForm1 form1;
+  landlord::MainWindow form1;
   form1.ActivateOnShow = false;  // no about window: the score table is the modal window here
-  landlord::TForm2 form2(landlord::ButtonUpPicture(), landlord::ButtonDownPicture(), &form1);
-  form1.SetScoreForm(&form2);
-  auto* tray = new landlord::TTrayMinimizer(&form1, form1.windowIcon(), QStringLiteral("landlord"));
-  QObject::connect(tray, &landlord::TTrayMinimizer::ExitRequested, &form1, &landlord::TForm1::N9Click);
-  form1.MinimizeHandler = [tray](landlord::TForm1&) { tray->Minimize(); };
+  landlord::ScoreDialog form2(landlord::ButtonUpPicture(), landlord::ButtonDownPicture(), &form1);
+  form1.SetScoreWindow(&form2);
+  auto* tray = new landlord::TrayMinimizer(&form1, form1.windowIcon(), QStringLiteral("landlord"));
+  QObject::connect(tray, &landlord::TrayMinimizer::ExitRequested, &form1, &landlord::MainWindow::Exit);
+  form1.MinimizeHandler = [tray](landlord::MainWindow&) { tray->Minimize(); };
 
-  landlord::TScoreBook book;
-  landlord::TRoundOutcome outcome;
+  landlord::ScoreBook book;
+  landlord::RoundOutcome outcome;
   outcome.Winner = 3;
   outcome.LandSeat = 3;
   book.Record(outcome, {"", "乐乐", "笨笨", "玩家"});
   QObject::connect(&form2, &QDialog::finished, &form1, [&](int answer) {
-    std::printf("%s\n", answer == static_cast<int>(landlord::TScoreAnswer::Stop) ? "stop" : "continue");
+    std::printf("%s\n", answer == static_cast<int>(landlord::ScoreAnswer::Stop) ? "stop" : "continue");
     std::fflush(stdout);
-    QTimer::singleShot(0, &form1, &landlord::TForm1::N9Click);
+    QTimer::singleShot(0, &form1, &landlord::MainWindow::Exit);
   });
   form1.show();
   QTimer::singleShot(0, &form2, [&] { form2.ShowTable(book); });

@@ -14,46 +14,46 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-enum class TMoment { Deal, Arrange, Bidding, KeptCardPause, HumanTurn, ComputerTurn, ScoreTable };
+enum class GameMoment { Deal, Arrange, Bidding, KeptCardPause, HumanTurn, ComputerTurn, ScoreTable };
 
-struct TExitCase {
+struct ExitCase {
   const char* Name;
-  TMoment Moment;
+  GameMoment Moment;
   int Rounds;  // rows in the score book afterwards
 };
 
-void PrintTo(const TExitCase& exit, std::ostream* os) {
+void PrintTo(const ExitCase& exit, std::ostream* os) {
   *os << exit.Name;
 }
 
-class ExitTest : public DriverTest, public ::testing::WithParamInterface<TExitCase> {
+class ExitTest : public DriverTest, public ::testing::WithParamInterface<ExitCase> {
  protected:
   // Sets up the script: the human takes the role when asked (or the computers play for it), and Exit
   // comes at the moment under test.
-  void Script(TMoment moment) {
+  void Script(GameMoment moment) {
     Stage.OnStep = [=, this](int step) {
-      if (moment == TMoment::Deal && step == kDealStep) Exit();
+      if (moment == GameMoment::Deal && step == kDealStep) Exit();
       // The deck is put away when the deal is complete; the slides then sort the human's hand.
-      const bool arranging = !Table.FullCard1.Visible() && Table.Hand(kHumanSeat).Count() == kCardsPerHand;
-      if (moment == TMoment::Arrange && arranging && !Driver.Abandoning()) Exit();
+      const bool arranging = !Table.deck.Visible() && Table.Hand(kHumanSeat).Count() == kCardsPerHand;
+      if (moment == GameMoment::Arrange && arranging && !Driver.Abandoning()) Exit();
     };
-    Screen.OnBid = [=, this](TRoundDriver& driver) {
-      if (moment == TMoment::Bidding) return Exit();
-      if (moment == TMoment::ComputerTurn) return driver.Button7Click();
-      driver.Button6Click();
+    Screen.OnBid = [=, this](RoundDriver& driver) {
+      if (moment == GameMoment::Bidding) return Exit();
+      if (moment == GameMoment::ComputerTurn) return driver.DeclineLandlord();
+      driver.TakeLandlord();
     };
-    Screen.OnPause = [=, this](TPause) {
-      if (moment == TMoment::KeptCardPause) Exit();
+    Screen.OnPause = [=, this](PauseKind) {
+      if (moment == GameMoment::KeptCardPause) Exit();
     };
-    Screen.OnPlayStarted = [=, this](TRoundDriver&, int seat) {
-      if (moment == TMoment::ComputerTurn && seat != kHumanSeat && !Driver.Abandoning()) Exit();
+    Screen.OnPlayStarted = [=, this](RoundDriver&, int seat) {
+      if (moment == GameMoment::ComputerTurn && seat != kHumanSeat && !Driver.Abandoning()) Exit();
     };
-    Screen.OnHumanTurn = [=, this](TRoundDriver& driver) {
-      if (moment == TMoment::HumanTurn) return Exit();
+    Screen.OnHumanTurn = [=, this](RoundDriver& driver) {
+      if (moment == GameMoment::HumanTurn) return Exit();
       AutoPlayHuman(driver);
     };
-    Screen.OnScoreTable = [=, this](TRoundDriver&) {
-      if (moment != TMoment::ScoreTable) ADD_FAILURE() << "the game went on to the score table";
+    Screen.OnScoreTable = [=, this](RoundDriver&) {
+      if (moment != GameMoment::ScoreTable) ADD_FAILURE() << "the game went on to the score table";
       Exit();
     };
   }
@@ -62,7 +62,7 @@ class ExitTest : public DriverTest, public ::testing::WithParamInterface<TExitCa
 };
 
 TEST_P(ExitTest, UnwindsAtOnce) {
-  const TExitCase& exit = GetParam();
+  const ExitCase& exit = GetParam();
   Script(exit.Moment);
   Play(1);  // the human is asked, so a forgotten Exit during the deal would leave the bid wait hanging
 
@@ -76,27 +76,27 @@ TEST_P(ExitTest, UnwindsAtOnce) {
     EXPECT_THAT(after, Each(Not(StartsWith(waiting))));
   // The program is closing: New game does nothing any more.
   const std::size_t logged = Screen.Log.size();
-  Driver.SpeedButton1Click();
+  Driver.NewGame();
   EXPECT_EQ(Screen.Log.size(), logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ExitTest,
-                         ::testing::Values(TExitCase{"Deal", TMoment::Deal, 0},
-                                           TExitCase{"Arrange", TMoment::Arrange, 0},
-                                           TExitCase{"Bidding", TMoment::Bidding, 0},
-                                           TExitCase{"KeptCardPause", TMoment::KeptCardPause, 0},
-                                           TExitCase{"HumanTurn", TMoment::HumanTurn, 0},
-                                           TExitCase{"ComputerTurn", TMoment::ComputerTurn, 0},
-                                           TExitCase{"ScoreTable", TMoment::ScoreTable, 1}),
+                         ::testing::Values(ExitCase{"Deal", GameMoment::Deal, 0},
+                                           ExitCase{"Arrange", GameMoment::Arrange, 0},
+                                           ExitCase{"Bidding", GameMoment::Bidding, 0},
+                                           ExitCase{"KeptCardPause", GameMoment::KeptCardPause, 0},
+                                           ExitCase{"HumanTurn", GameMoment::HumanTurn, 0},
+                                           ExitCase{"ComputerTurn", GameMoment::ComputerTurn, 0},
+                                           ExitCase{"ScoreTable", GameMoment::ScoreTable, 1}),
                          [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 // Exit during a computer's play lets that play finish, and no seat moves after it.
 TEST_F(DriverTest, ExitDuringAComputerPlayEndsAfterThatTurn) {
-  Screen.OnBid = [](TRoundDriver& driver) { driver.Button7Click(); };
-  Screen.OnPlayStarted = [this](TRoundDriver&, int seat) {
+  Screen.OnBid = [](RoundDriver& driver) { driver.DeclineLandlord(); };
+  Screen.OnPlayStarted = [this](RoundDriver&, int seat) {
     if (seat != kHumanSeat && !Driver.Abandoning()) Exit();
   };
-  Screen.OnHumanTurn = [](TRoundDriver& driver) { AutoPlayHuman(driver); };
+  Screen.OnHumanTurn = [](RoundDriver& driver) { AutoPlayHuman(driver); };
   Play(1);
 
   Screen.Log = Screen.After("EXIT");
@@ -111,9 +111,9 @@ TEST_F(DriverTest, ExitDuringAComputerPlayEndsAfterThatTurn) {
 TEST_F(DriverTest, NewGameDuringARoundStartsAFreshGame) {
   int dealt = 0;
   bool newGameReturned = false;
-  Screen.OnDealt = [&](TRoundDriver& driver) {
+  Screen.OnDealt = [&](RoundDriver& driver) {
     ++dealt;
-    EXPECT_FALSE(driver.N1Enabled);
+    EXPECT_FALSE(driver.NewGameEnabled);
     if (dealt == 3) {
       EXPECT_EQ(Book.RecordCount(), 0);
       EXPECT_EQ(driver.LastWinner, 1);
@@ -121,17 +121,17 @@ TEST_F(DriverTest, NewGameDuringARoundStartsAFreshGame) {
       EXPECT_FALSE(driver.Abandoning());
     }
   };
-  Screen.OnBid = [&](TRoundDriver& driver) {
-    driver.SpeedButton1Click();  // disabled during the bidding
+  Screen.OnBid = [&](RoundDriver& driver) {
+    driver.NewGame();  // disabled during the bidding
     EXPECT_FALSE(driver.Abandoning());
     if (dealt == 3) return Exit();
-    driver.Button6Click();
+    driver.TakeLandlord();
   };
-  Screen.OnHumanTurn = [&](TRoundDriver& driver) {
+  Screen.OnHumanTurn = [&](RoundDriver& driver) {
     if (dealt == 3) return Exit();
     if (dealt == 2) {
-      EXPECT_TRUE(driver.N1Enabled);
-      driver.SpeedButton1Click();
+      EXPECT_TRUE(driver.NewGameEnabled);
+      driver.NewGame();
       newGameReturned = true;
       EXPECT_TRUE(driver.Abandoning());
       EXPECT_FALSE(driver.HumanTurn);
@@ -139,7 +139,7 @@ TEST_F(DriverTest, NewGameDuringARoundStartsAFreshGame) {
     }
     AutoPlayHuman(driver);
   };
-  Screen.OnScoreTable = [&](TRoundDriver& driver) { driver.AnswerScoreTable(TScoreAnswer::Continue); };
+  Screen.OnScoreTable = [&](RoundDriver& driver) { driver.AnswerScoreTable(ScoreAnswer::Continue); };
   Play(1);
 
   EXPECT_TRUE(newGameReturned);

@@ -20,13 +20,13 @@
 
 namespace landlord::test {
 
-using TScript = std::function<void(TRoundDriver&)>;
+using Script = std::function<void(RoundDriver&)>;
 
 // A stage that can act at a given step of the slides (to give up in the middle of the deal).
-class TScriptStage final : public TCardStage {
+class ScriptStage final : public CardStage {
  public:
-  void CardChanged(TCard&) override {}
-  bool SlideStep(TCard&, std::coroutine_handle<>) override {
+  void CardChanged(Card&) override {}
+  bool SlideStep(Card&, std::coroutine_handle<>) override {
     ++Steps;
     if (OnStep) OnStep(Steps);
     return false;
@@ -36,48 +36,48 @@ class TScriptStage final : public TCardStage {
   std::function<void(int step)> OnStep;
 };
 
-class TScriptScreen final : public TRoundScreen {
+class ScriptScreen final : public RoundScreen {
  public:
   void ShowPassBadge(int seat, bool visible) override { Note("passbadge", seat, visible); }
   void ShowLandlordBadge(int seat, bool visible) override { Note("landbadge", seat, visible); }
   void ShowNamePlates(bool visible) override { Log.push_back(visible ? "plates 1" : "plates 0"); }
-  void ShowBidButtons(const TButtonState& take, const TButtonState& decline) override {
+  void ShowBidButtons(const ButtonState& take, const ButtonState& decline) override {
     Log.push_back("bidbuttons " + State(take) + " / " + State(decline));
   }
-  void ShowPlayButton(const TButtonState& button) override { Log.push_back("button1 " + State(button)); }
+  void ShowPlayButton(const ButtonState& button) override { Log.push_back("button1 " + State(button)); }
   void SetNewGameEnabled(bool enabled) override { Log.push_back(enabled ? "n1 1" : "n1 0"); }
 
-  void BidAsked(TRoundDriver& driver) override { Wait("wait-bid", OnBid, driver); }
-  void HumanTurnAsked(TRoundDriver& driver) override { Wait("wait-human", OnHumanTurn, driver); }
-  bool Pause(TPause pause, std::coroutine_handle<>) override {
-    Log.push_back(pause == TPause::Landlord ? "pause landlord" : "pause kept");
+  void BidAsked(RoundDriver& driver) override { Wait("wait-bid", OnBid, driver); }
+  void HumanTurnAsked(RoundDriver& driver) override { Wait("wait-human", OnHumanTurn, driver); }
+  bool Pause(PauseKind pause, std::coroutine_handle<>) override {
+    Log.push_back(pause == PauseKind::Landlord ? "pause landlord" : "pause kept");
     if (OnPause) OnPause(pause);
     return false;
   }
-  void ShowScoreTable(const TScoreBook&) override {
+  void ShowScoreTable(const ScoreBook&) override {
     Log.push_back("score");
     if (OnScoreTable) {
       OnScoreTable(*Driver);
     } else {
-      Driver->AnswerScoreTable(TScoreAnswer::Stop);
+      Driver->AnswerScoreTable(ScoreAnswer::Stop);
     }
   }
 
-  void RoundDealt(TRoundDriver& driver) override {
+  void RoundDealt(RoundDriver& driver) override {
     Log.push_back("dealt");
     if (OnDealt) OnDealt(driver);
   }
-  void LandlordChosen(TRoundDriver&, int seat, bool asked) override {
+  void LandlordChosen(RoundDriver&, int seat, bool asked) override {
     Log.push_back("landlord " + std::to_string(seat) + " asked " + (asked ? "1" : "0"));
   }
-  void TurnStarting(TRoundDriver& driver, int seat) override {
+  void TurnStarting(RoundDriver& driver, int seat) override {
     Log.push_back("start " + std::to_string(seat) + " table " + FormatCards(driver.TablePlay));
     if (OnTurnStarting) OnTurnStarting(driver, seat);
   }
-  void PlayStarted(TRoundDriver& driver, int seat, const TCardArray&) override {
+  void PlayStarted(RoundDriver& driver, int seat, const CardTally&) override {
     if (OnPlayStarted) OnPlayStarted(driver, seat);
   }
-  void TurnMade(TRoundDriver&, int seat, const TCardArray& play) override {
+  void TurnMade(RoundDriver&, int seat, const CardTally& play) override {
     Log.push_back("turn " + std::to_string(seat) + " " + FormatCards(play));
   }
 
@@ -98,27 +98,27 @@ class TScriptScreen final : public TRoundScreen {
     return {Log.begin(), std::find(Log.begin(), Log.end(), marker)};
   }
 
-  TRoundDriver* Driver = nullptr;
+  RoundDriver* Driver = nullptr;
   std::vector<std::string> Log;
   int WaitDepth = 0;
   int DeepestWait = 0;
-  TScript OnBid;
-  TScript OnHumanTurn;
-  TScript OnScoreTable;
-  TScript OnDealt;
-  std::function<void(TPause)> OnPause;
-  std::function<void(TRoundDriver&, int seat)> OnPlayStarted;
-  std::function<void(TRoundDriver&, int seat)> OnTurnStarting;
+  Script OnBid;
+  Script OnHumanTurn;
+  Script OnScoreTable;
+  Script OnDealt;
+  std::function<void(PauseKind)> OnPause;
+  std::function<void(RoundDriver&, int seat)> OnPlayStarted;
+  std::function<void(RoundDriver&, int seat)> OnTurnStarting;
 
  private:
-  static std::string State(const TButtonState& button) {
+  static std::string State(const ButtonState& button) {
     return std::string(button.Visible ? "1" : "0") + (button.Enabled ? " 1 " : " 0 ") + button.Caption;
   }
   void Note(const char* what, int seat, bool visible) {
     Log.push_back(std::string(what) + " " + std::to_string(seat) + (visible ? " 1" : " 0"));
   }
   // A wait with nothing scripted gives the game up, so that a test never hangs.
-  void Wait(const char* what, const TScript& script, TRoundDriver& driver) {
+  void Wait(const char* what, const Script& script, RoundDriver& driver) {
     Log.push_back(what);
     ++WaitDepth;
     DeepestWait = std::max(DeepestWait, WaitDepth);
@@ -126,7 +126,7 @@ class TScriptScreen final : public TRoundScreen {
       script(driver);
     } else {
       ADD_FAILURE() << "nothing scripted for " << what;
-      driver.N9Click();
+      driver.Exit();
     }
     --WaitDepth;
   }
@@ -138,7 +138,7 @@ class DriverTest : public ::testing::Test {
 
   // A seed whose first round's Draw(2), taken right after the shuffle, gives Wanted.
   static std::uint32_t SeedGivingDraw(std::uint32_t wanted) {
-    TFullCard deck;
+    Deck deck;
     deck.CreateCards();
     for (std::uint32_t seed = 1;; ++seed) {
       RandomSource().SetSeed(seed);
@@ -150,14 +150,14 @@ class DriverTest : public ::testing::Test {
   // Plays a game whose first round offers the role to the human (Draw 1) or not (Draw 0).
   void Play(std::uint32_t draw) {
     const std::uint32_t seed = SeedGivingDraw(draw);
-    Table.FullCard1.CreateCards(&Stage);
+    Table.deck.CreateCards(&Stage);
     RandomSource().SetSeed(seed);
-    Driver.SpeedButton1Click();
+    Driver.NewGame();
   }
 
   void Exit() {
     Screen.Log.push_back("EXIT");
-    Driver.N9Click();
+    Driver.Exit();
   }
 
   // Replaces the deal: seats 1 and 2 and the kept cards as written, seat 3 the rest of the deck.
@@ -174,13 +174,13 @@ class DriverTest : public ::testing::Test {
     }
     ASSERT_EQ(rest.size(), 17u);
     for (int n = 1; n <= kTableComponents; ++n)
-      Table.MulCard(n).Clear();
+      Table.Area(n).Clear();
     std::array<int, kHighestValue + 1> suits{};
     int slot = 1;
-    auto give = [&](TMulCard& to, std::string_view cards) {
+    auto give = [&](CardArea& to, std::string_view cards) {
       for (char c : cards) {
         const int value = CharValue(c);
-        TCard& card = *Table.FullCard1.Cards(slot++);
+        Card& card = *Table.deck.Cards(slot++);
         card.SetCard(value, ++suits[value]);
         RunNow(to.AddCard(card));
       }
@@ -195,10 +195,10 @@ class DriverTest : public ::testing::Test {
 
   // Left-clicks cards of the human's hand, one of each character written, unselected ones first.
   void Select(std::string_view cards) {
-    TMulCard& hand = Table.Hand(kHumanSeat);
+    CardArea& hand = Table.Hand(kHumanSeat);
     for (char c : cards) {
       const int value = CharValue(c);
-      TCard* target = nullptr;
+      Card* target = nullptr;
       for (int i = 1; i <= hand.Count() && !target; ++i)
         if (hand.GetCard(i)->Value() == value && !hand.Popped(i)) target = hand.GetCard(i);
       ASSERT_NE(target, nullptr) << c;
@@ -207,10 +207,10 @@ class DriverTest : public ::testing::Test {
   }
   // Left-clicks selected cards again.
   void Deselect(std::string_view cards) {
-    TMulCard& hand = Table.Hand(kHumanSeat);
+    CardArea& hand = Table.Hand(kHumanSeat);
     for (char c : cards) {
       const int value = CharValue(c);
-      TCard* target = nullptr;
+      Card* target = nullptr;
       for (int i = 1; i <= hand.Count() && !target; ++i)
         if (hand.GetCard(i)->Value() == value && hand.Popped(i)) target = hand.GetCard(i);
       ASSERT_NE(target, nullptr) << c;
@@ -219,31 +219,31 @@ class DriverTest : public ::testing::Test {
   }
 
   // The human's turn made by the computer player, as landlord-sim does it.
-  static void AutoPlayHuman(TRoundDriver& driver) {
-    TMulCard& hand = driver.Table().Hand(kHumanSeat);
-    hand.CurSerialNo = driver.TableOwner;
-    hand.RunStatus = rsAutoWorking;
+  static void AutoPlayHuman(RoundDriver& driver) {
+    CardArea& hand = driver.Table().Hand(kHumanSeat);
+    hand.tableOwner = driver.TableOwner;
+    hand.Mode = TurnMode::Computer;
     driver.MoveForHuman(hand.AutoPlay(driver.TablePlay));
   }
 
   // Whether the first card of the deal order went to Seat.
   bool FirstCardWentTo(int seat) const {
-    const TCard* first = Table.FullCard1.Cards(Table.FullCard1.SlotOrder(kDeckSize));
-    const TMulCard& hand = Table.Hand(seat);
+    const Card* first = Table.deck.Cards(Table.deck.SlotOrder(kDeckSize));
+    const CardArea& hand = Table.Hand(seat);
     for (int i = 1; i <= hand.Count(); ++i)
       if (hand.GetCard(i) == first) return true;
     return false;
   }
 
-  static std::string Button(const TButtonState& button) {
+  static std::string Button(const ButtonState& button) {
     return std::string(button.Visible ? "1" : "0") + (button.Enabled ? " 1 " : " 0 ") + button.Caption;
   }
 
-  TScriptStage Stage;
-  TTable Table;
-  TScoreBook Book;
-  TScriptScreen Screen;
-  TRoundDriver Driver{Table, Book, Screen, &Stage};
+  ScriptStage Stage;
+  CardTable Table;
+  ScoreBook Book;
+  ScriptScreen Screen;
+  RoundDriver Driver{Table, Book, Screen, &Stage};
 };
 
 }  // namespace landlord::test

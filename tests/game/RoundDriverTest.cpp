@@ -23,33 +23,33 @@ constexpr std::string_view kWeakHand = "33557799JJKK468TQ";
 
 // "查看积分表" shows the table only once a round of the game has been scored.
 TEST_F(DriverTest, ScoreTableViewNeedsARecordedRound) {
-  Driver.SpeedButton6Click();
+  Driver.ShowScores();
   EXPECT_THAT(Screen.Lines("score"), IsEmpty());
-  TRoundOutcome outcome;
+  RoundOutcome outcome;
   Book.Record(outcome, Driver.SeatNames);
-  Driver.SpeedButton6Click();
+  Driver.ShowScores();
   EXPECT_EQ(Screen.Lines("score").size(), 1u);
 }
 
 TEST_F(DriverTest, HumanTakesTheRoleAndMustLead) {
-  Screen.OnBid = [this](TRoundDriver& driver) {
-    EXPECT_EQ(Button(driver.Button6), "1 1 当地主");
-    EXPECT_EQ(Button(driver.Button7), "1 1 不当");
-    driver.Button6Click();
+  Screen.OnBid = [this](RoundDriver& driver) {
+    EXPECT_EQ(Button(driver.takeButton), "1 1 当地主");
+    EXPECT_EQ(Button(driver.declineButton), "1 1 不当");
+    driver.TakeLandlord();
   };
-  Screen.OnHumanTurn = [this](TRoundDriver& driver) {
-    EXPECT_EQ(Button(driver.Button1), "1 0 出牌");
+  Screen.OnHumanTurn = [this](RoundDriver& driver) {
+    EXPECT_EQ(Button(driver.playButton), "1 0 出牌");
     EXPECT_EQ(driver.Table().Hand(3).Count(), 20);
-    EXPECT_EQ(driver.Table().Hand(3).RunStatus, rsManual);
-    driver.Button1Click();  // disabled: nothing happens
+    EXPECT_EQ(driver.Table().Hand(3).Mode, TurnMode::Human);
+    driver.PlayOrPass();  // disabled: nothing happens
     EXPECT_TRUE(driver.HumanTurn);
     Exit();
   };
   Play(1);
 
   EXPECT_EQ(Driver.LandSeat, 3);
-  EXPECT_TRUE(Table.Hand(3).Overlord);
-  EXPECT_FALSE(Table.Hand(1).Overlord);
+  EXPECT_TRUE(Table.Hand(3).isLandlord);
+  EXPECT_FALSE(Table.Hand(1).isLandlord);
   EXPECT_EQ(Screen.Lines("pause"),
             (std::vector<std::string>{"pause kept", "pause kept", "pause kept", "pause landlord"}));
   EXPECT_THAT(Screen.Log, Contains("landlord 3 asked 1"));
@@ -58,7 +58,7 @@ TEST_F(DriverTest, HumanTakesTheRoleAndMustLead) {
   EXPECT_FALSE(Driver.LoopRunning());
 }
 
-struct TBidCase {
+struct BidCase {
   const char* Name;
   std::uint32_t Draw;
   std::string_view Hand1;
@@ -67,17 +67,17 @@ struct TBidCase {
   int Landlord;
 };
 
-void PrintTo(const TBidCase& bid, std::ostream* os) {
+void PrintTo(const BidCase& bid, std::ostream* os) {
   *os << "hands " << bid.Hand1 << " " << bid.Hand2 << ", kept " << bid.Kept;
 }
 
-class BidTest : public DriverTest, public ::testing::WithParamInterface<TBidCase> {};
+class BidTest : public DriverTest, public ::testing::WithParamInterface<BidCase> {};
 
 // The human declines, or is not asked; the stronger computer hand with the kept cards takes the role,
 // and seat 2 takes it on equal ratings.
 TEST_P(BidTest, ComputersChooseTheLandlord) {
-  const TBidCase& bid = GetParam();
-  Screen.OnDealt = [&](TRoundDriver& driver) {
+  const BidCase& bid = GetParam();
+  Screen.OnDealt = [&](RoundDriver& driver) {
     RigDeal(bid.Hand1, bid.Hand2, bid.Kept);
     if (bid.Landlord == 1) {
       ASSERT_GT(driver.KeptCardRating(1), driver.KeptCardRating(2));
@@ -85,10 +85,10 @@ TEST_P(BidTest, ComputersChooseTheLandlord) {
       ASSERT_EQ(driver.KeptCardRating(1), driver.KeptCardRating(2));
     }
   };
-  Screen.OnBid = [](TRoundDriver& driver) { driver.Button7Click(); };
-  Screen.OnHumanTurn = [this](TRoundDriver&) { Exit(); };
+  Screen.OnBid = [](RoundDriver& driver) { driver.DeclineLandlord(); };
+  Screen.OnHumanTurn = [this](RoundDriver&) { Exit(); };
   std::vector<int> counts;
-  Screen.OnTurnStarting = [&](TRoundDriver& driver, int) {
+  Screen.OnTurnStarting = [&](RoundDriver& driver, int) {
     if (counts.empty())
       for (int seat = 1; seat <= 3; ++seat)
         counts.push_back(driver.Table().Hand(seat).Count());
@@ -110,32 +110,32 @@ TEST_P(BidTest, ComputersChooseTheLandlord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bidding, BidTest,
-                         ::testing::Values(TBidCase{"SeatOneStronger", 1, kStrongHand, kWeakHand, "AAR", 1},
-                                           TBidCase{"EqualRatings", 1, kFarmerHand, kFarmerHand, "QKA", 2},
-                                           TBidCase{"NotAsked", 0, kFarmerHand, kFarmerHand, "QKA", 2},
-                                           TBidCase{"NotAskedSeatOne", 0, kStrongHand, kWeakHand, "AAR", 1}),
+                         ::testing::Values(BidCase{"SeatOneStronger", 1, kStrongHand, kWeakHand, "AAR", 1},
+                                           BidCase{"EqualRatings", 1, kFarmerHand, kFarmerHand, "QKA", 2},
+                                           BidCase{"NotAsked", 0, kFarmerHand, kFarmerHand, "QKA", 2},
+                                           BidCase{"NotAskedSeatOne", 0, kStrongHand, kWeakHand, "AAR", 1}),
                          [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 // The human follows a computer's play: any selection reads "出牌" and enables the button only when it
 // beats the table; an empty selection reads "Pass" again, and the button passes.
 TEST_F(DriverTest, PlayButtonFollowsTheSelection) {
-  Screen.OnDealt = [this](TRoundDriver&) { RigDeal(kStrongHand, kWeakHand, "AAR"); };
-  Screen.OnBid = [](TRoundDriver& driver) { driver.Button7Click(); };
+  Screen.OnDealt = [this](RoundDriver&) { RigDeal(kStrongHand, kWeakHand, "AAR"); };
+  Screen.OnBid = [](RoundDriver& driver) { driver.DeclineLandlord(); };
   int turns = 0;
-  Screen.OnHumanTurn = [&](TRoundDriver& driver) {
+  Screen.OnHumanTurn = [&](RoundDriver& driver) {
     if (++turns > 1) return Exit();
     ASSERT_GT(driver.TablePlay.Total(), 0);
-    EXPECT_EQ(Button(driver.Button1), "1 1 Pass");
+    EXPECT_EQ(Button(driver.playButton), "1 1 Pass");
     Select("35");  // no pattern
-    EXPECT_EQ(Button(driver.Button1), "1 0 出牌");
-    driver.Button1Click();
+    EXPECT_EQ(Button(driver.playButton), "1 0 出牌");
+    driver.PlayOrPass();
     EXPECT_TRUE(driver.HumanTurn);
     Deselect("35");
-    EXPECT_EQ(Button(driver.Button1), "1 1 Pass");
+    EXPECT_EQ(Button(driver.playButton), "1 1 Pass");
     Select("3");  // a pattern that beats no play
-    EXPECT_EQ(Button(driver.Button1), "1 0 出牌");
+    EXPECT_EQ(Button(driver.playButton), "1 0 出牌");
     Deselect("3");
-    driver.Button1Click();
+    driver.PlayOrPass();
     EXPECT_FALSE(driver.HumanTurn);
   };
   Play(0);
@@ -149,35 +149,35 @@ TEST_F(DriverTest, PlayButtonFollowsTheSelection) {
 // human goes out. Every bomb and the rocket double the stakes, the spring doubles them once more.
 TEST_F(DriverTest, SpringRoundWithBombs) {
   int rounds = 0;
-  Screen.OnDealt = [&](TRoundDriver& driver) {
+  Screen.OnDealt = [&](RoundDriver& driver) {
     ++rounds;
     EXPECT_TRUE(FirstCardWentTo(rounds == 1 ? 1 : 3)) << "round " << rounds;
-    EXPECT_TRUE(driver.Table().Hand(1).ShowDeck());
+    EXPECT_TRUE(driver.Table().Hand(1).FaceDown());
     if (rounds == 1) RigDeal(kFarmerHand, kFarmerHand, kSpringKept);
   };
-  Screen.OnBid = [&](TRoundDriver& driver) {
+  Screen.OnBid = [&](RoundDriver& driver) {
     if (rounds > 1) return Exit();
-    driver.Button6Click();
+    driver.TakeLandlord();
   };
   const std::vector<std::string_view> plays{"QQQQ", "KKKK", "AAAA", "2222", "BR", "JJ"};
   std::size_t next = 0;
-  Screen.OnHumanTurn = [&](TRoundDriver& driver) {
+  Screen.OnHumanTurn = [&](RoundDriver& driver) {
     if (rounds > 1) return Exit();
     ASSERT_LT(next, plays.size());
     EXPECT_EQ(driver.TablePlay.Total(), 0) << "both farmers passed";
-    EXPECT_EQ(Button(driver.Button1), "1 0 出牌");
+    EXPECT_EQ(Button(driver.playButton), "1 0 出牌");
     Select(plays[next++]);
-    EXPECT_EQ(Button(driver.Button1), "1 1 出牌");
-    driver.Button1Click();
+    EXPECT_EQ(Button(driver.playButton), "1 1 出牌");
+    driver.PlayOrPass();
   };
   std::vector<std::string> firstRound;
-  Screen.OnScoreTable = [&](TRoundDriver& driver) {
+  Screen.OnScoreTable = [&](RoundDriver& driver) {
     firstRound = Screen.Log;
     EXPECT_EQ(driver.Multiple, 32);
     EXPECT_EQ(driver.BombCount, 5);
     EXPECT_TRUE(driver.OnlyLandPlayed);
     EXPECT_EQ(driver.LastWinner, 3);
-    driver.AnswerScoreTable(TScoreAnswer::Continue);  // "继续玩"
+    driver.AnswerScoreTable(ScoreAnswer::Continue);  // "继续玩"
   };
   Play(1);
 
@@ -196,31 +196,31 @@ TEST_F(DriverTest, SpringRoundWithBombs) {
   EXPECT_EQ(Book.CellText(1, 5), "5");
 }
 
-struct TPlayCase {
+struct PlayCase {
   const char* Name;
-  bool Overlord;
+  bool isLandlord;
   std::string_view Cards;
   int Multiple;
   int BombCount;
   bool OnlyLandPlayed;
 };
 
-void PrintTo(const TPlayCase& play, std::ostream* os) {
-  *os << play.Cards << (play.Overlord ? " by the landlord" : " by a farmer");
+void PrintTo(const PlayCase& play, std::ostream* os) {
+  *os << play.Cards << (play.isLandlord ? " by the landlord" : " by a farmer");
 }
 
-class PlayStartTest : public DriverTest, public ::testing::WithParamInterface<TPlayCase> {};
+class PlayStartTest : public DriverTest, public ::testing::WithParamInterface<PlayCase> {};
 
 // Each play's start makes its seat the owner of the table play; bombs and the rocket double.
 TEST_P(PlayStartTest, RecordsThePlay) {
-  const TPlayCase& play = GetParam();
-  TMulCard& seat = Table.Hand(2);
-  seat.Overlord = play.Overlord;
+  const PlayCase& play = GetParam();
+  CardArea& seat = Table.Hand(2);
+  seat.isLandlord = play.isLandlord;
   Driver.Multiple = 2;
-  TCardArray cards;
+  CardTally cards;
   std::string error;
   ASSERT_TRUE(ParseCards(play.Cards, cards, error)) << error;
-  Driver.MulCard3StartPopCard(seat, cards);
+  Driver.OnPlayAnnounced(seat, cards);
   EXPECT_EQ(Driver.TableOwner, 2);
   EXPECT_EQ(Driver.Multiple, play.Multiple);
   EXPECT_EQ(Driver.BombCount, play.BombCount);
@@ -228,45 +228,45 @@ TEST_P(PlayStartTest, RecordsThePlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, PlayStartTest,
-                         ::testing::Values(TPlayCase{"LandlordSingle", true, "3", 2, 0, true},
-                                           TPlayCase{"FarmerSingle", false, "3", 2, 0, false},
-                                           TPlayCase{"Bomb", true, "7777", 4, 1, true},
-                                           TPlayCase{"Rocket", false, "BR", 4, 1, false},
-                                           TPlayCase{"FourWithTwo", true, "777734", 2, 0, true}),
+                         ::testing::Values(PlayCase{"LandlordSingle", true, "3", 2, 0, true},
+                                           PlayCase{"FarmerSingle", false, "3", 2, 0, false},
+                                           PlayCase{"Bomb", true, "7777", 4, 1, true},
+                                           PlayCase{"Rocket", false, "BR", 4, 1, false},
+                                           PlayCase{"FourWithTwo", true, "777734", 2, 0, true}),
                          [](const auto& testCase) { return std::string(testCase.param.Name); });
 
-struct TKeyCase {
+struct KeyCase {
   const char* Name;
   std::string_view Typed;
   bool Seat1FaceDown;
   bool Seat2FaceDown;
 };
 
-void PrintTo(const TKeyCase& keys, std::ostream* os) {
+void PrintTo(const KeyCase& keys, std::ostream* os) {
   *os << "typed " << keys.Typed;
 }
 
-class RevealKeyTest : public DriverTest, public ::testing::WithParamInterface<TKeyCase> {};
+class RevealKeyTest : public DriverTest, public ::testing::WithParamInterface<KeyCase> {};
 
 // The computer hands are dealt face down; each sequence turns one of them over.
 TEST_P(RevealKeyTest, TurnsAComputerHandOver) {
   Driver.SetRevealKeys("abcdefg", "abcxyzw");
-  Table.Hand(1).SetShowDeck(true);
-  Table.Hand(2).SetShowDeck(true);
+  Table.Hand(1).SetFaceDown(true);
+  Table.Hand(2).SetFaceDown(true);
   for (char key : GetParam().Typed)
-    Driver.FormKeyPress(key);
-  EXPECT_EQ(Table.Hand(1).ShowDeck(), GetParam().Seat1FaceDown);
-  EXPECT_EQ(Table.Hand(2).ShowDeck(), GetParam().Seat2FaceDown);
+    Driver.KeyTyped(key);
+  EXPECT_EQ(Table.Hand(1).FaceDown(), GetParam().Seat1FaceDown);
+  EXPECT_EQ(Table.Hand(2).FaceDown(), GetParam().Seat2FaceDown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RevealKeyTest,
-                         ::testing::Values(TKeyCase{"First", "abcdefg", false, true},
-                                           TKeyCase{"Second", "abcxyzw", true, false},
-                                           TKeyCase{"FirstTwice", "abcdefgabcdefg", true, true},
-                                           TKeyCase{"AfterNoise", "qqabcdefg", false, true},
-                                           TKeyCase{"BreakingKeyStartsNothing", "aabcdefg", true, true},
-                                           TKeyCase{"CaseSensitive", "ABCDEFG", true, true},
-                                           TKeyCase{"Unfinished", "abcdef", true, true}),
+                         ::testing::Values(KeyCase{"First", "abcdefg", false, true},
+                                           KeyCase{"Second", "abcxyzw", true, false},
+                                           KeyCase{"FirstTwice", "abcdefgabcdefg", true, true},
+                                           KeyCase{"AfterNoise", "qqabcdefg", false, true},
+                                           KeyCase{"BreakingKeyStartsNothing", "aabcdefg", true, true},
+                                           KeyCase{"CaseSensitive", "ABCDEFG", true, true},
+                                           KeyCase{"Unfinished", "abcdef", true, true}),
                          [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 }  // namespace

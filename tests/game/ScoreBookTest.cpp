@@ -9,10 +9,10 @@
 namespace landlord::test {
 namespace {
 
-const TSeatNames kNames{"", "乐乐", "笨笨", "玩家"};
+const SeatNameList kNames{"", "乐乐", "笨笨", "玩家"};
 
-TRoundOutcome Outcome(int winner, int landSeat, int multiple, int bombs, bool spring) {
-  TRoundOutcome outcome;
+RoundOutcome Outcome(int winner, int landSeat, int multiple, int bombs, bool spring) {
+  RoundOutcome outcome;
   outcome.Winner = winner;
   outcome.LandSeat = landSeat;
   outcome.Multiple = multiple;
@@ -22,40 +22,40 @@ TRoundOutcome Outcome(int winner, int landSeat, int multiple, int bombs, bool sp
   return outcome;
 }
 
-struct TPointsCase {
+struct PointsCase {
   const char* Name;
-  TRoundOutcome Round;
+  RoundOutcome Round;
   std::array<int, 3> Points;
 };
 
-void PrintTo(const TPointsCase& round, std::ostream* os) {
-  const TRoundOutcome& r = round.Round;
+void PrintTo(const PointsCase& round, std::ostream* os) {
+  const RoundOutcome& r = round.Round;
   *os << "winner " << r.Winner << ", landlord " << r.LandSeat << ", multiple " << r.Multiple << ", bombs "
       << r.BombCount << (r.OnlyLandPlayed ? ", spring" : "");
 }
 
-class RoundPointsTest : public ::testing::TestWithParam<TPointsCase> {};
+class RoundPointsTest : public ::testing::TestWithParam<PointsCase> {};
 
 TEST_P(RoundPointsTest, LandlordGetsTwiceWhatEachFarmerPays) {
-  const TPointsCase& round = GetParam();
-  const std::array<int, 3> points = TScoreBook::RoundPoints(round.Round);
+  const PointsCase& round = GetParam();
+  const std::array<int, 3> points = ScoreBook::RoundPoints(round.Round);
   EXPECT_EQ(points, round.Points);
   EXPECT_EQ(points[0] + points[1] + points[2], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rounds, RoundPointsTest,
-    ::testing::Values(TPointsCase{"LandlordWins", Outcome(2, 2, 1, 0, false), {-3, 6, -3}},
-                      TPointsCase{"LandlordLoses", Outcome(1, 3, 1, 0, false), {3, 3, -6}},
-                      TPointsCase{"FarmerPartnerWins", Outcome(2, 3, 1, 0, false), {3, 3, -6}},
-                      TPointsCase{"SpringWithBomb", Outcome(1, 1, 2, 1, true), {24, -12, -12}},
-                      TPointsCase{"BombAndRocket", Outcome(3, 1, 4, 2, false), {-24, 12, 12}},
+    ::testing::Values(PointsCase{"LandlordWins", Outcome(2, 2, 1, 0, false), {-3, 6, -3}},
+                      PointsCase{"LandlordLoses", Outcome(1, 3, 1, 0, false), {3, 3, -6}},
+                      PointsCase{"FarmerPartnerWins", Outcome(2, 3, 1, 0, false), {3, 3, -6}},
+                      PointsCase{"SpringWithBomb", Outcome(1, 1, 2, 1, true), {24, -12, -12}},
+                      PointsCase{"BombAndRocket", Outcome(3, 1, 4, 2, false), {-24, 12, 12}},
                       // Stakes beyond 32 bits wrap as the game's integers do.
-                      TPointsCase{"Wraps", Outcome(1, 1, 1 << 29, 29, true), {INT_MIN, 1 << 30, 1 << 30}}),
+                      PointsCase{"Wraps", Outcome(1, 1, 1 << 29, 29, true), {INT_MIN, 1 << 30, 1 << 30}}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST(ScoreBookTest, RowsHoldRunningTotals) {
-  TScoreBook book;
+  ScoreBook book;
   book.Record(Outcome(3, 3, 1, 0, false), kNames);
   book.Record(Outcome(1, 3, 4, 2, false), kNames);
   book.Record(Outcome(2, 1, 1, 0, false), kNames);
@@ -75,7 +75,7 @@ TEST(ScoreBookTest, RowsHoldRunningTotals) {
 
 // New game empties the table; the old totals go only when the new game's first round is recorded.
 TEST(ScoreBookTest, NewGameStartsAFreshTable) {
-  TScoreBook book;
+  ScoreBook book;
   book.Record(Outcome(3, 3, 2, 1, true), kNames);
   book.NewGame();
   EXPECT_EQ(book.RecordCount(), 0);

@@ -6,7 +6,7 @@
 #include <QGraphicsScene>
 #include <QTemporaryDir>
 
-#include "game/Table.h"
+#include "game/CardTable.h"
 #include "graphics/DeckDisplay.h"
 #include "graphics/PictureCache.h"
 #include "gui/GraphicsTestImages.h"
@@ -26,18 +26,18 @@ class GraphicsDeck : public ::testing::Test {
   }
   void TearDown() override { Display.FreeCards(); }
 
-  QImage ShownBy(TCard& card) { return Stage.Sprite(card).CurrentPicture(1); }
+  QImage ShownBy(Card& card) { return Stage.Sprite(card).CurrentPicture(1); }
   QImage Picture(const std::string& name) {
-    return TPictureCache::Instance().Picture(QString::fromStdString(name), 1);
+    return PictureCache::Instance().Picture(QString::fromStdString(name), 1);
   }
 
   QTemporaryDir Folder;
   const QString BackFile = Folder.filePath("back.png");
   const QImage BackBitmap = Solid(Qt::magenta);
   QGraphicsScene Scene{0, 0, 576, 442};
-  TQtCardStage Stage{Scene};
-  TFullCard Deck;
-  TDeckDisplay Display{Deck, Stage};
+  QtCardStage Stage{Scene};
+  Deck TableDeck;
+  DeckDisplay Display{TableDeck, Stage};
 };
 
 TEST_F(GraphicsDeck, BackBitmapWinsOverTheFileOnEveryCard) {
@@ -45,16 +45,16 @@ TEST_F(GraphicsDeck, BackBitmapWinsOverTheFileOnEveryCard) {
   Display.SetBackBitmap(BackBitmap);
   Display.CreateCards();
   EXPECT_EQ(Stage.SpriteCount(), 55);
-  EXPECT_TRUE(SameImage(ShownBy(*Deck.PileCard()), BackBitmap));
+  EXPECT_TRUE(SameImage(ShownBy(*TableDeck.PileCard()), BackBitmap));
   for (int slot = 1; slot <= kDeckSize; ++slot)
-    EXPECT_TRUE(SameImage(ShownBy(*Deck.Cards(slot)), BackBitmap));
+    EXPECT_TRUE(SameImage(ShownBy(*TableDeck.Cards(slot)), BackBitmap));
 }
 
 // A back given once the cards exist reaches the 54 slot cards; the pile keeps its own.
 TEST_F(GraphicsDeck, LaterBackReachesTheSlotCardsButNotThePile) {
   for (const bool bitmap : {false, true}) {
-    TFullCard deck;
-    TDeckDisplay display(deck, Stage);
+    Deck deck;
+    DeckDisplay display(deck, Stage);
     display.CreateCards();
     if (bitmap) {
       display.SetBackBitmap(BackBitmap);
@@ -71,25 +71,25 @@ TEST_F(GraphicsDeck, LaterBackReachesTheSlotCardsButNotThePile) {
 }
 
 TEST_F(GraphicsDeck, PileFollowsTheDecksVisible) {
-  Deck.SetVisible(true);
+  TableDeck.SetVisible(true);
   Display.CreateCards();
-  EXPECT_TRUE(Stage.Sprite(*Deck.PileCard()).isVisible());
-  Deck.SetVisible(false);
-  EXPECT_FALSE(Stage.Sprite(*Deck.PileCard()).isVisible());
-  Deck.SetVisible(true);
-  EXPECT_TRUE(Stage.Sprite(*Deck.PileCard()).isVisible());
+  EXPECT_TRUE(Stage.Sprite(*TableDeck.PileCard()).isVisible());
+  TableDeck.SetVisible(false);
+  EXPECT_FALSE(Stage.Sprite(*TableDeck.PileCard()).isVisible());
+  TableDeck.SetVisible(true);
+  EXPECT_TRUE(Stage.Sprite(*TableDeck.PileCard()).isVisible());
   for (int slot = 1; slot <= kDeckSize; ++slot)
-    EXPECT_FALSE(Stage.Sprite(*Deck.Cards(slot)).isVisible());
-  EXPECT_LT(Stage.Sprite(*Deck.PileCard()).zValue(), Stage.Sprite(*Deck.Cards(1)).zValue());
+    EXPECT_FALSE(Stage.Sprite(*TableDeck.Cards(slot)).isVisible());
+  EXPECT_LT(Stage.Sprite(*TableDeck.PileCard()).zValue(), Stage.Sprite(*TableDeck.Cards(1)).zValue());
 }
 
 TEST_F(GraphicsDeck, SlotTwoTravelsFaceUpAndTheOthersShowTheirBacks) {
   Display.CreateCards();
-  Deck.TLeft = 240;
-  Deck.TTop = 130;
-  Deck.Shuffle();
+  TableDeck.OriginLeft = 240;
+  TableDeck.OriginTop = 130;
+  TableDeck.Shuffle();
   for (int slot = 1; slot <= kDeckSize; ++slot) {
-    TCard& card = *Deck.Cards(slot);
+    Card& card = *TableDeck.Cards(slot);
     const QImage expected = slot == 2 ? Picture(card.PictureName()) : Picture("BACK");
     EXPECT_TRUE(SameImage(ShownBy(card), expected)) << slot;
     EXPECT_EQ(Stage.Sprite(card).pos(), QPointF(240, 130));
@@ -99,13 +99,13 @@ TEST_F(GraphicsDeck, SlotTwoTravelsFaceUpAndTheOthersShowTheirBacks) {
 
 TEST_F(GraphicsDeck, ReturnedCardLeavesTheTable) {
   Display.CreateCards();
-  TCard& card = *Deck.Cards(7);
-  card.SetShowDeck(false);
+  Card& card = *TableDeck.Cards(7);
+  card.SetFaceDown(false);
   card.MoveTo(300, 336);
   card.SetVisible(true);
-  Deck.ReturnCard(card);
+  TableDeck.ReturnCard(card);
   EXPECT_FALSE(Stage.Sprite(card).isVisible());
-  EXPECT_EQ(Stage.Sprite(card).pos(), QPointF(Deck.TLeft, Deck.TTop));
+  EXPECT_EQ(Stage.Sprite(card).pos(), QPointF(TableDeck.OriginLeft, TableDeck.OriginTop));
   EXPECT_TRUE(SameImage(ShownBy(card), Picture("BACK")));
 }
 
@@ -120,23 +120,23 @@ TEST_F(GraphicsDeck, FreeCardsDropsEverySprite) {
 // The pace of a deal as the table makes it: 54 slides from the deck and the human hand's sorting.
 TEST(GraphicsDeal, ADealTakesAFewSecondsOfSlideSteps) {
   QGraphicsScene scene(0, 0, 576, 442);
-  TQtCardStage stage(scene);
+  QtCardStage stage(scene);
   stage.SetHurry([] { return true; });
   int steps = 0;
-  stage.OnStepShown = [&](const TCardSprite&) { ++steps; };
-  TTable table;
-  TDeckDisplay display(table.FullCard1, stage);
+  stage.OnStepShown = [&](const CardSprite&) { ++steps; };
+  CardTable table;
+  DeckDisplay display(table.deck, stage);
   display.CreateCards();
   RandomSource().SetSeed(1);
-  table.Hand(1).SetShowDeck(true);
-  table.Hand(2).SetShowDeck(true);
-  table.FullCard1.Shuffle();
+  table.Hand(1).SetFaceDown(true);
+  table.Hand(2).SetFaceDown(true);
+  table.deck.Shuffle();
   for (int i = 0; i < 51; ++i)
-    RunNow(table.Hand(i % kSeatCount + 1).AddCard(*table.FullCard1.NextCard()));
+    RunNow(table.Hand(i % kSeatCount + 1).AddCard(*table.deck.NextCard()));
   for (int k = 1; k <= kSeatCount; ++k)
-    RunNow(table.Kept(k).AddCard(*table.FullCard1.NextCard()));
+    RunNow(table.Kept(k).AddCard(*table.deck.NextCard()));
   RunNow(table.Hand(kHumanSeat).Arrange());
-  const auto deal = steps * TQtCardStage::kSlideStepInterval;
+  const auto deal = steps * QtCardStage::kSlideStepInterval;
   EXPECT_GE(deal, std::chrono::seconds(2)) << steps << " steps";
   EXPECT_LE(deal, std::chrono::seconds(7)) << steps << " steps";
   display.FreeCards();

@@ -42,9 +42,9 @@ TEST(FontPages, FontFilesAreKnownByTheirSuffix) {
 constexpr std::size_t kPages = 16;
 
 // A file of kPages pages, each filled with its own number, mapped privately.
-class TMappedFile {
+class MappedFile {
  public:
-  TMappedFile(const QString& path, int protection) : Size(kPages * PageSize) {
+  MappedFile(const QString& path, int protection) : Size(kPages * PageSize) {
     std::vector<char> content(Size);
     for (std::size_t i = 0; i < Size; ++i)
       content[i] = static_cast<char>(i / PageSize + 1);
@@ -53,9 +53,9 @@ class TMappedFile {
     Data = static_cast<char*>(mmap(nullptr, Size, protection, MAP_PRIVATE, file, 0));
     close(file);
   }
-  ~TMappedFile() { munmap(Data, Size); }
-  TMappedFile(const TMappedFile&) = delete;
-  TMappedFile& operator=(const TMappedFile&) = delete;
+  ~MappedFile() { munmap(Data, Size); }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
 
   int Touch() const {
     int sum = 0;
@@ -84,7 +84,7 @@ class TMappedFile {
   char* Data = nullptr;
 };
 
-struct TMappingCase {
+struct MappingCase {
   const char* Name;
   int Protection;
   bool WrittenThenLocked;  // a page copied on write, then the mapping made read-only
@@ -92,7 +92,7 @@ struct TMappingCase {
 };
 
 TEST(FontPages, OnlyReadOnlyFontMappingsGiveBackTheirPagesAndReadTheSameAfterwards) {
-  const TMappingCase cases[] = {
+  const MappingCase cases[] = {
       {"face.ttf", PROT_READ, false, true},
       {"collection.TTC", PROT_READ, false, true},
       {"notes.txt", PROT_READ, false, false},
@@ -101,8 +101,8 @@ TEST(FontPages, OnlyReadOnlyFontMappingsGiveBackTheirPagesAndReadTheSameAfterwar
   };
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  for (const TMappingCase& c : cases) {
-    TMappedFile file(dir.filePath(c.Name), c.Protection);
+  for (const MappingCase& c : cases) {
+    MappedFile file(dir.filePath(c.Name), c.Protection);
     ASSERT_NE(file.Data, MAP_FAILED) << c.Name;
     if (c.WrittenThenLocked) {
       file.Data[0] = 'X';
@@ -123,7 +123,7 @@ TEST(FontPages, TheReleasedSizeCountsTheFontMappings) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::size_t others = ReleaseFontPages();  // the fonts this process has drawn with, if any
-  TMappedFile file(dir.filePath("face.ttf"), PROT_READ);
+  MappedFile file(dir.filePath("face.ttf"), PROT_READ);
   file.Touch();
   EXPECT_EQ(ReleaseFontPages(), others + file.Size);
 }

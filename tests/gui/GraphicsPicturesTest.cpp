@@ -111,13 +111,13 @@ TEST(GraphicsPictures, EveryFaceHasItsOwnMiddle) {
   }
 }
 
-struct TInkCount {
+struct InkCount {
   int Red = 0;
   int Black = 0;
 };
 
-TInkCount InkOf(const QImage& image) {
-  TInkCount ink;
+InkCount InkOf(const QImage& image) {
+  InkCount ink;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);
@@ -134,7 +134,7 @@ TEST(GraphicsPictures, TheStripShowsTheSuitsColour) {
   for (const QString& name : FaceNames()) {
     const int suit = name[1].digitValue();
     const bool red = name == "Q1" || (name != "P1" && (suit == 2 || suit == 4));
-    const TInkCount ink = InkOf(RenderPicture(name, 1).copy(0, 0, 15, kCardHeight));
+    const InkCount ink = InkOf(RenderPicture(name, 1).copy(0, 0, 15, kCardHeight));
     if (red) {
       EXPECT_GT(ink.Red, 20) << name.toStdString();
       EXPECT_EQ(ink.Black, 0) << name.toStdString();
@@ -146,7 +146,7 @@ TEST(GraphicsPictures, TheStripShowsTheSuitsColour) {
 }
 
 TEST(GraphicsPictures, CacheDrawsOnFirstUseAndKeepsEachRatio) {
-  TPictureCache& cache = TPictureCache::Instance();
+  PictureCache& cache = PictureCache::Instance();
   cache.Clear();
   EXPECT_EQ(cache.CachedCount(), 0);
   const qint64 first = cache.Picture("K1", 1).cacheKey();

@@ -24,11 +24,11 @@ using test::Solid;
 class GraphicsSprite : public ::testing::Test {
  protected:
   QGraphicsScene Scene{0, 0, 576, 442};
-  TQtCardStage Stage{Scene};
-  TCard Card{&Stage};
+  QtCardStage Stage{Scene};
+  Card Upper{&Stage};
 
-  TCardSprite& Sprite() { return Stage.Sprite(Card); }
-  QImage Picture(const char* name) { return TPictureCache::Instance().Picture(name, 1); }
+  CardSprite& Sprite() { return Stage.Sprite(Upper); }
+  QImage Picture(const char* name) { return PictureCache::Instance().Picture(name, 1); }
 };
 
 TEST_F(GraphicsSprite, BackComesFromTheFirstSourceThatApplies) {
@@ -37,16 +37,16 @@ TEST_F(GraphicsSprite, BackComesFromTheFirstSourceThatApplies) {
   ASSERT_TRUE(Solid(Qt::cyan).save(existing));
   const QString missing = folder.filePath("missing.png");
   const QImage bitmap = Solid(Qt::magenta);
-  struct TCase {
+  struct Case {
     bool Bitmap;
     QString File;
     QImage Expected;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {true, existing, bitmap},          {true, "", bitmap},           {false, existing, Solid(Qt::cyan)},
       {false, missing, Picture("BACK")}, {false, "", Picture("BACK")},
   };
-  for (const TCase& c : cases) {
+  for (const Case& c : cases) {
     Sprite().SetBackBitmap(c.Bitmap ? bitmap : QImage());
     Sprite().SetBackFilename(c.File);
     EXPECT_TRUE(SameImage(Sprite().CurrentPicture(1), c.Expected)) << c.Bitmap << " " << c.File.toStdString();
@@ -54,27 +54,27 @@ TEST_F(GraphicsSprite, BackComesFromTheFirstSourceThatApplies) {
 }
 
 TEST_F(GraphicsSprite, FaceShowsTheCardsIdentity) {
-  struct TCase {
+  struct Case {
     int Value, Suit;
     const char* Name;
   };
-  for (const TCase& c : {TCase{14, 1, "P1"}, TCase{15, 1, "Q1"}, TCase{1, 2, "C2"}, TCase{13, 4, "O4"}}) {
-    Card.SetCard(c.Value, c.Suit);
-    Card.SetShowDeck(false);
+  for (const Case& c : {Case{14, 1, "P1"}, Case{15, 1, "Q1"}, Case{1, 2, "C2"}, Case{13, 4, "O4"}}) {
+    Upper.SetCard(c.Value, c.Suit);
+    Upper.SetFaceDown(false);
     EXPECT_TRUE(SameImage(Sprite().CurrentPicture(1), Picture(c.Name))) << c.Name;
-    Card.SetShowDeck(true);
+    Upper.SetFaceDown(true);
     EXPECT_TRUE(SameImage(Sprite().CurrentPicture(1), Picture("BACK"))) << c.Name;
   }
-  Card.SetShowDeck(false);
+  Upper.SetFaceDown(false);
   EXPECT_EQ(Sprite().CurrentPicture(2).size(), QSize(142, 192));
 }
 
 TEST_F(GraphicsSprite, DrawsNothingWhileInvisibleOrNotUpdating) {
-  struct TCase {
+  struct Case {
     bool Visible, UpdateFlag, Draws;
   };
-  for (const TCase& c : {TCase{true, true, true}, TCase{false, true, false}, TCase{true, false, false}}) {
-    Card.SetVisible(c.Visible);
+  for (const Case& c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+    Upper.SetVisible(c.Visible);
     Sprite().SetUpdateFlag(c.UpdateFlag);
     QImage canvas = Solid(Qt::transparent);
     QPainter painter(&canvas);
@@ -85,22 +85,22 @@ TEST_F(GraphicsSprite, DrawsNothingWhileInvisibleOrNotUpdating) {
 }
 
 TEST_F(GraphicsSprite, FollowsTheModelsPlaceVisibilityOrderAndHint) {
-  TCard other(&Stage);
-  Card.MoveTo(115, 336);
-  Card.SetVisible(true);
+  Card other(&Stage);
+  Upper.MoveTo(115, 336);
+  Upper.SetVisible(true);
   EXPECT_EQ(Sprite().pos(), QPointF(115, 336));
   EXPECT_TRUE(Sprite().isVisible());
   EXPECT_EQ(Sprite().boundingRect(), QRectF(0, 0, 71, 96));
-  Card.BringToFront();
+  Upper.BringToFront();
   other.BringToFront();
   EXPECT_LT(Sprite().zValue(), Stage.Sprite(other).zValue());
-  Card.BringToFront();
+  Upper.BringToFront();
   EXPECT_GT(Sprite().zValue(), Stage.Sprite(other).zValue());
-  Card.SetHint("下家出牌", true);
+  Upper.SetHint("下家出牌", true);
   EXPECT_EQ(Sprite().toolTip(), QStringLiteral("下家出牌"));
-  Card.SetHint("下家出牌", false);
+  Upper.SetHint("下家出牌", false);
   EXPECT_TRUE(Sprite().toolTip().isEmpty());
-  Card.SetVisible(false);
+  Upper.SetVisible(false);
   EXPECT_FALSE(Sprite().isVisible());
   Stage.ForgetCard(other);
 }
@@ -109,15 +109,15 @@ TEST_F(GraphicsSprite, FollowsTheModelsPlaceVisibilityOrderAndHint) {
 class GraphicsSpriteMouse : public GraphicsSprite {
  protected:
   void SetUp() override {
-    for (TCard* card : {&Lower, &Card}) {
+    for (Card* card : {&Lower, &Upper}) {
       card->MoveTo(100, 100);
       card->SetVisible(true);
       card->BringToFront();
     }
-    Card.OnClick = [this](TCard& sender) { Clicks += &sender == &Card ? 1 : 100; };
-    Card.OnRightButtonPress = [this](TCard& sender) { RightPresses += &sender == &Card ? 1 : 100; };
-    Lower.OnClick = [this](TCard&) { ++LowerEvents; };
-    Lower.OnRightButtonPress = [this](TCard&) { ++LowerEvents; };
+    Upper.OnClick = [this](Card& sender) { Clicks += &sender == &Upper ? 1 : 100; };
+    Upper.OnRightButtonPress = [this](Card& sender) { RightPresses += &sender == &Upper ? 1 : 100; };
+    Lower.OnClick = [this](Card&) { ++LowerEvents; };
+    Lower.OnRightButtonPress = [this](Card&) { ++LowerEvents; };
     View.setFixedSize(576, 442);
     View.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));
@@ -127,7 +127,7 @@ class GraphicsSpriteMouse : public GraphicsSprite {
   QWidget* Viewport() { return View.viewport(); }
   QPoint OnCard() { return View.mapFromScene(QPointF(130, 140)); }
 
-  TCard Lower{&Stage};
+  Card Lower{&Stage};
   QGraphicsView View{&Scene};
   int Clicks = 0;
   int RightPresses = 0;

@@ -20,7 +20,7 @@ class GraphicsStage : public ::testing::Test {
  protected:
   void SetUp() override {
     Stage.SetStepInterval(1ms);
-    Stage.OnStepShown = [this](const TCardSprite& sprite) { Shown.push_back(sprite.pos().toPoint()); };
+    Stage.OnStepShown = [this](const CardSprite& sprite) { Shown.push_back(sprite.pos().toPoint()); };
   }
   void TearDown() override { Stage.ForgetAll(); }
 
@@ -31,19 +31,19 @@ class GraphicsStage : public ::testing::Test {
   }
 
   QGraphicsScene Scene{0, 0, 576, 442};
-  TQtCardStage Stage{Scene};
-  TCard Card{&Stage};
+  QtCardStage Stage{Scene};
+  Card Moving{&Stage};
   std::vector<QPoint> Shown;
   bool ProbeRan = false;
 };
 
 TEST_F(GraphicsStage, SlideShowsExactlyThePlannedSteps) {
-  struct TCase {
+  struct Case {
     QPoint From, To;
     int Steps;
     QPoint Step;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {{240, 130}, {100, 320}, 14, {-10, 13}},
       {{100, 100}, {300, 105}, 2, {100, 2}},
       {{0, 0}, {0, 35}, 3, {0, 10}},
@@ -52,35 +52,35 @@ TEST_F(GraphicsStage, SlideShowsExactlyThePlannedSteps) {
       {{115, 336}, {115, 336}, 0, {0, 0}},
       {{485, 70}, {240, 130}, 6, {-40, 10}},
   };
-  for (const TCase& c : cases) {
-    Card.MoveTo(c.From.x(), c.From.y());
+  for (const Case& c : cases) {
+    Moving.MoveTo(c.From.x(), c.From.y());
     Shown.clear();
-    EXPECT_TRUE(RunUntilDone(Card.SlideTo(c.To.x(), c.To.y())));
+    EXPECT_TRUE(RunUntilDone(Moving.SlideTo(c.To.x(), c.To.y())));
     std::vector<QPoint> expected;
     for (int k = 1; k <= c.Steps; ++k)
       expected.push_back(c.From + k * c.Step);
     EXPECT_EQ(Shown, expected) << c.From.x() << "," << c.From.y() << " to " << c.To.x() << "," << c.To.y();
-    EXPECT_EQ(Stage.Sprite(Card).pos().toPoint(), c.To);
+    EXPECT_EQ(Stage.Sprite(Moving).pos().toPoint(), c.To);
   }
 }
 
 // Between steps the slide is suspended and the event loop runs pending events; while hurrying, or once
 // stopped, a slide takes its steps without waiting and ends inside the call that starts it.
 TEST_F(GraphicsStage, SlideWaitsInTheEventLoopUnlessHurriedOrStopped) {
-  struct TCase {
+  struct Case {
     bool Hurry, Stop, EventsRun;
   };
-  for (const TCase& c : {TCase{false, false, true}, TCase{true, false, false}, TCase{false, true, false}}) {
+  for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
     Stage.SetHurry([&] { return c.Hurry; });
     if (c.Stop) Stage.Stop();
-    Card.MoveTo(0, 0);
+    Moving.MoveTo(0, 0);
     PostProbe();
-    Task<> slide = Card.SlideTo(0, 30);
+    Task<> slide = Moving.SlideTo(0, 30);
     slide.Start();
     EXPECT_EQ(!slide.Done(), c.EventsRun) << c.Hurry << c.Stop;
     EXPECT_TRUE(RunUntilDone(std::move(slide)));
     EXPECT_EQ(ProbeRan, c.EventsRun) << c.Hurry << c.Stop;
-    EXPECT_EQ(Stage.Sprite(Card).pos(), QPointF(0, 30));
+    EXPECT_EQ(Stage.Sprite(Moving).pos(), QPointF(0, 30));
     QCoreApplication::processEvents();
   }
 }
@@ -88,15 +88,15 @@ TEST_F(GraphicsStage, SlideWaitsInTheEventLoopUnlessHurriedOrStopped) {
 TEST_F(GraphicsStage, StopEndsAWaitUnderWay) {
   Stage.SetStepInterval(std::chrono::hours(1));
   QTimer::singleShot(0, [this] { Stage.Stop(); });
-  EXPECT_TRUE(RunUntilDone(Card.SlideTo(0, 30), 5000));
+  EXPECT_TRUE(RunUntilDone(Moving.SlideTo(0, 30), 5000));
   EXPECT_TRUE(Stage.Stopped());
   EXPECT_EQ(Shown.size(), 3u);
-  EXPECT_EQ(Stage.Sprite(Card).pos(), QPointF(0, 30));
+  EXPECT_EQ(Stage.Sprite(Moving).pos(), QPointF(0, 30));
 }
 
 TEST_F(GraphicsStage, AHoldKeepsADueStepUntilItEnds) {
   Stage.Hold(true);
-  Task<> slide = Card.SlideTo(0, 30);
+  Task<> slide = Moving.SlideTo(0, 30);
   slide.Start();
   QTimer::singleShot(30, [] {});
   for (int i = 0; i < 5; ++i)
@@ -109,12 +109,12 @@ TEST_F(GraphicsStage, AHoldKeepsADueStepUntilItEnds) {
 }
 
 TEST_F(GraphicsStage, EachCardGetsOneSpriteUntilForgotten) {
-  TCard other(&Stage);
+  Card other(&Stage);
   other.MoveTo(1, 1);
-  Card.MoveTo(2, 2);
-  Card.SetVisible(true);
+  Moving.MoveTo(2, 2);
+  Moving.SetVisible(true);
   EXPECT_EQ(Stage.SpriteCount(), 2);
-  EXPECT_EQ(&Stage.Sprite(Card), Stage.FindSprite(Card));
+  EXPECT_EQ(&Stage.Sprite(Moving), Stage.FindSprite(Moving));
   EXPECT_EQ(Scene.items().size(), 2);
   Stage.ForgetCard(other);
   EXPECT_EQ(Stage.FindSprite(other), nullptr);

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "game/Table.h"
+#include "game/CardTable.h"
 #include "graphics/DeckDisplay.h"
 #include "graphics/TableView.h"
 #include "rules/Random.h"
@@ -19,32 +19,32 @@ class GraphicsTable : public ::testing::Test {
     View.Stage().SetHurry([] { return true; });
     Display.CreateCards();
     RandomSource().SetSeed(7);
-    Table.Hand(1).SetShowDeck(true);
-    Table.Hand(2).SetShowDeck(true);
-    Table.FullCard1.Shuffle();
+    Table.Hand(1).SetFaceDown(true);
+    Table.Hand(2).SetFaceDown(true);
+    Table.deck.Shuffle();
     for (int i = 0; i < 51; ++i)
-      RunNow(Table.Hand(i % kSeatCount + 1).AddCard(*Table.FullCard1.NextCard()));
+      RunNow(Table.Hand(i % kSeatCount + 1).AddCard(*Table.deck.NextCard()));
     for (int k = 1; k <= kSeatCount; ++k)
-      RunNow(Table.Kept(k).AddCard(*Table.FullCard1.NextCard()));
+      RunNow(Table.Kept(k).AddCard(*Table.deck.NextCard()));
     RunNow(Table.Hand(kHumanSeat).Arrange());
     View.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));
   }
   void TearDown() override { Display.FreeCards(); }
 
-  TCardSprite& SpriteOf(TMulCard& component, int slot) {
+  CardSprite& SpriteOf(CardArea& component, int slot) {
     return View.Stage().Sprite(*component.GetCard(slot));
   }
-  QPoint PosOf(TMulCard& component, int slot) { return SpriteOf(component, slot).pos().toPoint(); }
+  QPoint PosOf(CardArea& component, int slot) { return SpriteOf(component, slot).pos().toPoint(); }
   void Click(Qt::MouseButton button, QPoint at) { QTest::mouseClick(View.viewport(), button, {}, at); }
 
-  TTableView View;
-  TTable Table;
-  TDeckDisplay Display{Table.FullCard1, View.Stage()};
+  TableView View;
+  CardTable Table;
+  DeckDisplay Display{Table.deck, View.Stage()};
 };
 
 TEST_F(GraphicsTable, DealtCardsStandWhereTheSeatsPutThem) {
-  TMulCard& human = Table.Hand(kHumanSeat);
+  CardArea& human = Table.Hand(kHumanSeat);
   ASSERT_EQ(human.Count(), 17);
   for (int i = 1; i <= 17; ++i) {
     EXPECT_EQ(PosOf(human, i), QPoint(100 + 15 * i, 336)) << i;
@@ -58,15 +58,15 @@ TEST_F(GraphicsTable, DealtCardsStandWhereTheSeatsPutThem) {
   const int keptLeft[] = {165, 255, 345};
   for (int k = 1; k <= kSeatCount; ++k)
     EXPECT_EQ(PosOf(Table.Kept(k), 1), QPoint(keptLeft[k - 1], 32));
-  Table.Hand(1).SetShowDeck(false);
+  Table.Hand(1).SetFaceDown(false);
   EXPECT_EQ(PosOf(Table.Hand(1), 5), QPoint(485, 90));
 }
 
 // A click lands on the card that shows at that pixel: in a row the card to the right covers its
 // left neighbour, so only a strip of each shows.
 TEST_F(GraphicsTable, ClicksOnTheScreenReachTheSeat) {
-  TMulCard& human = Table.Hand(kHumanSeat);
-  human.RunStatus = rsManual;
+  CardArea& human = Table.Hand(kHumanSeat);
+  human.Mode = TurnMode::Human;
   const QPoint stripOfSlot3(100 + 45 + 7, 380);
   Click(Qt::LeftButton, stripOfSlot3);
   EXPECT_EQ(human.SelCount(), 1);
@@ -86,8 +86,8 @@ TEST_F(GraphicsTable, ClicksOnTheScreenReachTheSeat) {
 TEST_F(GraphicsTable, PlayedCardsCarryTheirDisplaysHint) {
   const char* hints[] = {"下家出牌", "上家出牌", "自家出牌"};
   for (int seat = 1; seat <= kSeatCount; ++seat) {
-    TMulCard& hand = Table.Hand(seat);
-    TCard& card = *hand.GetCard(1);
+    CardArea& hand = Table.Hand(seat);
+    Card& card = *hand.GetCard(1);
     EXPECT_TRUE(View.Stage().Sprite(card).toolTip().isEmpty());
     hand.RemoveCard(1);
     RunNow(Table.Show(seat).PlaceCard(card));

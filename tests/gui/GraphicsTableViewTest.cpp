@@ -22,7 +22,7 @@ class GraphicsTableView : public ::testing::Test {
 
   QImage Shot() { return View.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
-  TTableView View;
+  TableView View;
 };
 
 TEST_F(GraphicsTableView, MapsTablePixelsOneToOne) {
@@ -33,13 +33,13 @@ TEST_F(GraphicsTableView, MapsTablePixelsOneToOne) {
   for (const QPoint p : {QPoint(0, 0), QPoint(485, 10), QPoint(100, 336), QPoint(575, 441)}) {
     EXPECT_EQ(View.mapFromScene(QPointF(p)), p);
   }
-  TCard card(&View.Stage());
+  Card card(&View.Stage());
   card.SetCard(12, 1);
-  card.SetShowDeck(false);
+  card.SetFaceDown(false);
   card.MoveTo(100, 336);
   card.SetVisible(true);
   const QImage shot = Shot();
-  const QImage& face = TPictureCache::Instance().Picture("N1", 1);
+  const QImage& face = PictureCache::Instance().Picture("N1", 1);
   for (const QPoint p : {QPoint(35, 48), QPoint(5, 8), QPoint(60, 90)}) {
     EXPECT_EQ(shot.pixel(QPoint(100, 336) + p), face.pixel(p)) << p.x() << "," << p.y();
   }
@@ -51,7 +51,7 @@ TEST_F(GraphicsTableView, TitleShowsOnlyWhileDisplayFontPictureIsSet) {
   const QImage withTitle = Shot();
   View.SetDisplayFontPicture(false);
   const QImage without = Shot();
-  const QRect title((576 - 281) / 2, TTableView::kTitleTop, 281, 66);
+  const QRect title((576 - 281) / 2, TableView::kTitleTop, 281, 66);
   EXPECT_NE(withTitle.copy(title), without.copy(title));
   EXPECT_EQ(withTitle.copy(0, 0, 576, title.top()), without.copy(0, 0, 576, title.top()));
   EXPECT_EQ(withTitle.copy(0, title.bottom() + 1, 576, 442 - title.bottom() - 1),
@@ -61,8 +61,8 @@ TEST_F(GraphicsTableView, TitleShowsOnlyWhileDisplayFontPictureIsSet) {
 }
 
 TEST_F(GraphicsTableView, DoubleClickOnTheBareTableIsReported) {
-  QSignalSpy doubleClicks(&View, &TTableView::DoubleClicked);
-  TCard card(&View.Stage());
+  QSignalSpy doubleClicks(&View, &TableView::DoubleClicked);
+  Card card(&View.Stage());
   card.MoveTo(100, 100);
   card.SetVisible(true);
   QTest::mouseDClick(View.viewport(), Qt::LeftButton, {}, QPoint(130, 140));

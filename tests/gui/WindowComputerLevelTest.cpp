@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 class SlowPlayer final : public SeatPlayer {
  public:
   explicit SlowPlayer(std::chrono::milliseconds thinkFor) : ThinkFor(thinkFor) {}
-  TTurnChoice Choose(const SeatView& view) override {
+  TurnChoice Choose(const SeatView& view) override {
     Threads.push_back(std::this_thread::get_id());
     const auto until = std::chrono::steady_clock::now() + ThinkFor;
     while (std::chrono::steady_clock::now() < until) {
@@ -30,11 +30,11 @@ class SlowPlayer final : public SeatPlayer {
       }
       std::this_thread::sleep_for(1ms);
     }
-    if (view.TablePlay.Total() > 0) return TTurnChoice::Pass();
-    TCardArray lowest;
+    if (view.TablePlay.Total() > 0) return TurnChoice::Pass();
+    CardTally lowest;
     for (int value = kLowestValue; value <= kHighestValue && lowest.Total() == 0; ++value)
       if (view.Hand.CountOf(value) > 0) lowest.Add(value, 1);
-    return TTurnChoice::Play(lowest);
+    return TurnChoice::Play(lowest);
   }
 
   std::chrono::milliseconds ThinkFor;
@@ -56,12 +56,12 @@ TEST_F(ComputerLevelTest, APlayerThinksOnItsOwnThreadWhileTheWindowGoesOn) {
   Seed(kNotAskedSeed);
   int ticksWhileThinking = 0;
   QTimer ticker;
-  QObject::connect(&ticker, &QTimer::timeout, &Form, [&] { ticksWhileThinking += Form.Screen().Thinking(); });
+  QObject::connect(&ticker, &QTimer::timeout, &Window, [&] { ticksWhileThinking += Window.Screen().Thinking(); });
   ticker.start(5);
   int humanTurns = 0;
-  Script = [&](TScreenMoment moment, int) {
-    if (moment == TScreenMoment::HumanTurn && ++humanTurns == 2) Later([&] { Form.N9Click(); });
-    if (moment == TScreenMoment::HumanTurn && humanTurns == 1) Later([&] { LeadLowestOrPass(); });
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::HumanTurn && ++humanTurns == 2) Later([&] { Window.Exit(); });
+    if (moment == ScreenMoment::HumanTurn && humanTurns == 1) Later([&] { LeadLowestOrPass(); });
   };
   PlayGame();
   ASSERT_FALSE(player.Threads.empty());
@@ -74,16 +74,16 @@ TEST_F(ComputerLevelTest, ExitDuringAThoughtEndsItAtOnce) {
   SlowPlayer player(std::chrono::minutes(1));
   UseForBothSeats(player);
   Seed(kNotAskedSeed);
-  Script = [&](TScreenMoment moment, int seat) {
-    if (moment == TScreenMoment::TurnStarting && seat != 3) Later([&] { Form.N9Click(); });
-    if (moment == TScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+  Script = [&](ScreenMoment moment, int seat) {
+    if (moment == ScreenMoment::TurnStarting && seat != 3) Later([&] { Window.Exit(); });
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
   };
   const auto started = std::chrono::steady_clock::now();
   PlayGame();
   EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
   EXPECT_TRUE(player.Stopped);
-  EXPECT_FALSE(Form.Screen().Thinking());
-  EXPECT_EQ(Form.Scores().RecordCount(), 0);
+  EXPECT_FALSE(Window.Screen().Thinking());
+  EXPECT_EQ(Window.Scores().RecordCount(), 0);
 }
 
 TEST(ComputerLevel, TheChosenKindIsRememberedForTheNextStart) {
@@ -92,7 +92,7 @@ TEST(ComputerLevel, TheChosenKindIsRememberedForTheNextStart) {
   const QByteArray before = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
   {
-    TForm1 form;
+    MainWindow form;
     EXPECT_EQ(form.ComputerLevelKind(), PlayerKind::Classic);
     form.levelActions[static_cast<int>(PlayerKind::Expert)]->trigger();
     EXPECT_EQ(form.ComputerLevelKind(), PlayerKind::Expert);
@@ -100,7 +100,7 @@ TEST(ComputerLevel, TheChosenKindIsRememberedForTheNextStart) {
     EXPECT_EQ(form.Driver().SeatPlayerOf(3), nullptr) << "the human's seat is the human's";
   }
   {
-    TForm1 form;
+    MainWindow form;
     EXPECT_EQ(form.ComputerLevelKind(), PlayerKind::Expert);
     EXPECT_TRUE(form.levelActions[static_cast<int>(PlayerKind::Expert)]->isChecked());
     EXPECT_NE(form.Driver().SeatPlayerOf(2), nullptr);

@@ -13,15 +13,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class TExitMoment { Deal, Bidding, LandlordPause, HumanTurn, ComputerTurn, ScoreTable, AboutWindow };
+enum class ExitMoment { Deal, Bidding, LandlordPause, HumanTurn, ComputerTurn, ScoreTable, AboutWindow };
 
-struct TExitCase {
+struct ExitCase {
   const char* Name;
-  TExitMoment Moment;
+  ExitMoment Moment;
   bool CloseBox;  // closing the window instead of the menu's Exit
 };
 
-void PrintTo(const TExitCase& exit, std::ostream* os) {
+void PrintTo(const ExitCase& exit, std::ostream* os) {
   *os << exit.Name;
 }
 
@@ -30,30 +30,30 @@ constexpr auto kStepInterval = 1ms;
 constexpr int kPauseMs = 200;
 constexpr int kDealExitMs = 30;
 
-class ExitTest : public WindowGameTest, public ::testing::WithParamInterface<TExitCase> {
+class ExitTest : public WindowGameTest, public ::testing::WithParamInterface<ExitCase> {
  protected:
   void Exit() {
     if (GetParam().CloseBox)
-      Form.close();
+      Window.close();
     else
-      Form.N9Click();
+      Window.Exit();
   }
   void ExitLater() {
     Later([this] { Exit(); });
   }
   void ExitWhenDealing() {
-    QTimer::singleShot(kDealExitMs, &Form, [this] {
-      DealUnderWay = Seen(TScreenMoment::Dealt) == 0;
+    QTimer::singleShot(kDealExitMs, &Window, [this] {
+      DealUnderWay = Seen(ScreenMoment::Dealt) == 0;
       Exit();
     });
   }
   // The about window is modal: Exit then comes from the notification area's menu (here a timer).
   void OpenAboutAndExit() {
-    QTimer::singleShot(kDealExitMs, &Form, [this] {
+    QTimer::singleShot(kDealExitMs, &Window, [this] {
       AboutUp = QApplication::activeModalWidget() != nullptr;
       Exit();
     });
-    Form.N8Click();
+    Window.ShowAbout();
   }
   void ScriptExit();
   bool DealUnderWay = false;
@@ -61,22 +61,22 @@ class ExitTest : public WindowGameTest, public ::testing::WithParamInterface<TEx
 };
 
 void ExitTest::ScriptExit() {
-  const TExitMoment at = GetParam().Moment;
-  Script = [this, at](TScreenMoment moment, int seat) {
+  const ExitMoment at = GetParam().Moment;
+  Script = [this, at](ScreenMoment moment, int seat) {
     switch (moment) {
-      case TScreenMoment::Bid:
-        return at == TExitMoment::Bidding ? ExitLater() : Later([this] { Click(Form.Button7); });
-      case TScreenMoment::Pause:
-        if (at == TExitMoment::LandlordPause) ExitLater();
+      case ScreenMoment::Bid:
+        return at == ExitMoment::Bidding ? ExitLater() : Later([this] { Click(Window.declineButton); });
+      case ScreenMoment::Pause:
+        if (at == ExitMoment::LandlordPause) ExitLater();
         return;
-      case TScreenMoment::HumanTurn:
-        if (at == TExitMoment::AboutWindow) return Later([this] { OpenAboutAndExit(); });
-        return at == TExitMoment::HumanTurn ? ExitLater() : Later([this] { LeadLowestOrPass(); });
-      case TScreenMoment::PlayStarted:
-        if (at == TExitMoment::ComputerTurn && seat != 3) Exit();  // while its cards are on the way
+      case ScreenMoment::HumanTurn:
+        if (at == ExitMoment::AboutWindow) return Later([this] { OpenAboutAndExit(); });
+        return at == ExitMoment::HumanTurn ? ExitLater() : Later([this] { LeadLowestOrPass(); });
+      case ScreenMoment::PlayStarted:
+        if (at == ExitMoment::ComputerTurn && seat != 3) Exit();  // while its cards are on the way
         return;
-      case TScreenMoment::ScoreTable:
-        return at == TExitMoment::ScoreTable ? ExitLater() : Later([this] { Click(ScoreWindow.Button2); });
+      case ScreenMoment::ScoreTable:
+        return at == ExitMoment::ScoreTable ? ExitLater() : Later([this] { Click(ScoreWindow.stopButton); });
       default:
         return;
     }
@@ -84,52 +84,52 @@ void ExitTest::ScriptExit() {
 }
 
 TEST_P(ExitTest, EndsTheGameAtOnce) {
-  const TExitMoment at = GetParam().Moment;
-  if (at == TExitMoment::Deal || at == TExitMoment::ComputerTurn) Form.Stage().SetStepInterval(kStepInterval);
-  if (at == TExitMoment::LandlordPause) Form.Screen().SetPauseLengths(kPauseMs, kPauseMs);
+  const ExitMoment at = GetParam().Moment;
+  if (at == ExitMoment::Deal || at == ExitMoment::ComputerTurn) Window.Stage().SetStepInterval(kStepInterval);
+  if (at == ExitMoment::LandlordPause) Window.Screen().SetPauseLengths(kPauseMs, kPauseMs);
   Seed(kNotAskedSeed);
-  if (at == TExitMoment::Bidding) Seed(kAskedSeed);
+  if (at == ExitMoment::Bidding) Seed(kAskedSeed);
   ScriptExit();
-  if (at == TExitMoment::Deal) ExitWhenDealing();
+  if (at == ExitMoment::Deal) ExitWhenDealing();
   const auto started = std::chrono::steady_clock::now();
   PlayGame();
   const auto took = std::chrono::steady_clock::now() - started;
 
-  EXPECT_TRUE(DealUnderWay || at != TExitMoment::Deal);
-  EXPECT_TRUE(AboutUp || at != TExitMoment::AboutWindow);
+  EXPECT_TRUE(DealUnderWay || at != ExitMoment::Deal);
+  EXPECT_TRUE(AboutUp || at != ExitMoment::AboutWindow);
   EXPECT_FALSE(Driver().LoopRunning());
-  EXPECT_TRUE(Form.Exiting());
-  EXPECT_FALSE(Form.isVisible());
+  EXPECT_TRUE(Window.Exiting());
+  EXPECT_FALSE(Window.isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_FALSE(ScoreWindow.isVisible());
-  EXPECT_TRUE(Form.Stage().Stopped());
-  EXPECT_TRUE(Form.Screen().Stopped());
-  EXPECT_EQ(Form.Scores().RecordCount(), at == TExitMoment::ScoreTable ? 1 : 0) << "no round scored on Exit";
+  EXPECT_TRUE(Window.Stage().Stopped());
+  EXPECT_TRUE(Window.Screen().Stopped());
+  EXPECT_EQ(Window.Scores().RecordCount(), at == ExitMoment::ScoreTable ? 1 : 0) << "no round scored on Exit";
   EXPECT_LT(took, std::chrono::seconds(kWatchdogMs / 1000));
   // Nothing runs after Exit: a second Exit, New game and the menu's table do nothing.
-  Form.N9Click();
-  Form.N1->trigger();
+  Window.Exit();
+  Window.newGameAction->trigger();
   EXPECT_FALSE(Driver().LoopRunning());
 }
 
-const TExitCase kExitCases[] = {
-    {"Deal", TExitMoment::Deal, false},
-    {"Bidding", TExitMoment::Bidding, false},
-    {"LandlordPause", TExitMoment::LandlordPause, false},
-    {"HumanTurn", TExitMoment::HumanTurn, false},
-    {"ComputerTurn", TExitMoment::ComputerTurn, false},
-    {"ScoreTable", TExitMoment::ScoreTable, false},
-    {"AboutWindow", TExitMoment::AboutWindow, false},
-    {"DealCloseBox", TExitMoment::Deal, true},
-    {"BiddingCloseBox", TExitMoment::Bidding, true},
-    {"LandlordPauseCloseBox", TExitMoment::LandlordPause, true},
-    {"HumanTurnCloseBox", TExitMoment::HumanTurn, true},
-    {"ComputerTurnCloseBox", TExitMoment::ComputerTurn, true},
-    {"ScoreTableCloseBox", TExitMoment::ScoreTable, true},
+const ExitCase kExitCases[] = {
+    {"Deal", ExitMoment::Deal, false},
+    {"Bidding", ExitMoment::Bidding, false},
+    {"LandlordPause", ExitMoment::LandlordPause, false},
+    {"HumanTurn", ExitMoment::HumanTurn, false},
+    {"ComputerTurn", ExitMoment::ComputerTurn, false},
+    {"ScoreTable", ExitMoment::ScoreTable, false},
+    {"AboutWindow", ExitMoment::AboutWindow, false},
+    {"DealCloseBox", ExitMoment::Deal, true},
+    {"BiddingCloseBox", ExitMoment::Bidding, true},
+    {"LandlordPauseCloseBox", ExitMoment::LandlordPause, true},
+    {"HumanTurnCloseBox", ExitMoment::HumanTurn, true},
+    {"ComputerTurnCloseBox", ExitMoment::ComputerTurn, true},
+    {"ScoreTableCloseBox", ExitMoment::ScoreTable, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMoment, ExitTest, ::testing::ValuesIn(kExitCases),
-                         [](const ::testing::TestParamInfo<TExitCase>& param) { return param.param.Name; });
+                         [](const ::testing::TestParamInfo<ExitCase>& param) { return param.param.Name; });
 
 }  // namespace
 }  // namespace landlord

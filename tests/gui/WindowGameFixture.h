@@ -16,10 +16,10 @@
 #include "graphics/TableView.h"
 #include "rules/Random.h"
 #include "window/DisplayTexts.h"
-#include "window/Form1.h"
-#include "window/Form2.h"
-#include "window/JetButton.h"
+#include "window/MainWindow.h"
+#include "window/PictureButton.h"
 #include "window/QtRoundScreen.h"
+#include "window/ScoreDialog.h"
 #include "window/WindowPictures.h"
 
 namespace landlord {
@@ -48,15 +48,15 @@ class WindowGameTest : public ::testing::Test {
   // The human's turn as a plain player takes it: lead the lowest card, else pass.
   void LeadLowestOrPass();
 
-  int Seen(TScreenMoment moment) const;
-  TRoundDriver& Driver() { return Form.Driver(); }
-  TMulCard& Human() { return Form.Table().Hand(3); }
+  int Seen(ScreenMoment moment) const;
+  RoundDriver& Driver() { return Window.Driver(); }
+  CardArea& Human() { return Window.Table().Hand(3); }
 
-  TForm1 Form;
-  TForm2 ScoreWindow{ButtonUpPicture(), ButtonDownPicture(), &Form};
+  MainWindow Window;
+  ScoreDialog ScoreWindow{ButtonUpPicture(), ButtonDownPicture(), &Window};
   // Told of every moment, after it is recorded.
-  std::function<void(TScreenMoment, int)> Script;
-  std::vector<TScreenMoment> Moments;
+  std::function<void(ScreenMoment, int)> Script;
+  std::vector<ScreenMoment> Moments;
   bool WatchdogFired = false;
 };
 

@@ -18,13 +18,13 @@ constexpr int kPointsPerRound = 3;
 TEST_F(WindowGameTest, TheLandlordsPauseIsTheLongOne) {
   constexpr int kShortMs = 5;
   constexpr int kLongMs = 40;
-  Form.Screen().SetPauseLengths(kShortMs, kLongMs);
+  Window.Screen().SetPauseLengths(kShortMs, kLongMs);
   Seed(kNotAskedSeed);
   std::vector<int> pauses;
-  Script = [&](TScreenMoment moment, int) {
-    if (moment == TScreenMoment::Pause) Later([&] { pauses.push_back(Form.Screen().PauseUnderWay()); });
-    if (moment == TScreenMoment::HumanTurn || moment == TScreenMoment::LandlordChosen)
-      Later([&] { Form.N9Click(); });
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Pause) Later([&] { pauses.push_back(Window.Screen().PauseUnderWay()); });
+    if (moment == ScreenMoment::HumanTurn || moment == ScreenMoment::LandlordChosen)
+      Later([&] { Window.Exit(); });
   };
   PlayGame();
   EXPECT_EQ(pauses, (std::vector<int>{kShortMs, kShortMs, kShortMs, kLongMs}));
@@ -32,13 +32,13 @@ TEST_F(WindowGameTest, TheLandlordsPauseIsTheLongOne) {
 
 // Seat 1 sits at the right of the table and seat 2 at the left: each seat's Pass badge is on its side.
 TEST_F(WindowGameTest, APassShowsTheBadgeOfTheSeatThatPassed) {
-  const int middle = Form.width() / 2;
+  const int middle = Window.width() / 2;
   for (int seat = 1; seat <= 2; ++seat) {
-    Form.Screen().ShowPassBadge(1, false);
-    Form.Screen().ShowPassBadge(2, false);
-    Form.Screen().ShowPassBadge(seat, true);
-    const bool rightShown = Form.Image6->isVisibleTo(&Form) && Form.Image6->x() > middle;
-    const bool leftShown = Form.Image5->isVisibleTo(&Form) && Form.Image5->x() < middle;
+    Window.Screen().ShowPassBadge(1, false);
+    Window.Screen().ShowPassBadge(2, false);
+    Window.Screen().ShowPassBadge(seat, true);
+    const bool rightShown = Window.passBadges[1]->isVisibleTo(&Window) && Window.passBadges[1]->x() > middle;
+    const bool leftShown = Window.passBadges[2]->isVisibleTo(&Window) && Window.passBadges[2]->x() < middle;
     EXPECT_EQ(rightShown, seat == 1) << "seat " << seat;
     EXPECT_EQ(leftShown, seat == 2) << "seat " << seat;
   }
@@ -49,14 +49,14 @@ TEST_F(WindowGameTest, TakingTheRoleMakesTheHumanLandlordWhoMustLead) {
   bool buttonsShown = false;
   QString caption;
   bool enabledAtStart = true;
-  Script = [&](TScreenMoment moment, int) {
-    if (moment == TScreenMoment::Bid) {
-      buttonsShown = Form.Button6->isVisible() && Form.Button7->isVisible();
-      Later([&] { Click(Form.Button6); });
-    } else if (moment == TScreenMoment::HumanTurn) {
-      caption = Form.Button1->text();
-      enabledAtStart = Form.Button1->isEnabled();
-      Later([&] { Form.N9Click(); });
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) {
+      buttonsShown = Window.takeButton->isVisible() && Window.declineButton->isVisible();
+      Later([&] { Click(Window.takeButton); });
+    } else if (moment == ScreenMoment::HumanTurn) {
+      caption = Window.playButton->text();
+      enabledAtStart = Window.playButton->isEnabled();
+      Later([&] { Window.Exit(); });
     }
   };
   PlayGame();
@@ -64,9 +64,9 @@ TEST_F(WindowGameTest, TakingTheRoleMakesTheHumanLandlordWhoMustLead) {
   EXPECT_EQ(caption, QStringLiteral("出牌"));
   EXPECT_FALSE(enabledAtStart);
   EXPECT_EQ(Human().Count(), 20);
-  EXPECT_TRUE(Human().Overlord);
+  EXPECT_TRUE(Human().isLandlord);
   for (int seat = 1; seat <= 3; ++seat)
-    EXPECT_EQ(Form.Badges[seat]->isVisibleTo(&Form), seat == 3);
+    EXPECT_EQ(Window.landlordBadges[seat]->isVisibleTo(&Window), seat == 3);
 }
 
 // The human declines, or is not asked at all: a computer takes the role and the kept cards.
@@ -78,23 +78,23 @@ TEST_P(ComputerLandlordTest, AComputerTakesTheRole) {
   int landlord = 0;
   int landlordCards = 0;
   bool bidButtonsSeen = false;
-  Script = [&](TScreenMoment moment, int seat) {
-    bidButtonsSeen = bidButtonsSeen || Form.Button6->isVisible() || Form.Button7->isVisible();
-    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button7); });
-    if (moment == TScreenMoment::LandlordChosen) {
+  Script = [&](ScreenMoment moment, int seat) {
+    bidButtonsSeen = bidButtonsSeen || Window.takeButton->isVisible() || Window.declineButton->isVisible();
+    if (moment == ScreenMoment::Bid) Later([&] { Click(Window.declineButton); });
+    if (moment == ScreenMoment::LandlordChosen) {
       landlord = seat;
-      landlordCards = Form.Table().Hand(seat).Count();
-      Form.N9Click();
+      landlordCards = Window.Table().Hand(seat).Count();
+      Window.Exit();
     }
   };
   PlayGame();
-  EXPECT_EQ(Seen(TScreenMoment::Bid), asked ? 1 : 0);
+  EXPECT_EQ(Seen(ScreenMoment::Bid), asked ? 1 : 0);
   EXPECT_EQ(bidButtonsSeen, asked);
   ASSERT_TRUE(landlord == 1 || landlord == 2);
   EXPECT_EQ(landlordCards, 20);
   EXPECT_EQ(Human().Count(), 17);
   for (int seat = 1; seat <= 3; ++seat)
-    EXPECT_EQ(Form.Badges[seat]->isVisibleTo(&Form), seat == landlord);
+    EXPECT_EQ(Window.landlordBadges[seat]->isVisibleTo(&Window), seat == landlord);
 }
 
 INSTANTIATE_TEST_SUITE_P(AskedOrNot, ComputerLandlordTest, ::testing::Bool());
@@ -102,28 +102,28 @@ INSTANTIATE_TEST_SUITE_P(AskedOrNot, ComputerLandlordTest, ::testing::Bool());
 // The play button follows the selection: enabled exactly for a legal play that beats the table.
 TEST_F(WindowGameTest, PlayButtonIsEnabledOnlyForAPlayThatBeatsTheTable) {
   Seed(kAskedSeed);
-  struct TCheck {
-    TCardArray Selection;
+  struct Check {
+    CardTally Selection;
     bool Enabled;
     QString Caption;
   };
-  std::vector<TCheck> checks;
+  std::vector<Check> checks;
   int humanTurns = 0;
   auto record = [&] {
-    TCardArray beats = Driver().TablePlay;
+    CardTally beats = Driver().TablePlay;
     beats.AllowBomb = true;
-    const TCardArray& selection = Human().SelArray();
+    const CardTally& selection = Human().SelArray();
     const bool mayPass = selection.Total() == 0 && Driver().TableOwner != 3;
     const bool legal =
-        mayPass || (!selection.PatternCode().Empty() && beats.Compare(selection) == kOtherBeats);
-    EXPECT_EQ(Form.Button1->text(), mayPass ? QStringLiteral("Pass") : QStringLiteral("出牌"));
-    checks.push_back({selection, Form.Button1->isEnabled(), Form.Button1->text()});
-    EXPECT_EQ(Form.Button1->isEnabled(), legal) << "selection of " << selection.Total();
+        mayPass || (!selection.PatternCode().Empty() && beats.Compare(selection) == Comparison::OtherBeats);
+    EXPECT_EQ(Window.playButton->text(), mayPass ? QStringLiteral("Pass") : QStringLiteral("出牌"));
+    checks.push_back({selection, Window.playButton->isEnabled(), Window.playButton->text()});
+    EXPECT_EQ(Window.playButton->isEnabled(), legal) << "selection of " << selection.Total();
   };
-  Script = [&](TScreenMoment moment, int) {
-    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button6); });
-    if (moment != TScreenMoment::HumanTurn) return;
-    if (++humanTurns > 3) return Later([&] { Form.N9Click(); });
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) Later([&] { Click(Window.takeButton); });
+    if (moment != ScreenMoment::HumanTurn) return;
+    if (++humanTurns > 3) return Later([&] { Window.Exit(); });
     Later([&] {
       const int last = Human().Count();
       ClickCard(1);  // one card
@@ -134,10 +134,10 @@ TEST_F(WindowGameTest, PlayButtonIsEnabledOnlyForAPlayThatBeatsTheTable) {
       record();
       ClickCard(1);  // nothing selected
       record();
-      if (Form.Button1->isEnabled()) return Click(Form.Button1);  // pass
+      if (Window.playButton->isEnabled()) return Click(Window.playButton);  // pass
       ClickCard(1);
-      if (Form.Button1->isEnabled()) return Click(Form.Button1);  // the lowest card
-      Form.N9Click();
+      if (Window.playButton->isEnabled()) return Click(Window.playButton);  // the lowest card
+      Window.Exit();
     });
   };
   PlayGame();
@@ -152,16 +152,16 @@ TEST_F(WindowGameTest, PlayButtonIsEnabledOnlyForAPlayThatBeatsTheTable) {
 TEST_F(WindowGameTest, RightClickSelectsARunAndDropsIt) {
   Seed(kAskedSeed);
   std::vector<int> selected;
-  Script = [&](TScreenMoment moment, int) {
-    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button6); });
-    if (moment != TScreenMoment::HumanTurn) return;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) Later([&] { Click(Window.takeButton); });
+    if (moment != ScreenMoment::HumanTurn) return;
     Later([&] {
       ClickCard(1, Qt::RightButton);
       selected.push_back(Human().SelCount());
-      EXPECT_EQ(Form.Button1->isEnabled(), !Human().SelArray().PatternCode().Empty());
+      EXPECT_EQ(Window.playButton->isEnabled(), !Human().SelArray().PatternCode().Empty());
       ClickCard(1, Qt::RightButton);
       selected.push_back(Human().SelCount());
-      Form.N9Click();
+      Window.Exit();
     });
   };
   PlayGame();
@@ -173,14 +173,14 @@ TEST_F(WindowGameTest, RightClickSelectsARunAndDropsIt) {
 TEST_F(WindowGameTest, PassingLeavesTheTableToTheNextSeat) {
   Seed(kNotAskedSeed);
   int passes = 0;
-  Script = [&](TScreenMoment moment, int) {
-    if (moment != TScreenMoment::HumanTurn) return;
-    if (Driver().TablePlay.Total() == 0 || passes == 1) return Later([&] { Form.N9Click(); });
+  Script = [&](ScreenMoment moment, int) {
+    if (moment != ScreenMoment::HumanTurn) return;
+    if (Driver().TablePlay.Total() == 0 || passes == 1) return Later([&] { Window.Exit(); });
     Later([&] {
-      EXPECT_EQ(Form.Button1->text(), QStringLiteral("Pass"));
-      EXPECT_TRUE(Form.Button1->isEnabled());
+      EXPECT_EQ(Window.playButton->text(), QStringLiteral("Pass"));
+      EXPECT_TRUE(Window.playButton->isEnabled());
       const int held = Human().Count();
-      Click(Form.Button1);
+      Click(Window.playButton);
       EXPECT_EQ(Human().Count(), held);
       ++passes;
     });
@@ -196,11 +196,11 @@ TEST_F(WindowGameTest, ARoundEndsInTheScoreTableWithItsPoints) {
   std::array<int, 4> expected{};
   bool tableUp = false;
   std::vector<QString> row;
-  Script = [&](TScreenMoment moment, int) {
-    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button7); });
-    if (moment == TScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
-    if (moment != TScreenMoment::ScoreTable) return;
-    const TRoundDriver& driver = Driver();
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) Later([&] { Click(Window.declineButton); });
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment != ScreenMoment::ScoreTable) return;
+    const RoundDriver& driver = Driver();
     const int spring = driver.OnlyLandPlayed ? 2 : 1;
     const int farmer =
         kPointsPerRound * driver.Multiple * spring * (driver.LastWinner == driver.LandSeat ? -1 : 1);
@@ -210,7 +210,7 @@ TEST_F(WindowGameTest, ARoundEndsInTheScoreTableWithItsPoints) {
       tableUp = ScoreWindow.isVisible();
       for (int column = 0; column < 5; ++column)
         row.push_back(ScoreWindow.Model->index(0, column).data().toString());
-      Click(ScoreWindow.Button2);
+      Click(ScoreWindow.stopButton);
     });
   };
   PlayGame();
@@ -221,44 +221,44 @@ TEST_F(WindowGameTest, ARoundEndsInTheScoreTableWithItsPoints) {
   EXPECT_EQ(row[3].toStdString(), Driver().SeatNames[Driver().LandSeat]);
   EXPECT_EQ(expected[1] + expected[2] + expected[3], 0);
   EXPECT_FALSE(Driver().LoopRunning());
-  EXPECT_TRUE(Form.N1->isEnabled());
-  EXPECT_TRUE(Form.isVisible()) << "stopping the game does not end the program";
-  EXPECT_EQ(Form.Scores().RecordCount(), 1);
+  EXPECT_TRUE(Window.newGameAction->isEnabled());
+  EXPECT_TRUE(Window.isVisible()) << "stopping the game does not end the program";
+  EXPECT_EQ(Window.Scores().RecordCount(), 1);
 }
 
 TEST_F(WindowGameTest, ContinueDealsTheNextRoundFromTheWinner) {
   Seed(kNotAskedSeed);
   int firstWinner = 0;
-  Script = [&](TScreenMoment moment, int) {
-    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button7); });
-    if (moment == TScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
-    if (moment != TScreenMoment::ScoreTable) return;
-    const bool first = Form.Scores().RecordCount() == 1;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) Later([&] { Click(Window.declineButton); });
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment != ScreenMoment::ScoreTable) return;
+    const bool first = Window.Scores().RecordCount() == 1;
     if (first) firstWinner = Driver().LastWinner;
-    Later([&, first] { Click(first ? ScoreWindow.Button1 : ScoreWindow.Button2); });
+    Later([&, first] { Click(first ? ScoreWindow.continueButton : ScoreWindow.stopButton); });
   };
   PlayGame();
-  EXPECT_EQ(Seen(TScreenMoment::Dealt), 2);
-  EXPECT_EQ(Form.Scores().RecordCount(), 2);
+  EXPECT_EQ(Seen(ScreenMoment::Dealt), 2);
+  EXPECT_EQ(Window.Scores().RecordCount(), 2);
   EXPECT_EQ(ScoreWindow.Model->rowCount(), 2);
   EXPECT_EQ(ScoreWindow.Model->headerData(1, Qt::Vertical).toString(), QStringLiteral("第2局"));
   EXPECT_GE(firstWinner, 1);
 }
 
 TEST_F(WindowGameTest, ScoreTableFromTheMenuOnlyOnceARoundIsRecorded) {
-  Form.N2->trigger();
-  EXPECT_EQ(Seen(TScreenMoment::ScoreTable), 0);
+  Window.scoresAction->trigger();
+  EXPECT_EQ(Seen(ScreenMoment::ScoreTable), 0);
   EXPECT_FALSE(ScoreWindow.isVisible());
 
   Seed(kNotAskedSeed);
-  Script = [&](TScreenMoment moment, int) {
-    if (moment == TScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
-    if (moment == TScreenMoment::ScoreTable) Later([&] { Click(ScoreWindow.Button2); });
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment == ScreenMoment::ScoreTable) Later([&] { Click(ScoreWindow.stopButton); });
   };
   PlayGame();
-  Form.N2->trigger();
-  EXPECT_EQ(Seen(TScreenMoment::ScoreTable), 2);
-  EXPECT_EQ(Form.Scores().RecordCount(), 1) << "viewing the table records nothing";
+  Window.scoresAction->trigger();
+  EXPECT_EQ(Seen(ScreenMoment::ScoreTable), 2);
+  EXPECT_EQ(Window.Scores().RecordCount(), 1) << "viewing the table records nothing";
 }
 
 // The table viewed from the menu in the middle of a round, and closed with "不玩了", leaves the game
@@ -267,24 +267,24 @@ TEST_F(WindowGameTest, ViewingTheTableDuringARoundChangesNothing) {
   Seed(kNotAskedSeed);
   int tables = 0;
   bool viewed = false;
-  Script = [&](TScreenMoment moment, int) {
-    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button7); });
-    if (moment == TScreenMoment::HumanTurn && Form.Scores().RecordCount() == 1 && !viewed) {
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) Later([&] { Click(Window.declineButton); });
+    if (moment == ScreenMoment::HumanTurn && Window.Scores().RecordCount() == 1 && !viewed) {
       viewed = true;
       return Later([&] {
-        Form.N2->trigger();  // modal: returns once the table is closed
+        Window.scoresAction->trigger();  // modal: returns once the table is closed
         LeadLowestOrPass();
       });
     }
-    if (moment == TScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
-    if (moment != TScreenMoment::ScoreTable) return;
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment != ScreenMoment::ScoreTable) return;
     ++tables;
-    Later([&] { Click(tables == 1 ? ScoreWindow.Button1 : ScoreWindow.Button2); });
+    Later([&] { Click(tables == 1 ? ScoreWindow.continueButton : ScoreWindow.stopButton); });
   };
   PlayGame();
   EXPECT_TRUE(viewed);
   EXPECT_EQ(tables, 3) << "end of round 1, the menu's view, end of round 2";
-  EXPECT_EQ(Form.Scores().RecordCount(), 2);
+  EXPECT_EQ(Window.Scores().RecordCount(), 2);
 }
 
 // New game during a round gives the round up and deals a fresh game once the old loop unwound.
@@ -292,38 +292,38 @@ TEST_F(WindowGameTest, NewGameDuringARoundStartsAFreshGame) {
   Seed(kNotAskedSeed);
   int humanTurns = 0;
   int recordsAtSecondDeal = -1;
-  Script = [&](TScreenMoment moment, int) {
-    if (moment == TScreenMoment::Dealt && Seen(TScreenMoment::Dealt) == 2)
-      recordsAtSecondDeal = Form.Scores().RecordCount();
-    if (moment == TScreenMoment::Bid) Later([&] { Click(Form.Button7); });
-    if (moment != TScreenMoment::HumanTurn) return;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Dealt && Seen(ScreenMoment::Dealt) == 2)
+      recordsAtSecondDeal = Window.Scores().RecordCount();
+    if (moment == ScreenMoment::Bid) Later([&] { Click(Window.declineButton); });
+    if (moment != ScreenMoment::HumanTurn) return;
     ++humanTurns;
-    if (humanTurns == 1) Later([&] { Form.N1->trigger(); });
-    if (humanTurns == 2) Later([&] { Form.N9Click(); });
+    if (humanTurns == 1) Later([&] { Window.newGameAction->trigger(); });
+    if (humanTurns == 2) Later([&] { Window.Exit(); });
   };
   PlayGame();
-  EXPECT_EQ(Seen(TScreenMoment::Dealt), 2);
+  EXPECT_EQ(Seen(ScreenMoment::Dealt), 2);
   EXPECT_EQ(recordsAtSecondDeal, 0);
-  EXPECT_EQ(Seen(TScreenMoment::ScoreTable), 0) << "the abandoned round is not scored";
+  EXPECT_EQ(Seen(ScreenMoment::ScoreTable), 0) << "the abandoned round is not scored";
 }
 
 // Keys reach the window's focus widget first, or the window when nothing has the focus.
 TEST_F(WindowGameTest, RevealKeysTurnAComputerHandOverAndBack) {
-  auto Typed = [this]() -> QWidget* { return Form.focusWidget() ? Form.focusWidget() : &Form; };
+  auto Typed = [this]() -> QWidget* { return Window.focusWidget() ? Window.focusWidget() : &Window; };
   Seed(kAskedSeed);
   std::vector<bool> faceDown;
-  Script = [&](TScreenMoment moment, int) {
-    if (moment != TScreenMoment::Bid) return;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment != ScreenMoment::Bid) return;
     Later([&] {
       const std::string& key = DisplayTexts().RevealKeyA;
       for (int round = 0; round < 2; ++round) {
         QTest::keyClicks(Typed(), QString::fromStdString(key));
-        faceDown.push_back(Form.Table().Hand(1).ShowDeck());
+        faceDown.push_back(Window.Table().Hand(1).FaceDown());
       }
       QTest::keyClicks(Typed(), QString::fromStdString(key.substr(0, 3) + "#" + key));
-      faceDown.push_back(Form.Table().Hand(1).ShowDeck());
-      faceDown.push_back(Form.Table().Hand(2).ShowDeck());
-      Form.N9Click();
+      faceDown.push_back(Window.Table().Hand(1).FaceDown());
+      faceDown.push_back(Window.Table().Hand(2).FaceDown());
+      Window.Exit();
     });
   };
   PlayGame();

@@ -11,20 +11,20 @@
 
 #include "game/RoundScreen.h"
 #include "game/ScoreBook.h"
-#include "window/Form2.h"
-#include "window/JetButton.h"
+#include "window/ScoreDialog.h"
+#include "window/PictureButton.h"
 #include "window/ScoreGrid.h"
 #include "window/ScoreTableModel.h"
 
 namespace landlord {
 namespace {
 
-const TSeatNames kNames = {"", "乐乐", "笨笨", "玩家"};
+const SeatNameList kNames = {"", "乐乐", "笨笨", "玩家"};
 
 class ScoreTableTest : public ::testing::Test {
  protected:
   void Record(int winner, int landSeat, int bombs) {
-    TRoundOutcome outcome;
+    RoundOutcome outcome;
     outcome.Winner = winner;
     outcome.LandSeat = landSeat;
     outcome.BombCount = bombs;
@@ -32,35 +32,35 @@ class ScoreTableTest : public ::testing::Test {
     outcome.LandlordName = kNames[landSeat];
     Book.Record(outcome, kNames);
   }
-  QString Heading(int column) const { return Form.Model->headerData(column - 1, Qt::Horizontal).toString(); }
+  QString Heading(int column) const { return Dialog.Model->headerData(column - 1, Qt::Horizontal).toString(); }
   QString Cell(int row, int column) const {
-    if (column == 0) return Form.Model->headerData(row - 1, Qt::Vertical).toString();
-    return Form.Model->index(row - 1, column - 1).data().toString();
+    if (column == 0) return Dialog.Model->headerData(row - 1, Qt::Vertical).toString();
+    return Dialog.Model->index(row - 1, column - 1).data().toString();
   }
   ScoreTableTest() {
-    QObject::connect(&Form, &QDialog::finished, [this](int result) { Answers.push_back(result); });
+    QObject::connect(&Dialog, &QDialog::finished, [this](int result) { Answers.push_back(result); });
   }
   // Shows the table and, once it is up, runs Check and then Act; the table is closed at the end.
   void ShowAndThen(const std::function<void()>& check, const std::function<void()>& act) {
-    Form.ShowTable(Book);
+    Dialog.ShowTable(Book);
     QCoreApplication::processEvents();
     check();
     act();
     QCoreApplication::processEvents();
-    if (Form.isVisible()) Form.Button1Click();  // never leave the window up
+    if (Dialog.isVisible()) Dialog.ContinuePlaying();  // never leave the window up
   }
   int LastAnswer() const { return Answers.empty() ? -1 : Answers.back(); }
 
-  TScoreBook Book;
-  TForm2 Form{QPixmap(), QPixmap()};
+  ScoreBook Book;
+  ScoreDialog Dialog{QPixmap(), QPixmap()};
   std::vector<int> Answers;
 };
 
 TEST_F(ScoreTableTest, GridShowsRunningTotalsLandlordAndBombs) {
   Record(3, 3, 0);  // the human landlord wins: +6, the others -3
   Record(1, 3, 1);  // and loses with one bomb: -12, the others +6
-  Form.Model->SetBook(&Book);
-  EXPECT_EQ(Form.Model->rowCount(), 2);
+  Dialog.Model->SetBook(&Book);
+  EXPECT_EQ(Dialog.Model->rowCount(), 2);
   const std::vector<QString> headings = {"乐乐", "笨笨", "玩家", "地主", "炸弹数"};
   for (int column = 1; column <= 5; ++column)
     EXPECT_EQ(Heading(column), headings[column - 1]);
@@ -73,15 +73,15 @@ TEST_F(ScoreTableTest, GridShowsRunningTotalsLandlordAndBombs) {
 
 TEST_F(ScoreTableTest, EachButtonAnswersAndCloses) {
   Record(3, 3, 0);
-  struct TCase {
-    TJetButton* TForm2::*Button;
-    TScoreAnswer Answer;
+  struct Case {
+    PictureButton* ScoreDialog::*Button;
+    ScoreAnswer Answer;
   };
-  for (TCase c : {TCase{&TForm2::Button1, TScoreAnswer::Continue}, TCase{&TForm2::Button2, TScoreAnswer::Stop}}) {
+  for (Case c : {Case{&ScoreDialog::continueButton, ScoreAnswer::Continue}, Case{&ScoreDialog::stopButton, ScoreAnswer::Stop}}) {
     Answers.clear();
-    ShowAndThen([] {}, [&] { QTest::mouseClick(Form.*c.Button, Qt::LeftButton); });
+    ShowAndThen([] {}, [&] { QTest::mouseClick(Dialog.*c.Button, Qt::LeftButton); });
     EXPECT_EQ(Answers, std::vector<int>{static_cast<int>(c.Answer)});
-    EXPECT_FALSE(Form.isVisible());
+    EXPECT_FALSE(Dialog.isVisible());
   }
 }
 
@@ -90,16 +90,16 @@ TEST_F(ScoreTableTest, OnlyEnabledButtonsCloseIt) {
   bool stillUp = false;
   ShowAndThen([] {},
               [&] {
-                QTest::keyClick(&Form, Qt::Key_Escape);
-                Form.close();
-                Form.Button2->setEnabled(false);
-                QTest::mouseClick(Form.Button2, Qt::LeftButton);
-                Form.Button2Click();
-                stillUp = Form.isVisible();
-                Form.Button2->setEnabled(true);
+                QTest::keyClick(&Dialog, Qt::Key_Escape);
+                Dialog.close();
+                Dialog.stopButton->setEnabled(false);
+                QTest::mouseClick(Dialog.stopButton, Qt::LeftButton);
+                Dialog.StopPlaying();
+                stillUp = Dialog.isVisible();
+                Dialog.stopButton->setEnabled(true);
               });
   EXPECT_TRUE(stillUp);
-  EXPECT_EQ(LastAnswer(), static_cast<int>(TScoreAnswer::Continue)) << "closed at the end by 继续玩 only";
+  EXPECT_EQ(LastAnswer(), static_cast<int>(ScoreAnswer::Continue)) << "closed at the end by 继续玩 only";
 }
 
 TEST_F(ScoreTableTest, NewestRowIsInViewWhenTheGridOverflows) {
@@ -110,10 +110,10 @@ TEST_F(ScoreTableTest, NewestRowIsInViewWhenTheGridOverflows) {
   bool firstVisible = true;
   ShowAndThen(
       [&] {
-        QTableView* grid = Form.StringGrid1;
+        QTableView* grid = Dialog.scoreGrid;
         const QRect viewport = grid->viewport()->rect();
-        lastVisible = viewport.contains(grid->visualRect(Form.Model->index(kRounds - 1, 0)));
-        firstVisible = viewport.intersects(grid->visualRect(Form.Model->index(0, 0)));
+        lastVisible = viewport.contains(grid->visualRect(Dialog.Model->index(kRounds - 1, 0)));
+        firstVisible = viewport.intersects(grid->visualRect(Dialog.Model->index(0, 0)));
       },
       [] {});
   EXPECT_TRUE(lastVisible);
@@ -129,9 +129,9 @@ TEST_F(ScoreTableTest, TheTopRowInViewIsWholeOnceTheGridScrolls) {
     int bottomLost = -1;
     ShowAndThen(
         [&] {
-          QTableView* grid = Form.StringGrid1;
-          const QRect top = grid->visualRect(Form.Model->index(grid->rowAt(0), 0));
-          const QRect last = grid->visualRect(Form.Model->index(rounds - 1, 0));
+          QTableView* grid = Dialog.scoreGrid;
+          const QRect top = grid->visualRect(Dialog.Model->index(grid->rowAt(0), 0));
+          const QRect last = grid->visualRect(Dialog.Model->index(rounds - 1, 0));
           topCut = -top.top();
           bottomLost = last.bottom() - grid->viewport()->rect().bottom();
         },

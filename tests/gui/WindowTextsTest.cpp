@@ -29,7 +29,7 @@ TEST(DisplayTexts, TheRevealKeysAreNotStoredPlain) {
 
 TEST(DisplayTexts, DecodedTextsHaveTheShapesTheWindowsUse) {
   DecodeDisplayTexts();
-  const TDisplayTexts& texts = DisplayTexts();
+  const ProgramTexts& texts = DisplayTexts();
   EXPECT_EQ(texts.VersionText, "1.0");
   for (const std::string* text :
        {&texts.StatusText, &texts.CreditText, &texts.RegKeyPath})
@@ -43,7 +43,7 @@ TEST(DisplayTexts, DecodedTextsHaveTheShapesTheWindowsUse) {
 
 TEST(DisplayTexts, RevealKeysAreSevenTypableCharactersAndTellApart) {
   DecodeDisplayTexts();
-  const TDisplayTexts& texts = DisplayTexts();
+  const ProgramTexts& texts = DisplayTexts();
   for (const std::string* key : {&texts.RevealKeyA, &texts.RevealKeyB}) {
     ASSERT_EQ(key->size(), 7U);
     for (char c : *key)

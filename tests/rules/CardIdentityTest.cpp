@@ -9,25 +9,25 @@ namespace landlord {
 namespace {
 
 TEST(CardIdentity, NewCardIsTheThreeOfSpadesFaceDown) {
-  const TCard card;
+  const Card card;
   EXPECT_EQ(card.Value(), 1);
   EXPECT_EQ(card.Suit(), 1);
-  EXPECT_TRUE(card.ShowDeck());
+  EXPECT_TRUE(card.FaceDown());
   EXPECT_EQ(card.PictureName(), "C1");
 }
 
 TEST(CardIdentity, SettingTheValueClampsAndGivesAJokerSuitOne) {
-  struct TCase {
+  struct Case {
     int StartSuit;
     int Value;
     int ExpectValue;
     int ExpectSuit;
   };
-  const TCase cases[] = {
+  const Case cases[] = {
       {2, 0, 1, 2}, {2, 200, 15, 1}, {3, 14, 14, 1}, {4, 13, 13, 4}, {3, 7, 7, 3}, {3, -5, 1, 3},
   };
-  for (const TCase& c : cases) {
-    TCard card;
+  for (const Case& c : cases) {
+    Card card;
     card.SetSuit(c.StartSuit);
     card.SetValue(c.Value);
     EXPECT_EQ(card.Value(), c.ExpectValue) << "value " << c.Value;
@@ -36,7 +36,7 @@ TEST(CardIdentity, SettingTheValueClampsAndGivesAJokerSuitOne) {
 }
 
 TEST(CardIdentity, SettingTheSuitIsUncheckedExceptOnAJoker) {
-  TCard card;
+  Card card;
   card.SetValue(5);
   card.SetSuit(9);
   EXPECT_EQ(card.Suit(), 9);
@@ -46,7 +46,7 @@ TEST(CardIdentity, SettingTheSuitIsUncheckedExceptOnAJoker) {
 }
 
 TEST(CardIdentity, SetCardTakesTheValueOnlyInRange) {
-  TCard card;
+  Card card;
   card.SetCard(3, 1);  // a five
   card.SetCard(0, 3);
   EXPECT_EQ(card.Value(), 3);
@@ -69,7 +69,7 @@ TEST(CardIdentity, PictureNames) {
 }
 
 TEST(Notation, ParsesAndFormatsSetsSortedByValue) {
-  TCardArray cards;
+  CardTally cards;
   std::string error;
   ASSERT_TRUE(ParseCards("R2A3T3B", cards, error));
   EXPECT_EQ(FormatCards(cards), "33TA2BR");
@@ -81,7 +81,7 @@ TEST(Notation, ParsesAndFormatsSetsSortedByValue) {
 TEST(Notation, RefusesBadSets) {
   const char* bad[] = {"", "3x", "33333", "BB", "RR", "t", "3 4"};
   for (const char* text : bad) {
-    TCardArray cards;
+    CardTally cards;
     std::string error;
     EXPECT_FALSE(ParseCards(text, cards, error)) << text;
     EXPECT_FALSE(error.empty()) << text;

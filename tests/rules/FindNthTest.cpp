@@ -14,8 +14,8 @@ using test::Cards;
 
 // Every candidate of Code in Source as "<cards>@<cursor>", enumerated as the searches do.
 std::vector<std::string> Candidates(const char* source, const char* code) {
-  TCardLot lot;
-  const TCardArray cards = Cards(source);
+  HandSplitter lot;
+  const CardTally cards = Cards(source);
   std::vector<std::string> found;
   int cursor = 1;
   for (bool ok = lot.FindNth(cards, code, cursor); ok; ok = lot.FindNth(cards, code, ++cursor)) {
@@ -27,14 +27,14 @@ std::vector<std::string> Candidates(const char* source, const char* code) {
   return found;
 }
 
-struct TCase {
+struct Case {
   const char* Source;
   const char* Code;
   std::vector<std::string> Expect;
 };
 
-void ExpectCandidates(const std::vector<TCase>& cases) {
-  for (const TCase& c : cases)
+void ExpectCandidates(const std::vector<Case>& cases) {
+  for (const Case& c : cases)
     EXPECT_EQ(Candidates(c.Source, c.Code), c.Expect) << c.Source << " " << c.Code;
 }
 
@@ -76,7 +76,7 @@ TEST(FindNth, TripleWithAttachment) {
 // included, is what Subtract of the candidate leaves, whether the attachment's entry stands before the
 // triple's or after it.
 TEST(FindNth, TakeTripleWithLeavesWhatSubtractLeaves) {
-  auto entries = [](const TCardArray& cards) {
+  auto entries = [](const CardTally& cards) {
     std::string text;
     for (int i = 1; i <= cards.ValueCount(); ++i)
       text += std::to_string(cards.ValueAt(i)) + "x" + std::to_string(cards.CountAt(i)) + " ";
@@ -84,13 +84,13 @@ TEST(FindNth, TakeTripleWithLeavesWhatSubtractLeaves) {
   };
   for (const char* source : {"3335558", "33344455", "333444555666778", "77792", "222B", "3334", "333555"}) {
     for (const char* code : {"131", "132"}) {
-      TCardLot lot;
-      const TCardArray cards = Cards(source);
+      HandSplitter lot;
+      const CardTally cards = Cards(source);
       int cursor = 1;
       for (bool ok = lot.FindNth(cards, code, cursor); ok; ok = lot.FindNth(cards, code, ++cursor)) {
-        TCardArray bySubtract = cards;
+        CardTally bySubtract = cards;
         bySubtract.Subtract(lot.Work());
-        TCardArray byEntry = cards;
+        CardTally byEntry = cards;
         TakeTripleWith(byEntry, code[2] - '0', cursor);
         EXPECT_EQ(entries(byEntry), entries(bySubtract)) << source << " less " << test::Text(lot.Work());
       }

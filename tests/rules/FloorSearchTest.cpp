@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "RulesTestUtil.h"
-#include "rules/LotList.h"
+#include "rules/RankedLots.h"
 
 namespace landlord {
 namespace {
@@ -20,8 +20,8 @@ using test::Cards;
 constexpr int kRandomHands = 300;
 
 // Random hands of 8..20 cards from one deck (fixed seed), then hands the searches find hardest.
-std::vector<TCardArray> Hands() {
-  std::vector<TCardArray> hands;
+std::vector<CardTally> Hands() {
+  std::vector<CardTally> hands;
   std::mt19937 random(7);
   std::vector<int> deck;
   for (int value = kLowestValue; value <= kTwoValue; ++value)
@@ -31,7 +31,7 @@ std::vector<TCardArray> Hands() {
   for (int i = 0; i < kRandomHands; ++i) {
     std::shuffle(deck.begin(), deck.end(), random);
     const int size = 8 + static_cast<int>(random() % 13);
-    TCardArray hand;
+    CardTally hand;
     for (int k = 0; k < size; ++k)
       hand.AddCard(deck[k]);
     hands.push_back(hand);
@@ -43,7 +43,7 @@ std::vector<TCardArray> Hands() {
 }
 
 // "<rating> <tail> <head> <plays>" for every entry.
-std::vector<std::string> Entries(const TCardLotList& list) {
+std::vector<std::string> Entries(const RankedLots& list) {
   std::vector<std::string> lines;
   for (int i = 1; i <= list.Count(); ++i) {
     lines.push_back(std::to_string(list.Items(i).Rating()) + " " + std::to_string(list.TailScores(i)) + " " +
@@ -52,16 +52,16 @@ std::vector<std::string> Entries(const TCardLotList& list) {
   return lines;
 }
 
-struct TRun {
+struct SearchResult {
   std::vector<std::string> Entries;
   bool Found = false;
 };
 
-TRun Ranked(const TCardArray& hand, const TCardArray* target, bool collect) {
-  TCardLot lot;
-  TCardLotList list;
-  list.Mode = target == nullptr ? 1 : 2;
-  lot.OnFound = [&](TCardLot& sender, const TLotPath& path, int) {
+SearchResult Ranked(const CardTally& hand, const CardTally* target, bool collect) {
+  HandSplitter lot;
+  RankedLots list;
+  list.Mode = target == nullptr ? Ranking::Lead : Ranking::Beat;
+  lot.OnFound = [&](HandSplitter& sender, const LotPath& path, int) {
     if (collect) {
       list.Collect(sender, path);
     } else {
@@ -77,16 +77,16 @@ TRun Ranked(const TCardArray& hand, const TCardArray* target, bool collect) {
 }
 
 TEST(FloorSearchTest, CollectRanksTheSameEntriesAsEveryLot) {
-  const std::vector<TCardArray> targets = {Cards("3"), Cards("TT"), Cards("555"), Cards("34567"), Cards("9999")};
+  const std::vector<CardTally> targets = {Cards("3"), Cards("TT"), Cards("555"), Cards("34567"), Cards("9999")};
   int full = 0;
   int index = 0;
-  for (const TCardArray& hand : Hands()) {
-    const TRun every = Ranked(hand, nullptr, false);
+  for (const CardTally& hand : Hands()) {
+    const SearchResult every = Ranked(hand, nullptr, false);
     EXPECT_EQ(Ranked(hand, nullptr, true).Entries, every.Entries) << test::Text(hand);
-    if (every.Entries.size() == TCardLotList::kCapacity) ++full;
-    const TCardArray& target = targets[index++ % targets.size()];
-    const TRun answers = Ranked(hand, &target, false);
-    const TRun collected = Ranked(hand, &target, true);
+    if (every.Entries.size() == RankedLots::kCapacity) ++full;
+    const CardTally& target = targets[index++ % targets.size()];
+    const SearchResult answers = Ranked(hand, &target, false);
+    const SearchResult collected = Ranked(hand, &target, true);
     EXPECT_EQ(collected.Entries, answers.Entries) << test::Text(hand) << " vs " << test::Text(target);
     EXPECT_EQ(collected.Found, answers.Found) << test::Text(hand) << " vs " << test::Text(target);
   }
@@ -94,14 +94,14 @@ TEST(FloorSearchTest, CollectRanksTheSameEntriesAsEveryLot) {
 }
 
 TEST(FloorSearchTest, BestRatingIsTheTopOfTheRankedList) {
-  std::vector<TCardArray> hands = Hands();
-  hands.push_back(TCardArray());
+  std::vector<CardTally> hands = Hands();
+  hands.push_back(CardTally());
   hands.push_back(Cards("33334444555566667777B"));  // more cards than a hand: no lot
-  TCardLot lot;
-  TCardLot quiet;  // the best worth of a search with a handler that keeps nothing
-  quiet.OnFound = [](TCardLot&, const TLotPath&, int) {};
-  for (const TCardArray& hand : hands) {
-    const TRun every = Ranked(hand, nullptr, false);
+  HandSplitter lot;
+  HandSplitter quiet;  // the best worth of a search with a handler that keeps nothing
+  quiet.OnFound = [](HandSplitter&, const LotPath&, int) {};
+  for (const CardTally& hand : hands) {
+    const SearchResult every = Ranked(hand, nullptr, false);
     const int top = every.Entries.empty() ? 0 : std::stoi(every.Entries.front());
     EXPECT_EQ(lot.BestRating(hand), top) << test::Text(hand);
     quiet.Decompose(hand);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "RulesTestUtil.h"
-#include "rules/FullCard.h"
-#include "rules/LotList.h"
+#include "rules/Deck.h"
 #include "rules/Random.h"
+#include "rules/RankedLots.h"
 
 namespace landlord {
 namespace {
@@ -21,18 +21,18 @@ using test::Cards;
 class GoldenTest : public ::testing::Test {
  protected:
   GoldenTest() {
-    Lot.OnFound = [this](TCardLot&, const TLotPath& path, int) { List.AddPath(path); };
+    Splitter.OnFound = [this](HandSplitter&, const LotPath& path, int) { List.AddPath(path); };
   }
 
   // The ranked list of a lead (Target "") or of an answer, one line per entry:
   // "<rating> <tail> <head> <plays...>".
   std::vector<std::string> Ranked(const std::string& hand, const std::string& target = "") {
     List.Clear();
-    List.Mode = target.empty() ? 1 : 2;
+    List.Mode = target.empty() ? Ranking::Lead : Ranking::Beat;
     if (target.empty()) {
-      Lot.Decompose(Cards(hand));
+      Splitter.Decompose(Cards(hand));
     } else {
-      Lot.SearchBeating(Cards(hand), Cards(target));
+      Splitter.SearchBeating(Cards(hand), Cards(target));
     }
     std::vector<std::string> lines;
     for (int i = 1; i <= List.Count(); ++i) {
@@ -51,8 +51,8 @@ class GoldenTest : public ::testing::Test {
     EXPECT_EQ(ranked.back(), firstAndLast[3]) << "last entry";
   }
 
-  TCardLot Lot;
-  TCardLotList List;
+  HandSplitter Splitter;
+  RankedLots List;
 };
 
 TEST_F(GoldenTest, LeadWithATwoAndLongRuns) {
@@ -105,14 +105,14 @@ std::uint64_t Fnv1a(std::uint64_t hash, const std::string& text) {
 // `landlord-sim decompose` prints for each request.
 TEST_F(GoldenTest, SignatureOverDealtHands) {
   const char* targets[] = {"3", "22", "TTT", "33344", "34567", "334455", "77788845", "8888"};
-  TFullCard deck;
+  Deck deck;
   deck.CreateCards();
   std::uint64_t hash = 14695981039346656037ull;
   int requests = 0;
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     RandomSource().SetSeed(seed);
     deck.Shuffle();
-    TCardArray hands[3];
+    CardTally hands[3];
     for (int i = 0; i < 54; ++i)
       hands[i < 51 ? i % 3 : 0].AddCard(deck.NextCard()->Value());
     for (int s = 0; s < 3; ++s) {

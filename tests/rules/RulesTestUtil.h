@@ -8,28 +8,28 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/ArrayList.h"
-#include "rules/CardArray.h"
-#include "rules/CardLot.h"
+#include "rules/CardTally.h"
+#include "rules/HandSplitter.h"
+#include "rules/Lot.h"
 #include "rules/LotPath.h"
 #include "rules/Notation.h"
 
 namespace landlord::test {
 
-inline TCardArray Cards(std::string_view text) {
-  TCardArray cards;
+inline CardTally Cards(std::string_view text) {
+  CardTally cards;
   std::string error;
   EXPECT_TRUE(ParseCards(text, cards, error)) << text << ": " << error;
   return cards;
 }
 
-inline std::string Text(const TCardArray& cards) {
+inline std::string Text(const CardTally& cards) {
   return FormatCards(cards);
 }
 
 // The plays of a path or a stored lot, blank-separated ("33 4567 8").
-template <typename TPlays>
-std::string LotText(const TPlays& plays) {
+template <typename Plays>
+std::string LotText(const Plays& plays) {
   std::string text;
   for (int i = 1; i <= plays.Count(); ++i) {
     if (i > 1) text += ' ';
@@ -39,20 +39,20 @@ std::string LotText(const TPlays& plays) {
 }
 
 // A stored lot made of the given plays.
-inline TCardArrayList Lot(const std::vector<std::string>& plays) {
-  TLotPath path;
+inline Lot MakeLot(const std::vector<std::string>& plays) {
+  LotPath path;
   for (const auto& play : plays)
     path.Push(Cards(play));
-  TCardArrayList lot;
+  Lot lot;
   lot.AssignPath(path);
   return lot;
 }
 
 // Records every lot a search reports, as text, in order.
-class TLotRecorder {
+class LotRecorder {
  public:
-  explicit TLotRecorder(TCardLot& lot) {
-    lot.OnFound = [this](TCardLot&, const TLotPath& path, int worth) {
+  explicit LotRecorder(HandSplitter& lot) {
+    lot.OnFound = [this](HandSplitter&, const LotPath& path, int worth) {
       Lots.push_back(LotText(path));
       Worths.push_back(worth);
     };

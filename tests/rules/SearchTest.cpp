@@ -17,21 +17,21 @@ class SearchTest : public ::testing::Test {
  protected:
   Lots Decompose(const char* hand) {
     Recorder.Lots.clear();
-    Lot.Decompose(Cards(hand));
-    EXPECT_TRUE(Lot.Path().Empty());
-    EXPECT_EQ(Lot.PathWorth(), 0);
+    Splitter.Decompose(Cards(hand));
+    EXPECT_TRUE(Splitter.Path().Empty());
+    EXPECT_EQ(Splitter.PathWorth(), 0);
     return Recorder.Lots;
   }
   Lots Beating(const char* hand, const char* target) {
     Recorder.Lots.clear();
-    Lot.SearchBeating(Cards(hand), Cards(target));
-    EXPECT_TRUE(Lot.Path().Empty());
-    EXPECT_EQ(Lot.Found, !Recorder.Lots.empty());
+    Splitter.SearchBeating(Cards(hand), Cards(target));
+    EXPECT_TRUE(Splitter.Path().Empty());
+    EXPECT_EQ(Splitter.Found, !Recorder.Lots.empty());
     return Recorder.Lots;
   }
 
-  TCardLot Lot;
-  test::TLotRecorder Recorder{Lot};
+  HandSplitter Splitter;
+  test::LotRecorder Recorder{Splitter};
 };
 
 // Below the top level a candidate lower than the previous one of its pattern is skipped; at the top
@@ -66,7 +66,7 @@ TEST_F(SearchTest, DecomposeFindsTheWholeRunOfPairs) {
 // The previous candidate persists across the rows of a level and is compared by its own pattern:
 // the four triples found by "93E" are a "2D1", so the "2D1" planes on 345 that follow are lower.
 TEST_F(SearchTest, PreviousCandidateCarriesAcrossRowsByItsOwnPattern) {
-  const TCardArray hand = Cards("33344455566689T");
+  const CardTally hand = Cards("33344455566689T");
   // Lots whose play number Play is a "2D1" on 345 with three single cards.
   auto planesOn345 = [](const Lots& lots, std::size_t play) {
     return std::count_if(lots.begin(), lots.end(), [play](const std::string& lot) {
@@ -78,14 +78,14 @@ TEST_F(SearchTest, PreviousCandidateCarriesAcrossRowsByItsOwnPattern) {
     });
   };
   Recorder.Lots.clear();
-  Lot.Reset();
-  Lot.Search(1, hand, nullptr);
+  Splitter.Reset();
+  Splitter.Search(1, hand, nullptr);
   EXPECT_GT(planesOn345(Recorder.Lots, 0), 0);
   Recorder.Lots.clear();
-  Lot.Reset();
-  Lot.Push(Cards("2"));
-  Lot.Search(1, hand, nullptr);
-  Lot.Pop();
+  Splitter.Reset();
+  Splitter.Push(Cards("2"));
+  Splitter.Search(1, hand, nullptr);
+  Splitter.Pop();
   ASSERT_FALSE(Recorder.Lots.empty());
   EXPECT_EQ(Recorder.Lots.front(), "2 333444555666 T 9 8");
   EXPECT_EQ(planesOn345(Recorder.Lots, 1), 0);
@@ -93,18 +93,18 @@ TEST_F(SearchTest, PreviousCandidateCarriesAcrossRowsByItsOwnPattern) {
 
 TEST_F(SearchTest, BestWorthRisesOnlyWithSearchCompletions) {
   Decompose("55");
-  EXPECT_EQ(Lot.BestWorth(), 2);
+  EXPECT_EQ(Splitter.BestWorth(), 2);
   EXPECT_EQ(Beating("55", "44"), (Lots{"55"}));
-  EXPECT_EQ(Lot.BestWorth(), 0);
-  Lot.OnFound = nullptr;
-  Lot.Decompose(Cards("55"));
-  EXPECT_EQ(Lot.BestWorth(), 0);  // nothing was reported
+  EXPECT_EQ(Splitter.BestWorth(), 0);
+  Splitter.OnFound = nullptr;
+  Splitter.Decompose(Cards("55"));
+  EXPECT_EQ(Splitter.BestWorth(), 0);  // nothing was reported
 }
 
 TEST_F(SearchTest, SearchOfTakenCardsAppendsToThePath) {
-  Lot.Reset();
-  Lot.Push(Cards("77"));
-  Lot.Search(1, Cards("7734"), &Lot.Path().Items(1));
+  Splitter.Reset();
+  Splitter.Push(Cards("77"));
+  Splitter.Search(1, Cards("7734"), &Splitter.Path().Items(1));
   // The path is not empty, so the lower single after the four is skipped.
   EXPECT_EQ(Recorder.Lots, (Lots{"77 4 3"}));
   EXPECT_EQ(Recorder.Worths, (std::vector<int>{2}));
@@ -144,7 +144,7 @@ TEST(QuickQuestions, NoneBeats) {
       {"BR", "2", false},     {"7777", "34567", true}, {"345678", "34567", false},
       {"2222BR", "BR", true}, {"AAA", "AA", true},     {"222", "AA", false},
   };
-  TCardLot lot;
+  HandSplitter lot;
   for (const auto& c : cases)
     EXPECT_EQ(lot.NoneBeats(Cards(c.Source), Cards(c.Target)), c.Expect) << c.Source;
 }
@@ -158,15 +158,15 @@ TEST(QuickQuestions, LacksPattern) {
       {"345", "7777", false}, {"345", "BR", false},    {"345", "99", true},
       {"33", "99", false},    {"3334", "55566", true}, {"333444", "555666", false},
   };
-  TCardLot lot;
+  HandSplitter lot;
   for (const auto& c : cases)
     EXPECT_EQ(lot.LacksPattern(Cards(c.Source), Cards(c.Target)), c.Expect) << c.Source;
 }
 
 TEST(QuickQuestions, AllHigh) {
-  EXPECT_TRUE(TCardLot::AllHigh(Cards("-")));
-  EXPECT_TRUE(TCardLot::AllHigh(Cards("22BR")));
-  EXPECT_FALSE(TCardLot::AllHigh(Cards("A2")));
+  EXPECT_TRUE(HandSplitter::AllHigh(Cards("-")));
+  EXPECT_TRUE(HandSplitter::AllHigh(Cards("22BR")));
+  EXPECT_FALSE(HandSplitter::AllHigh(Cards("A2")));
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ class AutoPlayTest : public TableTest {
 
 TEST_F(AutoPlayTest, ActsOnlyOnAComputerTurn) {
   Deal(2, "345", "KK", "9");
-  Seat(2).CurSerialNo = 2;
-  Seat(2).RunStatus = rsManual;
-  RunNow(Seat(2).Perform(Seat(2).AutoPlay(TCardArray())));
+  Seat(2).tableOwner = 2;
+  Seat(2).Mode = TurnMode::Human;
+  RunNow(Seat(2).Perform(Seat(2).AutoPlay(CardTally())));
   EXPECT_EQ(Outcome, "");
   EXPECT_EQ(Seat(2).Count(), 2);
 }

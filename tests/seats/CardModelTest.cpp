@@ -9,40 +9,40 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-TPoint At(const TCard& card) {
+Point At(const Card& card) {
   return {card.Left(), card.Top()};
 }
 
 TEST(CardModel, ANewCardIsTheThreeOfSpadesFaceDownAndHidden) {
-  TCard card;
+  Card card;
   EXPECT_EQ(card.Value(), 1);
   EXPECT_EQ(card.Suit(), 1);
-  EXPECT_TRUE(card.ShowDeck());
+  EXPECT_TRUE(card.FaceDown());
   EXPECT_FALSE(card.Visible());
   EXPECT_EQ(card.PictureName(), "C1");
 }
 
 TEST(CardModel, IdentitySettersKeepEveryIdentityNameable) {
-  struct TCase {
+  struct Case {
     const char* Name;
     int Value, Suit;  // the card before
-    std::function<void(TCard&)> Change;
+    std::function<void(Card&)> Change;
     int ExpectedValue, ExpectedSuit;
     const char* Picture;
   };
-  const TCase cases[] = {
-      {"value 0 is clamped", 5, 2, [](TCard& c) { c.SetValue(0); }, 1, 2, "C2"},
-      {"value 200 is clamped", 5, 2, [](TCard& c) { c.SetValue(200); }, 15, 1, "Q1"},
-      {"a joker's suit is 1", 5, 3, [](TCard& c) { c.SetValue(14); }, 14, 1, "P1"},
-      {"no suit but 1 on a joker", 15, 1, [](TCard& c) { c.SetSuit(3); }, 15, 1, "Q1"},
-      {"the suit is not range-checked", 5, 1, [](TCard& c) { c.SetSuit(4); }, 5, 4, "G4"},
-      {"SetCard keeps a value below range", 3, 1, [](TCard& c) { c.SetCard(0, 3); }, 3, 3, "E3"},
-      {"SetCard keeps a value above range", 3, 1, [](TCard& c) { c.SetCard(16, 2); }, 3, 2, "E2"},
-      {"SetCard on a joker", 14, 1, [](TCard& c) { c.SetCard(16, 2); }, 14, 1, "P1"},
-      {"SetCard from a joker", 15, 1, [](TCard& c) { c.SetCard(13, 4); }, 13, 4, "O4"},
+  const Case cases[] = {
+      {"value 0 is clamped", 5, 2, [](Card& c) { c.SetValue(0); }, 1, 2, "C2"},
+      {"value 200 is clamped", 5, 2, [](Card& c) { c.SetValue(200); }, 15, 1, "Q1"},
+      {"a joker's suit is 1", 5, 3, [](Card& c) { c.SetValue(14); }, 14, 1, "P1"},
+      {"no suit but 1 on a joker", 15, 1, [](Card& c) { c.SetSuit(3); }, 15, 1, "Q1"},
+      {"the suit is not range-checked", 5, 1, [](Card& c) { c.SetSuit(4); }, 5, 4, "G4"},
+      {"SetCard keeps a value below range", 3, 1, [](Card& c) { c.SetCard(0, 3); }, 3, 3, "E3"},
+      {"SetCard keeps a value above range", 3, 1, [](Card& c) { c.SetCard(16, 2); }, 3, 2, "E2"},
+      {"SetCard on a joker", 14, 1, [](Card& c) { c.SetCard(16, 2); }, 14, 1, "P1"},
+      {"SetCard from a joker", 15, 1, [](Card& c) { c.SetCard(13, 4); }, 13, 4, "O4"},
   };
-  for (const TCase& c : cases) {
-    TCard card;
+  for (const Case& c : cases) {
+    Card card;
     card.SetCard(c.Value, c.Suit);
     c.Change(card);
     EXPECT_EQ(card.Value(), c.ExpectedValue) << c.Name;
@@ -54,30 +54,30 @@ TEST(CardModel, IdentitySettersKeepEveryIdentityNameable) {
 // A face-down card does not redraw for a change of its face, and nothing redraws for a side that
 // stays the same.
 TEST(CardModel, SettersTellTheStageOnlyWhatItCanSee) {
-  struct TCase {
+  struct Case {
     const char* Name;
     bool FaceUp;
-    std::function<void(TCard&)> Change;
+    std::function<void(Card&)> Change;
     int Notices;
   };
-  const TCase cases[] = {
-      {"value, face down", false, [](TCard& c) { c.SetValue(7); }, 0},
-      {"value, face up", true, [](TCard& c) { c.SetValue(7); }, 1},
-      {"suit, face down", false, [](TCard& c) { c.SetSuit(3); }, 0},
-      {"suit, face up", true, [](TCard& c) { c.SetSuit(3); }, 1},
-      {"SetCard, face down", false, [](TCard& c) { c.SetCard(9, 2); }, 0},
-      {"SetCard, face up, once", true, [](TCard& c) { c.SetCard(9, 2); }, 1},
-      {"same side", false, [](TCard& c) { c.SetShowDeck(true); }, 0},
-      {"turned", false, [](TCard& c) { c.SetShowDeck(false); }, 1},
-      {"moved", false, [](TCard& c) { c.MoveTo(3, 4); }, 1},
-      {"brought to front", false, [](TCard& c) { c.BringToFront(); }, 1},
-      {"shown", false, [](TCard& c) { c.SetVisible(true); }, 1},
-      {"hidden already", false, [](TCard& c) { c.SetVisible(false); }, 0},
+  const Case cases[] = {
+      {"value, face down", false, [](Card& c) { c.SetValue(7); }, 0},
+      {"value, face up", true, [](Card& c) { c.SetValue(7); }, 1},
+      {"suit, face down", false, [](Card& c) { c.SetSuit(3); }, 0},
+      {"suit, face up", true, [](Card& c) { c.SetSuit(3); }, 1},
+      {"SetCard, face down", false, [](Card& c) { c.SetCard(9, 2); }, 0},
+      {"SetCard, face up, once", true, [](Card& c) { c.SetCard(9, 2); }, 1},
+      {"same side", false, [](Card& c) { c.SetFaceDown(true); }, 0},
+      {"turned", false, [](Card& c) { c.SetFaceDown(false); }, 1},
+      {"moved", false, [](Card& c) { c.MoveTo(3, 4); }, 1},
+      {"brought to front", false, [](Card& c) { c.BringToFront(); }, 1},
+      {"shown", false, [](Card& c) { c.SetVisible(true); }, 1},
+      {"hidden already", false, [](Card& c) { c.SetVisible(false); }, 0},
   };
-  for (const TCase& c : cases) {
-    TRecordingStage stage;
-    TCard card(&stage);
-    card.SetShowDeck(!c.FaceUp);
+  for (const Case& c : cases) {
+    RecordingStage stage;
+    Card card(&stage);
+    card.SetFaceDown(!c.FaceUp);
     stage.Changes = 0;
     c.Change(card);
     EXPECT_EQ(stage.Changes, c.Notices) << c.Name;
@@ -85,14 +85,14 @@ TEST(CardModel, SettersTellTheStageOnlyWhatItCanSee) {
 }
 
 TEST(CardModel, SlideStepsAsTheStageSeesThem) {
-  struct TCase {
-    TPoint From, To;
-    std::vector<TPoint> Steps;
+  struct Case {
+    Point From, To;
+    std::vector<Point> Steps;
   };
-  std::vector<TPoint> diagonal;
+  std::vector<Point> diagonal;
   for (int k = 1; k <= 14; ++k)
     diagonal.emplace_back(240 - 10 * k, 130 + 13 * k);
-  const TCase cases[] = {
+  const Case cases[] = {
       {{240, 130}, {100, 320}, diagonal},  // the shorter distance sets 14 steps
       {{100, 100}, {300, 105}, {{200, 102}, {300, 104}}},
       {{0, 0}, {0, 35}, {{0, 10}, {0, 20}, {0, 30}}},
@@ -102,28 +102,28 @@ TEST(CardModel, SlideStepsAsTheStageSeesThem) {
       {{0, 0}, {1, 1}, {}},  // both steps round to nothing: put there at once
       {{8, 9}, {8, 9}, {}},
   };
-  for (const TCase& c : cases) {
-    TRecordingStage stage;
-    TCard card(&stage);
+  for (const Case& c : cases) {
+    RecordingStage stage;
+    Card card(&stage);
     card.MoveTo(c.From.first, c.From.second);
     RunNow(card.SlideTo(c.To.first, c.To.second));
     EXPECT_THAT(stage.Steps, ElementsAreArray(c.Steps)) << c.From.first << "," << c.From.second;
     EXPECT_EQ(At(card), c.To);
-    const TSlidePlan plan = PlanSlide(c.From.first, c.From.second, c.To.first, c.To.second);
+    const SlidePlan plan = PlanSlide(c.From.first, c.From.second, c.To.first, c.To.second);
     EXPECT_EQ(plan.StepCount, static_cast<int>(c.Steps.size()));
   }
 }
 
 TEST(CardModel, ClicksReachTheBoundHandlerWithTheCard) {
-  TCard card;
-  std::vector<const TCard*> clicked;
+  Card card;
+  std::vector<const Card*> clicked;
   card.Click();  // unbound: nothing happens
   card.RightButtonPress();
-  card.OnClick = [&](TCard& sender) {
+  card.OnClick = [&](Card& sender) {
     clicked.push_back(&sender);
     sender.OnClick = nullptr;  // a handler may rebind the event it runs from
   };
-  card.OnRightButtonPress = [&](TCard& sender) { clicked.push_back(&sender); };
+  card.OnRightButtonPress = [&](Card& sender) { clicked.push_back(&sender); };
   card.Click();
   card.Click();
   card.RightButtonPress();

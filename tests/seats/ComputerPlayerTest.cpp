@@ -12,7 +12,7 @@ namespace {
 
 using ComputerPlayerTest = TableTest;
 
-std::string RatingsOf(TComputerPlayer& player, const TCardArrayList& lot) {
+std::string RatingsOf(ComputerPlayer& player, const Lot& lot) {
   std::string text;
   for (int j = 1; j <= lot.Count(); ++j) {
     if (j > 1) text += ' ';
@@ -22,16 +22,16 @@ std::string RatingsOf(TComputerPlayer& player, const TCardArrayList& lot) {
 }
 
 // ChooseLot's answer and its three counts, which start at -1 so that "left as they were" shows.
-struct TLotChoice {
+struct LotChoice {
   int Index = 0;
   int Weak = -1;
   int Controlled = -1;
   int Strong = -1;
 };
 
-TLotChoice ChooseLotOf(TMulCard& seat) {
-  TComputerPlayer player(seat);
-  TLotChoice choice;
+LotChoice ChooseLotOf(CardArea& seat) {
+  ComputerPlayer player(seat);
+  LotChoice choice;
   choice.Index = player.ChooseLot(choice.Weak, choice.Controlled, choice.Strong);
   return choice;
 }
@@ -40,19 +40,22 @@ TEST_F(ComputerPlayerTest, RolesFollowTheLandlordFlags) {
   struct Case {
     int Landlord;
     int Seat;
-    TSide Side;
+    PartnerSide Side;
     int Partner;  // 0: none
     int Opponent;
   };
   const Case cases[] = {
-      {1, 1, sdNo, 0, 3},   {1, 2, sdDown, 3, 1}, {1, 3, sdUp, 2, 1},    //
-      {2, 1, sdUp, 3, 2},   {2, 2, sdNo, 0, 1},   {2, 3, sdDown, 1, 2},  //
-      {3, 1, sdDown, 2, 3}, {3, 2, sdUp, 1, 3},   {3, 3, sdNo, 0, 2},
+      {1, 1, PartnerSide::None, 0, 3},     {1, 2, PartnerSide::Next, 3, 1},
+      {1, 3, PartnerSide::Previous, 2, 1},  //
+      {2, 1, PartnerSide::Previous, 3, 2}, {2, 2, PartnerSide::None, 0, 1},
+      {2, 3, PartnerSide::Next, 1, 2},  //
+      {3, 1, PartnerSide::Next, 2, 3},     {3, 2, PartnerSide::Previous, 1, 3},
+      {3, 3, PartnerSide::None, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("landlord " + std::to_string(c.Landlord) + " seat " + std::to_string(c.Seat));
     Deal(c.Landlord, "3", "4", "5");
-    TComputerPlayer player(Seat(c.Seat));
+    ComputerPlayer player(Seat(c.Seat));
     EXPECT_EQ(player.Side(), c.Side);
     EXPECT_EQ(player.Partner(), c.Partner == 0 ? nullptr : &Seat(c.Partner));
     EXPECT_EQ(&player.Opponent(), &Seat(c.Opponent));
@@ -63,7 +66,7 @@ TEST_F(ComputerPlayerTest, RolesFollowTheLandlordFlags) {
 TEST_F(ComputerPlayerTest, PlayRatingsOfAFarmer) {
   struct Case {
     const char* Landlord;
-    std::vector<std::string_view> Lot;
+    std::vector<std::string_view> Plays;
     const char* Ratings;
   };
   const std::vector<Case> cases = {
@@ -84,11 +87,11 @@ TEST_F(ComputerPlayerTest, PlayRatingsOfAFarmer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Landlord);
     Deal(2, "-", c.Landlord, "3");
-    TComputerPlayer player(Seat(1));
-    TLotPath path;
-    for (std::string_view play : c.Lot)
+    ComputerPlayer player(Seat(1));
+    LotPath path;
+    for (std::string_view play : c.Plays)
       path.Push(Cards(play));
-    TCardArrayList lot;
+    Lot lot;
     lot.AssignPath(path);
     EXPECT_EQ(RatingsOf(player, lot), c.Ratings);
   }
@@ -115,7 +118,7 @@ TEST_F(ComputerPlayerTest, TheLandlordTestsBothFarmers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Farmer1) + " / " + c.Farmer3 + " vs " + c.Play);
     Deal(2, c.Farmer1, "-", c.Farmer3);
-    TComputerPlayer player(Seat(2));
+    ComputerPlayer player(Seat(2));
     EXPECT_EQ(player.OpponentsLack(Cards(c.Play)), c.Lack);
     EXPECT_EQ(player.Unbeatable(Cards(c.Play)), c.Unbeatable);
   }
@@ -123,25 +126,25 @@ TEST_F(ComputerPlayerTest, TheLandlordTestsBothFarmers) {
 
 TEST_F(ComputerPlayerTest, MeanRatingCountsTheClasses) {
   Deal(2, "-", "34B", "3");
-  TComputerPlayer player(Seat(1));
+  ComputerPlayer player(Seat(1));
   int weak = -1;
   int controlled = -1;
   int strong = -1;
   // Ratings 4, 2, 7: (13 * 10) div 3.
-  EXPECT_EQ(player.MeanRating(Lot({"5", "A", "R"}), weak, controlled, strong), 43);
+  EXPECT_EQ(player.MeanRating(MakeLot({"5", "A", "R"}), weak, controlled, strong), 43);
   EXPECT_EQ(weak, 1);
   EXPECT_EQ(controlled, 1);
   EXPECT_EQ(strong, 1);
   // Ratings 0, 0, 1: a twin counts in no class.
-  EXPECT_EQ(player.MeanRating(Lot({"8", "8", "K"}), weak, controlled, strong), 3);
+  EXPECT_EQ(player.MeanRating(MakeLot({"8", "8", "K"}), weak, controlled, strong), 3);
   EXPECT_EQ(weak, 1);
   EXPECT_EQ(controlled, 0);
   EXPECT_EQ(strong, 0);
 }
 
 TEST_F(ComputerPlayerTest, CountBombsCountsBombsAndTheRocket) {
-  EXPECT_EQ(TComputerPlayer::CountBombs(Lot({"3", "7777", "BR", "2222"})), 3);
-  EXPECT_EQ(TComputerPlayer::CountBombs(Lot({"3", "44", "555"})), 0);
+  EXPECT_EQ(ComputerPlayer::CountBombs(MakeLot({"3", "7777", "BR", "2222"})), 3);
+  EXPECT_EQ(ComputerPlayer::CountBombs(MakeLot({"3", "44", "555"})), 0);
 }
 
 // The landlord holds a pair of kings and a two: runs are lacked (5), a pair of aces or twos is
@@ -152,7 +155,7 @@ TEST_F(ComputerPlayerTest, ChooseLotTakesTheLotItsRulesPrefer) {
     const char* Name;
     std::initializer_list<std::initializer_list<std::string_view>> Lots;
     std::vector<int> Ratings;  // of the lots as ranked
-    TLotChoice Choice;
+    LotChoice Choice;
   };
   const Case cases[] = {
       {"WeighsOnlyLotsWithinFourOfTheBest",
@@ -195,7 +198,7 @@ TEST_F(ComputerPlayerTest, ChooseLotTakesTheLotItsRulesPrefer) {
       ratings.push_back(Seat(1).Lots.Items(k).Rating());
     EXPECT_EQ(ratings, c.Ratings);
     if (ratings != c.Ratings) continue;  // not the position the case describes
-    const TLotChoice choice = ChooseLotOf(Seat(1));
+    const LotChoice choice = ChooseLotOf(Seat(1));
     EXPECT_EQ(choice.Index, c.Choice.Index);
     EXPECT_EQ(choice.Weak, c.Choice.Weak);
     EXPECT_EQ(choice.Controlled, c.Choice.Controlled);
@@ -210,7 +213,7 @@ TEST_F(ComputerPlayerTest, FindSafeLotAllowsOneLowSingle) {
                   {"4", "6", "89TJQ"},  // two low singles
                   {"4", "2", "AA"},     // one; the two is not low
               });
-  TComputerPlayer player(Seat(1));
+  ComputerPlayer player(Seat(1));
   EXPECT_EQ(player.FindSafeLot(0, 1), 2);
   // Its first play, the four, is beatable.
   EXPECT_EQ(player.FindSafeLot(1, 1), 0);
@@ -219,10 +222,10 @@ TEST_F(ComputerPlayerTest, FindSafeLotAllowsOneLowSingle) {
 TEST_F(ComputerPlayerTest, SpoilsHandComparesWithTheWholeHandLed) {
   // "34567" led whole rates 9; an answer spoils it when its lot rates below 4.
   Deal(2, "34567", "9K", "3");
-  TComputerPlayer player(Seat(1));
-  EXPECT_TRUE(player.SpoilsHand(Lot({"6", "3", "4", "5", "7"})));
-  EXPECT_TRUE(player.SpoilsHand(Lot({"33", "4", "5", "6"})));
-  EXPECT_FALSE(player.SpoilsHand(Lot({"33", "44", "5"})));
+  ComputerPlayer player(Seat(1));
+  EXPECT_TRUE(player.SpoilsHand(MakeLot({"6", "3", "4", "5", "7"})));
+  EXPECT_TRUE(player.SpoilsHand(MakeLot({"33", "4", "5", "6"})));
+  EXPECT_FALSE(player.SpoilsHand(MakeLot({"33", "44", "5"})));
 }
 
 // Ratings of the farmer's lot {4, 88, A} against the landlord's 5 and 9: 4 (the four, covered by the
@@ -230,7 +233,7 @@ TEST_F(ComputerPlayerTest, SpoilsHandComparesWithTheWholeHandLed) {
 TEST_F(ComputerPlayerTest, PlayByRatingLeadsExposedPlaysFirstOnlyWhileABombIsOut) {
   struct Case {
     const char* Partner;
-    std::vector<std::string_view> Lot;
+    std::vector<std::string_view> Plays;
     const char* Played;
   };
   const std::vector<Case> cases = {
@@ -243,14 +246,14 @@ TEST_F(ComputerPlayerTest, PlayByRatingLeadsExposedPlaysFirstOnlyWhileABombIsOut
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Partner);
     Deal(2, "488A", "59", c.Partner);
-    TComputerPlayer player(Seat(1));
-    TLotPath path;
-    for (std::string_view play : c.Lot)
+    ComputerPlayer player(Seat(1));
+    LotPath path;
+    for (std::string_view play : c.Plays)
       path.Push(Cards(play));
-    TCardArrayList lot;
+    Lot lot;
     lot.AssignPath(path);
     Outcome.clear();
-    Seat(1).RunStatus = rsAutoWorking;
+    Seat(1).Mode = TurnMode::Computer;
     player.PlayByRating(lot);
     RunNow(Seat(1).Perform(player.Choice()));
     EXPECT_EQ(Outcome, std::string("1:") + c.Played + ";");

@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "rules/CardLot.h"
-#include "rules/LotList.h"
+#include "rules/HandSplitter.h"
+#include "rules/RankedLots.h"
 #include "seats/TableFixture.h"
 
 namespace landlord::test {
@@ -22,15 +22,15 @@ using PlayRatingsTest = TableTest;
 constexpr int kDeals = 120;
 
 // The rating of play Index of Lot by the rules as they are stated, on the tallies themselves.
-int RuleRating(TComputerPlayer& player, const TCardArrayList& lot, int index) {
-  const TCardArray& play = lot.Items(index);
-  const TPatternCode code = play.PatternCode();
+int RuleRating(ComputerPlayer& player, const Lot& lot, int index) {
+  const CardTally& play = lot.Items(index);
+  const Pattern code = play.PatternCode();
   if (code == kBombCode) return kBombRating;
   if (code == kRocketCode) return kRocketRating;
   if (player.OpponentsLack(play)) return kLackedRating;
   if (player.Unbeatable(play)) return kUnbeatableRating;
   const bool singleTwo = code == kSingleCode && play.ValueAt(1) == kTwoValue;
-  if (!singleTwo && TComputerPlayer::HasTwin(lot, index)) return kTwinRating;
+  if (!singleTwo && ComputerPlayer::HasTwin(lot, index)) return kTwinRating;
   if (player.Covered(lot, index, true)) return kControlledRating;
   if (player.Covered(lot, index, false)) return kCoveredRating;
   return kExposedRating;
@@ -62,18 +62,18 @@ TEST_F(PlayRatingsTest, RatingsOfDealtLotsFollowTheRules) {
     SCOPED_TRACE("deal " + std::to_string(deal) + ": " + hands[0] + " " + hands[1] + " " + hands[2] +
                  ", landlord " + std::to_string(landlord) + ", seat " + std::to_string(seat));
     Deal(landlord, hands[0], hands[1], hands[2]);
-    TMulCard& mover = Seat(seat);
+    CardArea& mover = Seat(seat);
     mover.Lots.Clear();
-    mover.Lots.Mode = 1;
-    mover.LotMaker.OnFound = [&mover](TCardLot&, const TLotPath& path, int) { mover.Lots.AddPath(path); };
+    mover.Lots.Mode = Ranking::Lead;
+    mover.LotMaker.OnFound = [&mover](HandSplitter&, const LotPath& path, int) { mover.Lots.AddPath(path); };
     mover.LotMaker.Decompose(mover.CardArray());
     for (int k = 1; k <= mover.Lots.Count(); ++k) {
-      TCardArrayList lot = mover.Lots.Items(k);
+      Lot lot = mover.Lots.Items(k);
       // Now and then a play that lets bombs beat any pattern, or an empty one.
       if (k % 5 == 0) lot.Items(1 + k % lot.Count()).AllowBomb = true;
       if (k % 17 == 0 && lot.Count() > 1) lot.Items(lot.Count()).Clear();
-      TComputerPlayer player(mover);
-      TComputerPlayer reference(mover);
+      ComputerPlayer player(mover);
+      ComputerPlayer reference(mover);
       int sum = 0;
       for (int j = 1; j <= lot.Count(); ++j) {
         const int expected = RuleRating(reference, lot, j);
@@ -92,13 +92,13 @@ TEST_F(PlayRatingsTest, RatingsOfDealtLotsFollowTheRules) {
 }
 
 // A lot of one play of Rating's worth (any cards: the worth counts only how many).
-TCardArrayList LotOfRating(int rating) {
-  TCardArray play;
+Lot LotOfRating(int rating) {
+  CardTally play;
   for (int i = 0; i < (rating + 1) / 2; ++i)
     play.AddCard(kLowestValue + i % (kTwoValue - kLowestValue + 1));
-  TLotPath path;
+  LotPath path;
   path.Push(play);
-  TCardArrayList lot;
+  Lot lot;
   lot.AssignPath(path);
   return lot;
 }
@@ -113,13 +113,13 @@ TEST_F(PlayRatingsTest, SpoilsHandWeighsTheTopOfTheRankedLots) {
     const std::array<std::string, 3> hands = RandomHands(random);
     SCOPED_TRACE("hand " + hands[0]);
     Deal(2, hands[0], hands[1], hands[2]);
-    TCardLot maker;
-    TCardLotList lots;
-    maker.OnFound = [&lots](TCardLot&, const TLotPath& path, int) { lots.AddPath(path); };
+    HandSplitter maker;
+    RankedLots lots;
+    maker.OnFound = [&lots](HandSplitter&, const LotPath& path, int) { lots.AddPath(path); };
     maker.Decompose(Seat(1).CardArray());
     ASSERT_GT(lots.Count(), 0);
     const int top = lots.Items(1).Rating();
-    TComputerPlayer player(Seat(1));
+    ComputerPlayer player(Seat(1));
     if (top - 4 >= 1) {
       EXPECT_FALSE(player.SpoilsHand(LotOfRating(top - 4)));
     }

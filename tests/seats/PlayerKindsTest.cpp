@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "rules/CardLot.h"
+#include "rules/HandSplitter.h"
 #include "rules/Notation.h"
 #include "seats/ExpertPlayer.h"
 #include "seats/FairPlayer.h"
@@ -13,8 +13,8 @@
 namespace landlord {
 namespace {
 
-TCardArray Cards(std::string_view text) {
-  TCardArray cards;
+CardTally Cards(std::string_view text) {
+  CardTally cards;
   std::string error;
   if (text != "-") {
     EXPECT_TRUE(ParseCards(text, cards, error)) << error;
@@ -33,7 +33,7 @@ SeatView FarmerView(std::string_view hand, std::string_view unseen, int landlord
   view.Owner = 2;
   view.Hand = Cards(hand);
   view.Kept = Cards(kept);
-  TCardArray played;
+  CardTally played;
   played.Assign(FullDeck());
   played.Subtract(view.Hand);
   played.Subtract(Cards(unseen));
@@ -64,7 +64,7 @@ TEST(FairReadsTest, WholeHandCodeFromCountsAndUnseenCards) {
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(c.Name);
     const SeatView view = FarmerView("JQ", c.Unseen, c.LandlordCount, c.Kept);
-    TCardLot maker;
+    HandSplitter maker;
     FairReads reads(view, maker);
     EXPECT_EQ(reads.HandCode(1).Text(), c.Landlord);
     EXPECT_EQ(reads.HandCode(3).Text(), c.Partner);
@@ -90,11 +90,11 @@ TEST(FairReadsTest, BeatingAndFormingFromTheCardsANeighbourMayHold) {
       {"3333", true, false, true},  // a bomb: never "lacked"; no higher bomb either
   };
   const SeatView view = FarmerView("JQ", "559KKA", 3, "KK");
-  TCardLot maker;
+  HandSplitter maker;
   FairReads reads(view, maker);
   for (const PatternCase& c : cases) {
     SCOPED_TRACE(c.Play);
-    const TCardArray play = Cards(c.Play);
+    const CardTally play = Cards(c.Play);
     EXPECT_EQ(reads.NoneBeats(1, play), c.LandlordNoneBeats);
     EXPECT_EQ(reads.LacksPattern(1, play), c.LandlordLacks);
     EXPECT_EQ(reads.NoneBeats(3, play), c.PartnerNoneBeats);
@@ -104,13 +104,13 @@ TEST(FairReadsTest, BeatingAndFormingFromTheCardsANeighbourMayHold) {
 TEST(FairReadsTest, ComparisonsWithAOneCardHandAndTheCardsOutside) {
   // The landlord holds one card of 5 9 A; the partner two.
   const SeatView view = FarmerView("JQ", "59A", 1);
-  TCardLot maker;
+  HandSplitter maker;
   FairReads reads(view, maker);
-  EXPECT_EQ(reads.CompareHand(1, Cards("7")), kSelfBeats);       // it may hold the nine or the ace
-  EXPECT_EQ(reads.CompareHand(1, Cards("A")), kOtherBeats);      // nothing higher is unseen
-  EXPECT_EQ(reads.CompareHand(1, Cards("77")), kNotComparable);  // one card is no pair
-  EXPECT_TRUE(reads.SingleAbove(1, 3));                          // all three are above a three
-  EXPECT_FALSE(reads.SingleAbove(1, 9));                         // one of three is above a jack's 9
+  EXPECT_EQ(reads.CompareHand(1, Cards("7")), Comparison::SelfBeats);       // it may hold the nine or the ace
+  EXPECT_EQ(reads.CompareHand(1, Cards("A")), Comparison::OtherBeats);      // nothing higher is unseen
+  EXPECT_EQ(reads.CompareHand(1, Cards("77")), Comparison::NotComparable);  // one card is no pair
+  EXPECT_TRUE(reads.SingleAbove(1, 3));                                     // all three are above a three
+  EXPECT_FALSE(reads.SingleAbove(1, 9));  // one of three is above a jack's 9
   EXPECT_EQ(reads.HighestOutside(), kAceValue);
   EXPECT_FALSE(reads.OutsideHasBomb());
   const SeatView rocketOut = FarmerView("JQ", "5BR", 1);
@@ -137,11 +137,11 @@ SeatView MidRoundView() {
 
 TEST(ExpertPlayerTest, SampledDealsAgreeWithEverythingSeen) {
   const SeatView view = MidRoundView();
-  const TCardArray unseen = view.Unseen();
+  const CardTally unseen = view.Unseen();
   ASSERT_EQ(unseen.Total(), 33);
   SampleSource random(1);
   for (int sample = 0; sample < 200; ++sample) {
-    std::array<TCardArray, 4> hands;
+    std::array<CardTally, 4> hands;
     ASSERT_TRUE(SampleDeal(view, random, hands));
     EXPECT_TRUE(hands[3].SameCards(view.Hand));
     EXPECT_EQ(hands[1].Total(), 18);
@@ -149,7 +149,7 @@ TEST(ExpertPlayerTest, SampledDealsAgreeWithEverythingSeen) {
     // The landlord still holds a king and the two it kept; the two hands are the unseen cards.
     EXPECT_GE(hands[1].CountOf(CharValue('K')), 1);
     EXPECT_GE(hands[1].CountOf(kTwoValue), 1);
-    TCardArray both;
+    CardTally both;
     both.Assign(hands[1]);
     for (int i = 1; i <= hands[2].ValueCount(); ++i)
       both.Add(hands[2].ValueAt(i), hands[2].CountAt(i));
@@ -157,7 +157,7 @@ TEST(ExpertPlayerTest, SampledDealsAgreeWithEverythingSeen) {
   }
   SeatView wrong = view;
   wrong.Counts[2] = 16;  // one card more than there is
-  std::array<TCardArray, 4> hands;
+  std::array<CardTally, 4> hands;
   EXPECT_FALSE(SampleDeal(wrong, random, hands));
 }
 
@@ -165,34 +165,34 @@ TEST(ExpertPlayerTest, SameViewBudgetAndSeedGiveTheSamePlay) {
   const SeatView view = MidRoundView();
   ExpertPlayer first(40, 7);
   ExpertPlayer second(40, 7);
-  const TTurnChoice a = first.Choose(view);
-  const TTurnChoice b = second.Choose(view);
+  const TurnChoice a = first.Choose(view);
+  const TurnChoice b = second.Choose(view);
   EXPECT_GT(first.PlayoutsMade(), 0);
   EXPECT_LE(first.PlayoutsMade(), 40 + 8);  // the last round of halving may overrun by a deal each
   ASSERT_EQ(a.Kind, b.Kind);
   EXPECT_TRUE(a.Cards.SameCards(b.Cards));
   // A play of the hand that beats the table, or a pass.
-  if (a.Kind == TTurnChoice::TKind::Play) {
-    TCardArray table = view.TablePlay;
+  if (a.Kind == TurnChoice::Action::Play) {
+    CardTally table = view.TablePlay;
     table.AllowBomb = true;
-    EXPECT_EQ(table.Compare(a.Cards), kOtherBeats);
-    TCardArray rest = view.Hand;
+    EXPECT_EQ(table.Compare(a.Cards), Comparison::OtherBeats);
+    CardTally rest = view.Hand;
     rest.Subtract(a.Cards);
     EXPECT_EQ(rest.Total(), view.Hand.Total() - a.Cards.Total());
   } else {
-    EXPECT_EQ(a.Kind, TTurnChoice::TKind::Pass);
+    EXPECT_EQ(a.Kind, TurnChoice::Action::Pass);
   }
   // The candidates: the fair player's choice first, passing among them when following.
   ExpertPlayer third(40, 7);
-  const std::vector<TTurnChoice> candidates = third.Candidates(view);
+  const std::vector<TurnChoice> candidates = third.Candidates(view);
   FairPlayer fair;
-  const TTurnChoice fairChoice = fair.Choose(view);
+  const TurnChoice fairChoice = fair.Choose(view);
   ASSERT_FALSE(candidates.empty());
   EXPECT_EQ(candidates.front().Kind, fairChoice.Kind);
   EXPECT_TRUE(candidates.front().Cards.SameCards(fairChoice.Cards));
   bool passOffered = false;
-  for (const TTurnChoice& candidate : candidates)
-    passOffered = passOffered || candidate.Kind == TTurnChoice::TKind::Pass;
+  for (const TurnChoice& candidate : candidates)
+    passOffered = passOffered || candidate.Kind == TurnChoice::Action::Pass;
   EXPECT_TRUE(passOffered);
 }
 

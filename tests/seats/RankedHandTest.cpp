@@ -30,7 +30,7 @@ TEST_F(RankedHandTest, OnlyALeadWithTheRankedHandTakesTheLots) {
     SCOPED_TRACE(c.Name);
     Deal(1, "3345", "9K", "7Q");
     FillLots(1, {{"3", "3", "4", "5"}});
-    Seat(1).RankedHand = std::string(c.Ranked).empty() ? TCardArray() : Cards(c.Ranked);
+    Seat(1).RankedHand = std::string(c.Ranked).empty() ? CardTally() : Cards(c.Ranked);
     EXPECT_EQ(Decide(1, c.Owner, c.Table), c.Played);
     EXPECT_EQ(Seat(1).RankedHand.Total(), 0);
   }

@@ -11,37 +11,37 @@
 #include <string>
 #include <string_view>
 
-#include "rules/ArrayList.h"
-#include "rules/FullCard.h"
+#include "rules/Lot.h"
+#include "rules/Deck.h"
 #include "rules/LotPath.h"
 #include "rules/Notation.h"
 #include "seats/ComputerPlayer.h"
-#include "seats/MulCard.h"
+#include "seats/CardArea.h"
 
 namespace landlord::test {
 
 class TableTest : public ::testing::Test {
  protected:
   TableTest() {
-    Deck.CreateCards();
+    deck.CreateCards();
     for (int n = 1; n <= 3; ++n) {
-      TMulCard& seat = Seat(n);
+      CardArea& seat = Seat(n);
       seat.Tag = n;
-      seat.SerialNo = n;
-      seat.FullCard = &Deck;
-      seat.UpMulCard = &Seat(n == 1 ? 3 : n - 1);
-      seat.DownMulCard = &Seat(n % 3 + 1);
-      seat.OnStartPopCard = [this](TMulCard& sender, const TCardArray& play) {
-        Outcome += std::to_string(sender.SerialNo) + ":" + FormatCards(play) + ";";
+      seat.seat = n;
+      seat.deck = &deck;
+      seat.previousSeat = &Seat(n == 1 ? 3 : n - 1);
+      seat.nextSeat = &Seat(n % 3 + 1);
+      seat.OnStartPopCard = [this](CardArea& sender, const CardTally& play) {
+        Outcome += std::to_string(sender.seat) + ":" + FormatCards(play) + ";";
       };
-      seat.OnPass = [this](TMulCard& sender) { Outcome += std::to_string(sender.SerialNo) + ":pass;"; };
+      seat.OnPass = [this](CardArea& sender) { Outcome += std::to_string(sender.seat) + ":pass;"; };
     }
   }
 
-  TMulCard& Seat(int n) { return Seats[n - 1]; }
+  CardArea& Seat(int n) { return Seats[n - 1]; }
 
-  static TCardArray Cards(std::string_view text) {
-    TCardArray cards;
+  static CardTally Cards(std::string_view text) {
+    CardTally cards;
     std::string error;
     EXPECT_TRUE(ParseCards(text, cards, error)) << text << ": " << error;
     return cards;
@@ -50,25 +50,25 @@ class TableTest : public ::testing::Test {
   // Deals the three hands (written in any order; "-" for none) and makes seat Landlord the landlord.
   // Every card of the deck that is in no hand counts as played.
   void Deal(int landlord, std::string_view hand1, std::string_view hand2, std::string_view hand3) {
-    Deck.Shuffle();
+    deck.Shuffle();
     std::array<int, kHighestValue + 1> handed{};
     const std::array<std::string_view, 3> hands = {hand1, hand2, hand3};
     for (int n = 1; n <= 3; ++n) {
-      TMulCard& seat = Seat(n);
+      CardArea& seat = Seat(n);
       seat.Clear();
-      seat.Overlord = n == landlord;
+      seat.isLandlord = n == landlord;
       if (hands[n - 1] == "-") continue;
       for (char c : hands[n - 1]) {
         const int value = CharValue(c);
         ASSERT_NE(value, 0) << c;
         const int suit = ++handed[value];
         ASSERT_LE(suit, value >= kSmallJoker ? 1 : 4) << "too many of " << c;
-        RunNow(seat.AddCard(*Deck.Cards(value >= kSmallJoker ? value - kSmallJoker + 53 : (value - 1) * 4 + suit)));
+        RunNow(seat.AddCard(*deck.Cards(value >= kSmallJoker ? value - kSmallJoker + 53 : (value - 1) * 4 + suit)));
       }
     }
     for (int value = kLowestValue; value <= kHighestValue; ++value) {
-      for (int n = Deck.Unplayed().CountOf(value) - handed[value]; n > 0; --n)
-        Deck.CardPlayed(value);
+      for (int n = deck.Unplayed().CountOf(value) - handed[value]; n > 0; --n)
+        deck.CardPlayed(value);
     }
   }
 
@@ -76,23 +76,23 @@ class TableTest : public ::testing::Test {
   // cards played, "pass", or "none" when the turn fired nothing. Checks that the turn fired at most one
   // play or pass, and that a play took exactly its cards from the hand.
   std::string Decide(int seat, int owner, std::string_view table) {
-    TMulCard& mover = Seat(seat);
-    TCardArray tablePlay = table == "-" ? TCardArray() : Cards(table);
+    CardArea& mover = Seat(seat);
+    CardTally tablePlay = table == "-" ? CardTally() : Cards(table);
     tablePlay.AllowBomb = true;
-    const TCardArray before = mover.CardArray();
-    mover.CurSerialNo = owner;
-    mover.RunStatus = rsAutoWorking;
+    const CardTally before = mover.CardArray();
+    mover.tableOwner = owner;
+    mover.Mode = TurnMode::Computer;
     Outcome.clear();
     RunNow(mover.Perform(mover.AutoPlay(tablePlay)));
-    mover.RunStatus = rsDormancy;
+    mover.Mode = TurnMode::Idle;
     if (Outcome.empty()) return "none";
     const std::string prefix = std::to_string(seat) + ":";
     EXPECT_EQ(Outcome.rfind(prefix, 0), 0u) << Outcome;
     EXPECT_EQ(Outcome.find(';'), Outcome.size() - 1) << "more than one event: " << Outcome;
     std::string answer = Outcome.substr(prefix.size(), Outcome.size() - prefix.size() - 1);
     if (answer != "pass") {
-      TCardArray left = before;
-      const TCardArray play = Cards(answer);
+      CardTally left = before;
+      const CardTally play = Cards(answer);
       for (int value = kLowestValue; value <= kHighestValue; ++value) {
         EXPECT_LE(play.CountOf(value), before.CountOf(value)) << "played a card not held: " << answer;
       }
@@ -103,30 +103,30 @@ class TableTest : public ::testing::Test {
   }
 
   // A lot of the given plays, in that order.
-  static TCardArrayList Lot(std::initializer_list<std::string_view> plays) {
-    TLotPath path;
+  static Lot MakeLot(std::initializer_list<std::string_view> plays) {
+    LotPath path;
     for (std::string_view play : plays)
       path.Push(Cards(play));
-    TCardArrayList lot;
+    Lot lot;
     lot.AssignPath(path);
     return lot;
   }
 
   // Fills a seat's Lots (mode 1) with the given lots, ranked as a search would rank them.
   void FillLots(int seat, std::initializer_list<std::initializer_list<std::string_view>> lots) {
-    TCardLotList& list = Seat(seat).Lots;
+    RankedLots& list = Seat(seat).Lots;
     list.Clear();
-    list.Mode = 1;
+    list.Mode = Ranking::Lead;
     for (const auto& plays : lots) {
-      TLotPath path;
+      LotPath path;
       for (std::string_view play : plays)
         path.Push(Cards(play));
       list.AddPath(path);
     }
   }
 
-  TFullCard Deck;
-  std::array<TMulCard, 3> Seats;
+  Deck deck;
+  std::array<CardArea, 3> Seats;
   std::string Outcome;
 };
 

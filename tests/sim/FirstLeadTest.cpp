@@ -17,15 +17,15 @@ namespace {
 constexpr int kRounds = 150;
 
 // At the landlord's first turn of every round, decides the same position on a fresh table.
-class TFirstLeadObserver final : public THeadlessObserver {
+class FirstLeadObserver final : public HeadlessObserver {
  public:
-  void TurnStarting(TRoundDriver& driver, int seat) override {
-    const TMulCard& hand = driver.Table().Hand(seat);
+  void TurnStarting(RoundDriver& driver, int seat) override {
+    const CardArea& hand = driver.Table().Hand(seat);
     Pending = seat == driver.LandSeat && hand.Count() == kCardsPerHand + kKeptCardCount &&
               driver.TablePlay.Total() == 0;
     if (!Pending) return;
     if (hand.RankedHand.SameCards(hand.CardArray())) ++Ranked;
-    TDecidePosition position;
+    DecidePosition position;
     position.Seat = seat;
     position.Landlord = driver.LandSeat;
     position.Owner = seat;
@@ -35,14 +35,14 @@ class TFirstLeadObserver final : public THeadlessObserver {
     Fresh.SetUp(position);
     Expected = Fresh.Decide();
   }
-  void TurnMade(TRoundDriver&, int, const TCardArray& play) override {
+  void TurnMade(RoundDriver&, int, const CardTally& play) override {
     if (!Pending) return;
     Pending = false;
     ++Leads;
     EXPECT_EQ(FormatCards(play), Expected) << Line;
   }
 
-  TDecider Fresh;
+  Decider Fresh;
   bool Pending = false;
   std::string Line;
   std::string Expected;
@@ -51,7 +51,7 @@ class TFirstLeadObserver final : public THeadlessObserver {
 };
 
 TEST(FirstLeadTest, TheLandlordLeadsFromTheBiddingsLotsAsFromItsOwnSearch) {
-  TFirstLeadObserver observer;
+  FirstLeadObserver observer;
   PlayHeadlessGame(kRounds, 4242, &observer);
 
   EXPECT_EQ(observer.Leads, kRounds);

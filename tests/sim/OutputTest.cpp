@@ -21,9 +21,9 @@ namespace landlord::sim {
 namespace {
 
 // Takes Room bytes, then fails every write, as a full disk does.
-class TFillingBuffer final : public std::streambuf {
+class FillingBuffer final : public std::streambuf {
  public:
-  explicit TFillingBuffer(std::size_t room) : Room(room) {}
+  explicit FillingBuffer(std::size_t room) : Room(room) {}
   std::string Taken;
 
  protected:
@@ -41,7 +41,7 @@ TEST(OutputBufferTest, KeepsTheReasonOfTheFirstFailedWrite) {
   const int full = ::open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
   {
-    TOutputBuffer buffer(full);
+    OutputBuffer buffer(full);
     std::ostream out(&buffer);
     out << "3 3 3\n";
     EXPECT_TRUE(out.good()) << "nothing is written before the buffer fills or is flushed";
@@ -56,7 +56,7 @@ TEST(OutputBufferTest, KeepsTheReasonOfTheFirstFailedWrite) {
   ASSERT_EQ(::pipe(ends), 0);
   const auto previous = std::signal(SIGPIPE, SIG_IGN);
   {
-    TOutputBuffer buffer(ends[1]);
+    OutputBuffer buffer(ends[1]);
     std::ostream out(&buffer);
     out << "first" << std::flush;
     char read[8] = {};
@@ -73,18 +73,18 @@ TEST(OutputBufferTest, KeepsTheReasonOfTheFirstFailedWrite) {
   std::signal(SIGPIPE, previous);
   ::close(ends[1]);
 
-  TOutputBuffer unused(STDOUT_FILENO);
+  OutputBuffer unused(STDOUT_FILENO);
   EXPECT_FALSE(unused.Failed());
   EXPECT_EQ(unused.Reason(), "");
 }
 
-struct TStopCase {
+struct StopCase {
   const char* Name;
-  TSubcommandFunction Run;
+  SubcommandFunction Run;
   const char* Line;  // repeated as the input
 };
 
-class StopsAtTheFirstUnwrittenAnswer : public ::testing::TestWithParam<TStopCase> {};
+class StopsAtTheFirstUnwrittenAnswer : public ::testing::TestWithParam<StopCase> {};
 
 // Of a thousand lines only the first is read: its answer could not be written.
 TEST_P(StopsAtTheFirstUnwrittenAnswer, ReadsNoFurther) {
@@ -93,7 +93,7 @@ TEST_P(StopsAtTheFirstUnwrittenAnswer, ReadsNoFurther) {
   for (int i = 0; i < kLines; ++i)
     input += std::string(GetParam().Line) + "\n";
   std::istringstream in(input);
-  TFillingBuffer full(0);
+  FillingBuffer full(0);
   std::ostream out(&full);
   EXPECT_EQ(GetParam().Run(in, out, {}), kExitOutputFailed);
   int unread = 0;
@@ -103,36 +103,36 @@ TEST_P(StopsAtTheFirstUnwrittenAnswer, ReadsNoFurther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Subcommands, StopsAtTheFirstUnwrittenAnswer,
-                         ::testing::Values(TStopCase{"Classify", RunClassify, "3334"},
-                                           TStopCase{"Compare", RunCompare, "33 44 1"},
-                                           TStopCase{"Decompose", RunDecompose, "lead 345678TTJJQQ"},
-                                           TStopCase{"Decide", RunDecide, "1 1 1 - 345678 9 T"},
-                                           TStopCase{"BadLines", RunClassify, "xyz"}),
+                         ::testing::Values(StopCase{"Classify", RunClassify, "3334"},
+                                           StopCase{"Compare", RunCompare, "33 44 1"},
+                                           StopCase{"Decompose", RunDecompose, "lead 345678TTJJQQ"},
+                                           StopCase{"Decide", RunDecide, "1 1 1 - 345678 9 T"},
+                                           StopCase{"BadLines", RunClassify, "xyz"}),
                          [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 // A trace that fails in the first round gives the game up there, however many rounds were asked for.
 TEST(SelfplayOutputTest, AFailedTraceEndsTheGame) {
-  TSelfplayOptions options;
+  SelfplayOptions options;
   options.Seed = 1;
   options.Rounds = 50;
   options.Check = true;
-  TFillingBuffer full(200);
+  FillingBuffer full(200);
   std::ostream trace(&full);
-  const TSelfplayResult result = PlaySelfplay(options, &trace);
+  const SelfplayResult result = PlaySelfplay(options, &trace);
   EXPECT_TRUE(result.OutputFailed);
   EXPECT_LE(result.Rounds, 1);
   EXPECT_FALSE(result.Failed) << result.Failure;
   EXPECT_EQ(full.Taken.size(), 200u);
 
   std::istringstream in;
-  TFillingBuffer fuller(200);
+  FillingBuffer fuller(200);
   std::ostream out(&fuller);
   const std::vector<std::string> args{"--seed", "1", "--rounds", "50", "--trace"};
   EXPECT_EQ(RunSelfplay(in, out, args), kExitOutputFailed);
   EXPECT_EQ(fuller.Taken, full.Taken);
 
   // Without a trace only the summary is written, and its failure is the run's.
-  TFillingBuffer none(0);
+  FillingBuffer none(0);
   std::ostream summary(&none);
   const std::vector<std::string> quiet{"--seed", "1", "--rounds", "2"};
   EXPECT_EQ(RunSelfplay(in, summary, quiet), kExitOutputFailed);

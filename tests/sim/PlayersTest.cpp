@@ -24,19 +24,19 @@ using ::testing::StartsWith;
 // A fair player that checks, at every turn, the view it is given against the table it cannot see.
 class ViewCheckingPlayer final : public SeatPlayer {
  public:
-  explicit ViewCheckingPlayer(const TTable& table) : Table(table) {}
-  TTurnChoice Choose(const SeatView& view) override {
+  explicit ViewCheckingPlayer(const CardTable& table) : Table(table) {}
+  TurnChoice Choose(const SeatView& view) override {
     ++Turns;
     EXPECT_TRUE(view.Hand.SameCards(Table.Hand(view.Seat).CardArray()));
-    TCardArray others;
+    CardTally others;
     for (int seat = 1; seat <= kSeatCount; ++seat) {
       EXPECT_EQ(view.Counts[seat], Table.Hand(seat).Count());
       if (seat == view.Seat) continue;
-      const TCardArray& hand = Table.Hand(seat).CardArray();
+      const CardTally& hand = Table.Hand(seat).CardArray();
       for (int i = 1; i <= hand.ValueCount(); ++i)
         others.Add(hand.ValueAt(i), hand.CountAt(i));
       // What the view says a neighbour surely holds, it holds.
-      const TCardArray known = view.KnownOf(seat);
+      const CardTally known = view.KnownOf(seat);
       for (int value = kLowestValue; value <= kHighestValue; ++value)
         EXPECT_LE(known.CountOf(value), hand.CountOf(value));
     }
@@ -47,23 +47,23 @@ class ViewCheckingPlayer final : public SeatPlayer {
   int Turns = 0;
 
  private:
-  const TTable& Table;
+  const CardTable& Table;
   FairPlayer Fair;
 };
 
 TEST(PlayersTest, ViewsInARoundHoldWhatTheSeatMaySeeAndAgreeWithTheTable) {
-  THeadlessScreen screen(3);
-  TTable table;
-  TScoreBook book;
-  TRoundDriver driver(table, book, screen);
+  HeadlessScreen screen(3);
+  CardTable table;
+  ScoreBook book;
+  RoundDriver driver(table, book, screen);
   screen.SetDriver(driver);
-  table.FullCard1.CreateCards();
+  table.deck.CreateCards();
   RandomSource().SetSeed(5);
   ViewCheckingPlayer players[] = {ViewCheckingPlayer(table), ViewCheckingPlayer(table),
                                   ViewCheckingPlayer(table)};
   for (int seat = 1; seat <= kSeatCount; ++seat)
     driver.SetSeatPlayer(seat, &players[seat - 1]);
-  driver.SpeedButton1Click();
+  driver.NewGame();
   EXPECT_EQ(book.RecordCount(), 3);
   for (const ViewCheckingPlayer& player : players)
     EXPECT_GT(player.Turns, 0);
@@ -80,7 +80,7 @@ TEST(PlayersTest, DecideAnswersFromTheViewWhateverTheHiddenDeal) {
        "1 1 1 - 33445566778899TTJJQQ 3456789TJQKKAA22B 3456789TJQKKAA22R 345 - - -"},
   };
   for (const char* kind : {"fair", "expert"}) {
-    TDecider decider;
+    Decider decider;
     decider.SetPlayer(*ParsePlayerKind(kind), 16);
     for (const auto& pair : pairs) {
       SCOPED_TRACE(std::string(kind) + ": " + pair[0]);
@@ -92,10 +92,10 @@ TEST(PlayersTest, DecideAnswersFromTheViewWhateverTheHiddenDeal) {
 }
 
 TEST(PlayersTest, DecideFieldsOfWhatWasSeenAreChecked) {
-  TDecider fair;
+  Decider fair;
   fair.SetPlayer(PlayerKind::Fair, 0);
   EXPECT_THAT(fair.Answer("1 1 1 - 3 4 5"), HasSubstr("needs <kept>"));
-  TDecider classic;
+  Decider classic;
   EXPECT_EQ(classic.Answer("1 1 1 - 3 4 5"), "3");
   EXPECT_EQ(classic.Answer("1 1 1 - 3 4 5 3 - - -"), "3");  // classic ignores them
   EXPECT_THAT(classic.Answer("1 1 1 - 3 4 5 6 - - -"), HasSubstr("lacks kept cards"));
@@ -104,14 +104,14 @@ TEST(PlayersTest, DecideFieldsOfWhatWasSeenAreChecked) {
 }
 
 TEST(PlayersTest, SelfplayWithMixedKindsKeepsEveryInvariant) {
-  TSelfplayOptions options = ParseSelfplayOptions(std::vector<std::string>{
+  SelfplayOptions options = ParseSelfplayOptions(std::vector<std::string>{
       "--seed", "3", "--rounds", "2", "--check", "--players", "fair,expert,classic", "--budget", "8"});
   EXPECT_EQ(options.Players[2], PlayerKind::Expert);
-  const TSelfplayResult result = PlaySelfplay(options, nullptr);
+  const SelfplayResult result = PlaySelfplay(options, nullptr);
   EXPECT_FALSE(result.Failed) << result.Failure;
   EXPECT_EQ(result.Rounds, 2);
   for (const char* bad : {"fair,fair", "fair,fair,fair,fair", "fair,smart,fair"}) {
-    EXPECT_THROW(ParseSelfplayOptions(std::vector<std::string>{"--players", bad}), TUsageError) << bad;
+    EXPECT_THROW(ParseSelfplayOptions(std::vector<std::string>{"--players", bad}), UsageError) << bad;
   }
 }
 
@@ -134,10 +134,10 @@ TEST(PlayersTest, ArenaPlaysEachDealBothWaysAndIgnoresTheThreadCount) {
   threaded.insert(threaded.end(), {"--jobs", "2"});
   EXPECT_EQ(ArenaOutput(args), ArenaOutput(threaded));
   EXPECT_THROW(ParseArenaOptions(std::vector<std::string>{"--a", "fair", "--deals", "3", "--seed", "1"}),
-               TUsageError);
+               UsageError);
   EXPECT_THROW(
       ParseArenaOptions(std::vector<std::string>{"--a", "fair", "--b", "x", "--deals", "3", "--seed", "1"}),
-      TUsageError);
+      UsageError);
 }
 
 }  // namespace

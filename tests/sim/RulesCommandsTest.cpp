@@ -14,7 +14,7 @@
 namespace landlord::sim {
 namespace {
 
-std::string Answers(TSubcommandFunction command, const std::string& input,
+std::string Answers(SubcommandFunction command, const std::string& input,
                     std::vector<std::string> args = {}) {
   std::istringstream in(input);
   std::ostringstream out;
@@ -98,11 +98,11 @@ TEST(Decompose, BadLines) {
 }
 
 TEST(RulesCommands, OptionsAreUsageErrors) {
-  for (TSubcommandFunction command : {RunClassify, RunCompare, RunDecompose}) {
+  for (SubcommandFunction command : {RunClassify, RunCompare, RunDecompose}) {
     std::istringstream in;
     std::ostringstream out;
     const std::vector<std::string> args{"--fast"};
-    EXPECT_THROW(command(in, out, args), TUsageError);
+    EXPECT_THROW(command(in, out, args), UsageError);
   }
 }
 
@@ -116,9 +116,9 @@ TEST(LineReader, SplitsOnBlanksAndCountsFields) {
 }
 
 // Serves one line of Length copies of Fill, then "\n3\n", without ever holding the long line.
-class TLongLineBuffer final : public std::streambuf {
+class LongLineBuffer final : public std::streambuf {
  public:
-  TLongLineBuffer(std::size_t length, char fill) : Left(length) { Block.fill(fill); }
+  LongLineBuffer(std::size_t length, char fill) : Left(length) { Block.fill(fill); }
 
  protected:
   int_type underflow() override {
@@ -171,9 +171,9 @@ TEST(LineReader, ALineOverTheLimitIsAnsweredAsTooLongAndTheNextOneAsUsual) {
 // However long the line, the reader holds no more of it than the limit.
 TEST(LineReader, DropsALongLineWithoutHoldingIt) {
   constexpr std::size_t kLength = 64 * kMaxLineLength;
-  TLongLineBuffer source(kLength, '3');
+  LongLineBuffer source(kLength, '3');
   std::istream in(&source);
-  TLineReader reader(in);
+  LineReader reader(in);
   std::string line;
   ASSERT_TRUE(reader.Next(line));
   EXPECT_TRUE(reader.TooLong());
@@ -184,7 +184,7 @@ TEST(LineReader, DropsALongLineWithoutHoldingIt) {
   EXPECT_EQ(line, "3");
   EXPECT_FALSE(reader.Next(line));
 
-  TLongLineBuffer again(kLength, '3');
+  LongLineBuffer again(kLength, '3');
   std::istream sameInput(&again);
   std::ostringstream out;
   EXPECT_EQ(RunClassify(sameInput, out, {}), kExitOk);

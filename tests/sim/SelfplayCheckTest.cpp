@@ -15,14 +15,14 @@ namespace {
 
 using ::testing::HasSubstr;
 
-TCardArray Cards(std::string_view text) {
-  TCardArray cards;
+CardTally Cards(std::string_view text) {
+  CardTally cards;
   std::string error;
   EXPECT_TRUE(ParseCards(text, cards, error)) << error;
   return cards;
 }
 
-struct TTurnCase {
+struct TurnCase {
   const char* Name;
   const char* Table;      // the play to beat
   const char* Announced;  // "" when no play was announced
@@ -30,24 +30,24 @@ struct TTurnCase {
   const char* Failure;    // "" when the turn is sound
 };
 
-void PrintTo(const TTurnCase& turn, std::ostream* os) {
+void PrintTo(const TurnCase& turn, std::ostream* os) {
   *os << "table " << turn.Table << ", left " << turn.Left;
 }
 
-class CheckTurnTest : public ::testing::TestWithParam<TTurnCase> {};
+class CheckTurnTest : public ::testing::TestWithParam<TurnCase> {};
 
 // Seat 2 holds 3 4 4 6 6 6 6 9 and moves; the check sees the turn's events as the driver reports them.
 TEST_P(CheckTurnTest, JudgesTheTurn) {
-  const TTurnCase& turn = GetParam();
-  THeadlessScreen screen(1);
-  TTable table;
-  TScoreBook book;
-  TRoundDriver driver(table, book, screen);
-  table.FullCard1.CreateCards();
-  table.FullCard1.Shuffle();
-  TSelfplayCheck check;
+  const TurnCase& turn = GetParam();
+  HeadlessScreen screen(1);
+  CardTable table;
+  ScoreBook book;
+  RoundDriver driver(table, book, screen);
+  table.deck.CreateCards();
+  table.deck.Shuffle();
+  SelfplayCheck check;
   for (int slot = 1; slot <= kDeckSize; ++slot) {
-    TCard& card = *table.FullCard1.Cards(slot);
+    Card& card = *table.deck.Cards(slot);
     const std::string_view hand = "34466669";
     if (hand.find(ValueChar(card.Value())) == std::string_view::npos) continue;
     if (table.Hand(2).CardArray().CountOf(card.Value()) < Cards(hand).CountOf(card.Value()))
@@ -58,25 +58,25 @@ TEST_P(CheckTurnTest, JudgesTheTurn) {
   check.TurnStarting(driver, 2);
   if (*turn.Announced) check.PlayStarted(driver, 2, Cards(turn.Announced));
   // The cards leave the hand as a play takes them out.
-  const TCardArray left = Cards(turn.Left);
+  const CardTally left = Cards(turn.Left);
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
     for (int k = 0; k < left.CountOf(value); ++k) {
       for (int i = 1; i <= table.Hand(2).Count(); ++i) {
         if (table.Hand(2).GetCard(i)->Value() != value) continue;
-        TCard& card = *table.Hand(2).GetCard(i);
+        Card& card = *table.Hand(2).GetCard(i);
         table.Hand(2).RemoveCard(i);
         RunNow(table.Show(2).AddCard(card));
-        table.FullCard1.CardPlayed(value);
+        table.deck.CardPlayed(value);
         break;
       }
     }
   }
   // The rest of the deck counts as played, so that the deck's tally matches the hands.
-  TCardArray outside = table.FullCard1.Unplayed();
+  CardTally outside = table.deck.Unplayed();
   outside.Subtract(table.Hand(2).CardArray());
   for (int value = kLowestValue; value <= kHighestValue; ++value)
     for (int k = 0; k < outside.CountOf(value); ++k)
-      table.FullCard1.CardPlayed(value);
+      table.deck.CardPlayed(value);
   check.TurnMade(driver, 2, left);
 
   if (*turn.Failure) {
@@ -91,44 +91,44 @@ TEST_P(CheckTurnTest, JudgesTheTurn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, CheckTurnTest,
-    ::testing::Values(TTurnCase{"Lead", "-", "44", "44", ""}, TTurnCase{"Beats", "33", "66", "66", ""},
-                      TTurnCase{"BombOverAPair", "KK", "6666", "6666", ""},
-                      TTurnCase{"PassOnAPlay", "KK", "", "-", ""},
-                      TTurnCase{"PassOnALead", "-", "", "-", "passed on a lead"},
-                      TTurnCase{"NoPattern", "-", "34", "34", "not a pattern"},
-                      TTurnCase{"DoesNotBeat", "55", "44", "44", "does not beat"},
-                      TTurnCase{"EqualDoesNotBeat", "44", "44", "44", "does not beat"},
-                      TTurnCase{"OtherPatternDoesNotBeat", "3", "44", "44", "does not beat"},
-                      TTurnCase{"OtherThanAnnounced", "-", "66", "4", "announced 66 but played 4"},
-                      TTurnCase{"AnnouncedNothingLeft", "3", "9", "-", "played nothing"},
-                      TTurnCase{"NotHeld", "-", "KK", "KK", "played KK from 34466669"}),
+    ::testing::Values(TurnCase{"Lead", "-", "44", "44", ""}, TurnCase{"Beats", "33", "66", "66", ""},
+                      TurnCase{"BombOverAPair", "KK", "6666", "6666", ""},
+                      TurnCase{"PassOnAPlay", "KK", "", "-", ""},
+                      TurnCase{"PassOnALead", "-", "", "-", "passed on a lead"},
+                      TurnCase{"NoPattern", "-", "34", "34", "not a pattern"},
+                      TurnCase{"DoesNotBeat", "55", "44", "44", "does not beat"},
+                      TurnCase{"EqualDoesNotBeat", "44", "44", "44", "does not beat"},
+                      TurnCase{"OtherPatternDoesNotBeat", "3", "44", "44", "does not beat"},
+                      TurnCase{"OtherThanAnnounced", "-", "66", "4", "announced 66 but played 4"},
+                      TurnCase{"AnnouncedNothingLeft", "3", "9", "-", "played nothing"},
+                      TurnCase{"NotHeld", "-", "KK", "KK", "played KK from 34466669"}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 // One turn as the driver reports it: the seat, the play the table shows it ("-" for none) and what
 // it plays ("" for a pass).
-struct TTurn {
+struct Turn {
   int Seat;
   const char* Table;
   const char* Play;
 };
 
-struct TSequenceCase {
+struct SequenceCase {
   const char* Name;
-  std::vector<TTurn> Turns;
+  std::vector<Turn> Turns;
   const char* Failure;  // "" when the turns are sound
   int FailedTurn;
 };
 
-class CheckSequenceTest : public ::testing::TestWithParam<TSequenceCase> {
+class CheckSequenceTest : public ::testing::TestWithParam<SequenceCase> {
  protected:
   // The whole deck dealt by values, seat 1 the landlord with 20 cards.
   void SetUp() override {
-    Table.FullCard1.CreateCards();
-    Table.FullCard1.Shuffle();
-    const std::array<TCardArray, kSeatCount + 1> hands = {
-        TCardArray(), Cards("33334444555566667777"), Cards("88889999TTTTJJJJQ"), Cards("QQQKKKKAAAA2222BR")};
+    Table.deck.CreateCards();
+    Table.deck.Shuffle();
+    const std::array<CardTally, kSeatCount + 1> hands = {
+        CardTally(), Cards("33334444555566667777"), Cards("88889999TTTTJJJJQ"), Cards("QQQKKKKAAAA2222BR")};
     for (int slot = 1; slot <= kDeckSize; ++slot) {
-      TCard& card = *Table.FullCard1.Cards(slot);
+      Card& card = *Table.deck.Cards(slot);
       for (int seat = 1; seat <= kSeatCount; ++seat) {
         if (Table.Hand(seat).CardArray().CountOf(card.Value()) < hands[seat].CountOf(card.Value())) {
           RunNow(Table.Hand(seat).AddCard(card));
@@ -141,20 +141,20 @@ class CheckSequenceTest : public ::testing::TestWithParam<TSequenceCase> {
   }
 
   // The driver's part of a turn, with the table play the case gives, not the one the rules give.
-  void Play(const TTurn& turn) {
+  void Play(const Turn& turn) {
     Driver.TablePlay = Cards(turn.Table);
     Check.TurnStarting(Driver, turn.Seat);
-    const TCardArray play = Cards(*turn.Play ? turn.Play : "-");
+    const CardTally play = Cards(*turn.Play ? turn.Play : "-");
     if (play.Total() > 0) Check.PlayStarted(Driver, turn.Seat, play);
-    TMulCard& hand = Table.Hand(turn.Seat);
+    CardArea& hand = Table.Hand(turn.Seat);
     for (int value = kLowestValue; value <= kHighestValue; ++value) {
       for (int k = 0; k < play.CountOf(value); ++k) {
         for (int i = 1; i <= hand.Count(); ++i) {
           if (hand.GetCard(i)->Value() != value) continue;
-          TCard& card = *hand.GetCard(i);
+          Card& card = *hand.GetCard(i);
           hand.RemoveCard(i);
           RunNow(Table.Show(turn.Seat).AddCard(card));
-          Table.FullCard1.CardPlayed(value);
+          Table.deck.CardPlayed(value);
           break;
         }
       }
@@ -162,17 +162,17 @@ class CheckSequenceTest : public ::testing::TestWithParam<TSequenceCase> {
     Check.TurnMade(Driver, turn.Seat, play);
   }
 
-  THeadlessScreen Screen{1};
-  TTable Table;
-  TScoreBook Book;
-  TRoundDriver Driver{Table, Book, Screen};
-  TSelfplayCheck Check;
+  HeadlessScreen Screen{1};
+  CardTable Table;
+  ScoreBook Book;
+  RoundDriver Driver{Table, Book, Screen};
+  SelfplayCheck Check;
 };
 
 // The check follows the table's owner through the turns and catches a driver that gives a seat its
 // own play to beat, or lets a seat lead while another seat's play still stands.
 TEST_P(CheckSequenceTest, FollowsTheTableOwner) {
-  for (const TTurn& turn : GetParam().Turns)
+  for (const Turn& turn : GetParam().Turns)
     Play(turn);
   if (*GetParam().Failure) {
     EXPECT_TRUE(Check.Failed());
@@ -186,24 +186,24 @@ TEST_P(CheckSequenceTest, FollowsTheTableOwner) {
 INSTANTIATE_TEST_SUITE_P(
     Rounds, CheckSequenceTest,
     ::testing::Values(
-        TSequenceCase{
+        SequenceCase{
             "TwoPassesGiveTheTableBack",
             {{1, "-", "3"}, {2, "3", ""}, {3, "3", ""}, {1, "-", "44"}, {2, "44", "88"}, {3, "88", "KK"}},
             "",
             0},
-        TSequenceCase{"OwnerFacesItsOwnPlay",
-                      {{1, "-", "3"}, {2, "3", ""}, {3, "3", ""}, {1, "3", "4"}},
-                      "seat 1 is to beat its own play 3",
-                      4},
-        TSequenceCase{"LastPlayerFacesItsOwnPlay",
-                      {{1, "-", "3"}, {2, "3", "8"}, {3, "8", ""}, {1, "8", ""}, {2, "8", "9"}},
-                      "seat 2 is to beat its own play 8",
-                      5},
-        TSequenceCase{"LeadWhileAPlayStands",
-                      {{1, "-", "3"}, {2, "3", ""}, {3, "-", "Q"}},
-                      "seat 3 leads while the table belongs to seat 1",
-                      3},
-        TSequenceCase{
+        SequenceCase{"OwnerFacesItsOwnPlay",
+                     {{1, "-", "3"}, {2, "3", ""}, {3, "3", ""}, {1, "3", "4"}},
+                     "seat 1 is to beat its own play 3",
+                     4},
+        SequenceCase{"LastPlayerFacesItsOwnPlay",
+                     {{1, "-", "3"}, {2, "3", "8"}, {3, "8", ""}, {1, "8", ""}, {2, "8", "9"}},
+                     "seat 2 is to beat its own play 8",
+                     5},
+        SequenceCase{"LeadWhileAPlayStands",
+                     {{1, "-", "3"}, {2, "3", ""}, {3, "-", "Q"}},
+                     "seat 3 leads while the table belongs to seat 1",
+                     3},
+        SequenceCase{
             "FirstLeadByAFarmer", {{2, "-", "8"}}, "seat 2 leads while the table belongs to seat 1", 1}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 

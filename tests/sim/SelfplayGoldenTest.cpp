@@ -8,19 +8,19 @@
 namespace landlord::sim {
 namespace {
 
-struct TGoldenCase {
+struct GoldenCase {
   std::uint32_t Seed;
   const char* Summary;  // of 10 rounds
 };
 
-void PrintTo(const TGoldenCase& golden, std::ostream* os) {
+void PrintTo(const GoldenCase& golden, std::ostream* os) {
   *os << "seed " << golden.Seed;
 }
 
-class SelfplayGoldenTest : public ::testing::TestWithParam<TGoldenCase> {};
+class SelfplayGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(SelfplayGoldenTest, SeedGivesItsSignature) {
-  TSelfplayOptions options;
+  SelfplayOptions options;
   options.Seed = GetParam().Seed;
   options.Rounds = 10;
   EXPECT_EQ(SummaryLine(PlaySelfplay(options, nullptr)), GetParam().Summary);
@@ -28,11 +28,11 @@ TEST_P(SelfplayGoldenTest, SeedGivesItsSignature) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, SelfplayGoldenTest,
-    ::testing::Values(TGoldenCase{1, "rounds 10 landlord_wins 5 turns 307 signature fe73b2bf3b7696de"},
-                      TGoldenCase{2, "rounds 10 landlord_wins 4 turns 320 signature 54080537992eb6ec"},
-                      TGoldenCase{3, "rounds 10 landlord_wins 5 turns 315 signature 7d643678e8435469"},
-                      TGoldenCase{4000000000u,
-                                  "rounds 10 landlord_wins 4 turns 291 signature 782e0969bfbc355b"}),
+    ::testing::Values(GoldenCase{1, "rounds 10 landlord_wins 5 turns 307 signature fe73b2bf3b7696de"},
+                      GoldenCase{2, "rounds 10 landlord_wins 4 turns 320 signature 54080537992eb6ec"},
+                      GoldenCase{3, "rounds 10 landlord_wins 5 turns 315 signature 7d643678e8435469"},
+                      GoldenCase{4000000000u,
+                                 "rounds 10 landlord_wins 4 turns 291 signature 782e0969bfbc355b"}),
     [](const auto& testCase) { return "Seed" + std::to_string(testCase.param.Seed); });
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TSelfplayOptions Options(std::uint32_t seed, int rounds, bool check = false) {
-  TSelfplayOptions options;
+SelfplayOptions Options(std::uint32_t seed, int rounds, bool check = false) {
+  SelfplayOptions options;
   options.Seed = seed;
   options.Rounds = rounds;
   options.Check = check;
@@ -64,7 +64,7 @@ TEST(SelfplayTest, TraceLinesAndSummaryAgree) {
     }
   }
   EXPECT_EQ(expect, kDeal) << "the last round was scored";
-  const TSelfplayResult result = PlaySelfplay(Options(7, 3), nullptr);
+  const SelfplayResult result = PlaySelfplay(Options(7, 3), nullptr);
   EXPECT_EQ(result.Rounds, 3);
   EXPECT_EQ(rounds, 3);
   EXPECT_EQ(result.Turns, turns);
@@ -83,7 +83,7 @@ TEST(SelfplayTest, SameSeedSameGame) {
 
 TEST(SelfplayTest, CheckedGamesPass) {
   for (std::uint32_t seed : {1u, 2u, 3u}) {
-    const TSelfplayResult result = PlaySelfplay(Options(seed, 30, true), nullptr);
+    const SelfplayResult result = PlaySelfplay(Options(seed, 30, true), nullptr);
     EXPECT_FALSE(result.Failed) << "seed " << seed << " round " << result.FailedRound << " turn "
                                 << result.FailedTurn << ": " << result.Failure;
     EXPECT_EQ(result.Rounds, 30);
@@ -124,9 +124,9 @@ TEST(SelfplayTest, RefusesBadOptions) {
       {"--seed", "-1"}, {"--seed", "4294967296"}, {"--fast"},
   };
   for (const auto& args : bad)
-    EXPECT_THROW(ParseSelfplayOptions(args), TUsageError) << args[0];
+    EXPECT_THROW(ParseSelfplayOptions(args), UsageError) << args[0];
   const std::vector<std::string> good{"--check", "--seed", "4294967295", "--rounds", "12", "--trace"};
-  const TSelfplayOptions options = ParseSelfplayOptions(good);
+  const SelfplayOptions options = ParseSelfplayOptions(good);
   EXPECT_EQ(options.Seed, 4294967295u);
   EXPECT_EQ(options.Rounds, 12);
   EXPECT_TRUE(options.Check);
@@ -137,10 +137,10 @@ TEST(SelfplayTest, RefusesBadOptions) {
 // for "no seed".
 TEST(SelfplayTest, PlaysOneRoundFromSeedZero) {
   const std::vector<std::string> args{"--seed", "0", "--rounds", "1", "--check"};
-  const TSelfplayOptions options = ParseSelfplayOptions(args);
+  const SelfplayOptions options = ParseSelfplayOptions(args);
   EXPECT_EQ(options.Seed, 0u);
   EXPECT_EQ(options.Rounds, 1);
-  const TSelfplayResult result = PlaySelfplay(options, nullptr);
+  const SelfplayResult result = PlaySelfplay(options, nullptr);
   EXPECT_EQ(result.Seed, 0u);
   EXPECT_FALSE(result.SeedChosen);
   EXPECT_EQ(result.Rounds, 1);

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/HandSplitter.h"
+
+#include "rules/Candidates.h"
+
+namespace landlord {
+namespace {
+
+constexpr int kBombSize = 4;
+
+bool IsBombOrRocket(Pattern code) {
+  return code == kRocketCode || code == kBombCode;
+}
+
+void SetRocket(CardTally& play) {
+  play.SetGroup(kSmallJoker, 1);
+  play.Add(kBigJoker, 1);
+}
+
+}  // namespace
+
+HandSplitter::HandSplitter() {
+  PlanRows();
+  Reset();
+}
+
+void HandSplitter::Reset() {
+  WorkPath.Clear();
+  WorkPlay.Clear();
+  Worth = 0;
+  Best = 0;
+  Floor = kNoFloor;
+}
+
+void HandSplitter::Push(const CardTally& play) {
+  WorkPath.Push(play);
+  Worth += play.Worth();
+}
+
+void HandSplitter::PushRow(const CardTally& play, int row) {
+  WorkPath.Push(play, row >= 1 && row <= kPatternRows ? Plans[row].PatternRow : LotPath::kUnknownRow);
+  Worth += play.Worth();
+}
+
+void HandSplitter::Pop() {
+  if (WorkPath.Empty()) return;
+  Worth -= WorkPath.LastPlay()->Worth();
+  WorkPath.Pop();
+}
+
+bool HandSplitter::AllHigh(const CardTally& source) {
+  return landlord::AllHigh(source);
+}
+
+bool HandSplitter::FindNth(const CardTally& source, Pattern code, int& cursor) {
+  FindPlan plan;
+  const bool found = PlanCandidates(code, plan) && FindForRow(plan, source, cursor, WorkPlay);
+  // Every finder builds the whole candidate, so Work is only cleared when there is none.
+  if (!found) WorkPlay.Clear();
+  return found;
+}
+
+void HandSplitter::Search(int startRow, const CardTally& hand, const CardTally* taken) {
+  CardTally rest = hand;
+  if (taken != nullptr) rest.Subtract(*taken);
+  SearchRest(startRow, rest);
+}
+
+void HandSplitter::Complete() {
+  if (BestOnly) {
+    Found = true;
+    if (Worth > Best) Best = Worth;
+    return;
+  }
+  // A lot that raises the best worth always matters, so the floor is read before the raise.
+  const bool matters = Worth >= FloorNow();
+  if (OnFound && Worth > Best) Best = Worth;
+  if (matters) Report();
+}
+
+void HandSplitter::SearchBest(const CardTally& hand, int goal) {
+  BestOnly = true;
+  Goal = goal;
+  Found = false;
+  Decompose(hand);
+  BestOnly = false;
+  Goal = kNoGoal;
+}
+
+int HandSplitter::BestRating(const CardTally& hand) {
+  SearchBest(hand, kNoGoal);
+  return Found ? 1 + Best : 0;
+}
+
+bool HandSplitter::ReachesRating(const CardTally& hand, int rating) {
+  SearchBest(hand, rating - 1);
+  return Found && 1 + Best >= rating;
+}
+
+void HandSplitter::Report() {
+  if (!OnFound) return;
+  OnFound(*this, WorkPath, Worth);
+  Found = true;
+}
+
+void HandSplitter::SearchWithTwos(const CardTally& hand) {
+  const int twos = hand.CountOf(kTwoValue);
+  if (twos == 2 || twos == 3) SearchTwosAside(hand, twos);
+  Search(1, hand, nullptr);
+}
+
+// The twos set aside as plays already on the path: every two single, then (three twos) a single and
+// a pair, then all of them as one play.
+void HandSplitter::SearchTwosAside(const CardTally& hand, int twos) {
+  CardTally rest = hand;
+  rest.RemoveValue(kTwoValue);
+  CardTally play;
+  play.SetGroup(kTwoValue, 1);
+  for (int k = 0; k < twos; ++k)
+    PushRow(play, kSingleRow);
+  SearchRest(1, rest);
+  for (int k = 1; k < twos; ++k)
+    Pop();  // with three twos, one single stays for the next variant
+  if (twos == 2) Pop();
+  play.SetGroup(kTwoValue, 2);
+  PushRow(play, kPairRow);
+  SearchRest(1, rest);
+  Pop();
+  if (twos == 3) {
+    Pop();
+    play.SetGroup(kTwoValue, 3);
+    PushRow(play, kTripleRow);
+    SearchRest(1, rest);
+    Pop();
+  }
+}
+
+void HandSplitter::Decompose(const CardTally& hand) {
+  Reset();
+  if (hand.Total() == 0) return;
+  SearchWithTwos(hand);
+  if (hand.CountOf(kSmallJoker) != 1 || hand.CountOf(kBigJoker) != 1) return;
+  // Lots that begin with the rocket.
+  SetRocket(WorkPlay);
+  PushRow(WorkPlay, kRocketRow);
+  CardTally rest = hand;
+  rest.RemoveValue(kSmallJoker);
+  rest.RemoveValue(kBigJoker);
+  if (rest.Total() > 0) {
+    SearchWithTwos(rest);
+  } else {
+    // The rocket alone is a whole lot of a hand of the two jokers.
+    Complete();
+  }
+  Pop();
+}
+
+// Play is on the path: a lot ends with it, or the rest of Hand is decomposed after it.
+void HandSplitter::ReportOrSearch(const CardTally& hand, const CardTally& play) {
+  if (hand.Total() > play.Total()) {
+    CardTally rest = hand;
+    rest.Subtract(play);
+    SearchRest(1, rest);
+  } else {
+    Report();
+  }
+}
+
+// The pattern of the target and its table row (none for the four-with-two plays), then every
+// candidate of that pattern that beats the target, each followed by the lots of the rest of the hand.
+// Only when none exists, and the target is no bomb or rocket: each bomb, highest first. Only when
+// neither exists: the rocket.
+void HandSplitter::SearchBeating(const CardTally& hand, const CardTally& target) {
+  Reset();
+  Found = false;
+  const Pattern code = target.PatternCode();
+  const int row = Types.IndexOfCode(code);
+  PatternRow def;
+  Types.GetDef(row, def);
+  if (hand.Total() >= def.CardCount && hand.CountAt(1) >= def.GroupSize) {
+    int cursor = 1;
+    for (bool ok = FindNth(hand, def.Code, cursor); ok; ok = FindNth(hand, def.Code, ++cursor)) {
+      if (target.Compare(WorkPlay) != Comparison::OtherBeats) continue;
+      PushRow(WorkPlay, row);
+      ReportOrSearch(hand, *LastPlay());
+      Pop();
+    }
+  }
+  if (Found || IsBombOrRocket(code)) return;
+  for (int i = 1; i <= hand.ValueCount() && hand.CountAt(i) >= kBombSize; ++i) {
+    WorkPlay.SetGroup(hand.ValueAt(i), kBombSize);
+    PushRow(WorkPlay, kBombRow);
+    ReportOrSearch(hand, *LastPlay());
+    Pop();
+  }
+  if (Found || hand.CountOf(kSmallJoker) == 0 || hand.CountOf(kBigJoker) == 0) return;
+  SetRocket(WorkPlay);
+  PushRow(WorkPlay, kRocketRow);
+  ReportOrSearch(hand, *LastPlay());
+  Pop();
+}
+
+bool HandSplitter::NoneBeats(const CardTally& source, const CardTally& target) {
+  const Pattern code = target.PatternCode();
+  int cursor = 1;
+  for (bool ok = FindNth(source, code, cursor); ok; ok = FindNth(source, code, ++cursor)) {
+    if (target.Compare(WorkPlay) == Comparison::OtherBeats) return false;
+  }
+  return true;
+}
+
+bool HandSplitter::LacksPattern(const CardTally& source, const CardTally& target) {
+  const Pattern code = target.PatternCode();
+  if (IsBombOrRocket(code)) return false;
+  int cursor = 1;
+  return !FindNth(source, code, cursor);
+}
+
+}  // namespace landlord

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// HandSplitter: the search that splits a hand into plays of the pattern table (lots).
+//
+// A lot is an ordered list of plays whose cards together are exactly the cards searched. The search
+// is depth first over the table rows in row order, skips a candidate lower than the previous one of
+// the same pattern, and prunes with an upper bound on the worth still reachable; every completed lot
+// is reported through OnFound, whose handler copies what it keeps (normally into a RankedLots).
+// The order in which lots are found is part of the rules: the ranked list keeps equal lots in order of
+// arrival, and the computer players read its top.
+//
+// The search is the hot spot of the computer players, so the recursion passes tallies by value on
+// the stack and allocates nothing; a candidate's pattern is known from the row it was found by.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "rules/CardTally.h"
+#include "rules/PatternTable.h"
+#include "rules/LotPath.h"
+
+namespace landlord {
+
+class HandSplitter;
+using LotFoundEvent = std::function<void(HandSplitter& sender, const LotPath& path, int worth)>;
+
+class HandSplitter {
+ public:
+  // The most cards a hand holds; the path of a larger tally would not fit a stored lot.
+  static constexpr int kMaxHandCards = 20;
+
+  HandSplitter();
+
+  void Reset();
+  void Push(const CardTally& play);
+  void Pop();
+  const CardTally* LastPlay() const { return WorkPath.LastPlay(); }
+
+  // Builds in Work the next candidate of pattern Code that Source can supply, from the position that
+  // Cursor names, and leaves Cursor naming it. Callers start at 1 and add 1 after each candidate.
+  bool FindNth(const CardTally& source, Pattern code, int& cursor);
+  // Reports every lot of Hand less Taken (may be null) that the search reaches, appended to the plays
+  // already on the path, with plays from rows StartRow..31.
+  void Search(int startRow, const CardTally& hand, const CardTally* taken);
+  // Search from row 1, with extra variants for a hand holding two or three twos.
+  void SearchWithTwos(const CardTally& hand);
+  // Reset, then report lots of the whole of Hand.
+  void Decompose(const CardTally& hand);
+  // Reset, then report lots of Hand whose first play beats Target.
+  void SearchBeating(const CardTally& hand, const CardTally& target);
+  // What a ranked list would rate the best lot Decompose reports with a handler bound: 1 plus the
+  // best worth, 0 when no lot is reported. Nothing is reported, and the walk leaves out every lot
+  // that cannot raise the best worth, which the full walk then never changes: its pruning reads
+  // only the best worth, so it walks every part that can raise it exactly as Decompose does.
+  int BestRating(const CardTally& hand);
+  // BestRating(Hand) >= Rating, stopping as soon as a lot reaches it.
+  bool ReachesRating(const CardTally& hand, int rating);
+  // The handler refuses every lot of a worth below Worth until the next search (a full ranked list
+  // refuses lots rated below its last entry). The walk then leaves out the parts that lead only to
+  // such lots and cannot raise the best worth, so every lot the handler takes is still reported, in
+  // the same order. A floor above 1 plus the best worth is read as that. Reset lowers it again.
+  void RaiseFloor(int worth) {
+    if (worth > Floor) Floor = worth;
+  }
+  // Source can supply no play of Target's pattern that beats Target (bombs and rocket not counted).
+  bool NoneBeats(const CardTally& source, const CardTally& target);
+  // Source can supply no play of Target's pattern at all, and Target is neither bomb nor rocket.
+  bool LacksPattern(const CardTally& source, const CardTally& target);
+  // Every value held is a two or a joker (also for an empty Source).
+  static bool AllHigh(const CardTally& source);
+
+  LotFoundEvent OnFound;
+  bool Found = false;
+
+  const CardTally& Work() const { return WorkPlay; }
+  const LotPath& Path() const { return WorkPath; }
+  int PathWorth() const { return Worth; }
+  int BestWorth() const { return Best; }
+  const PatternTable& CardTypes() const { return Types; }
+
+ private:
+  // The previous candidate of a Search level, as much of it as the skip compares.
+  struct Previous {
+    Pattern Code;
+    int Top = 0;
+  };
+
+  void PushRow(const CardTally& play, int row);
+  void SearchRest(int startRow, const CardTally& rest);
+  // The search of the best worth alone, stopping once it reaches Goal.
+  void SearchBest(const CardTally& hand, int goal);
+  // A completed lot on the path: the best worth, then the handler unless the floor refuses it.
+  void Complete();
+  // The lowest worth a lot must reach to matter: to be taken by the handler or raise the best worth.
+  // Until a best-only search finds its first lot, every lot matters.
+  int FloorNow() const {
+    if (BestOnly) return Found ? Best + 1 : kNoFloor;
+    return Floor < Best + 1 ? Floor : Best + 1;
+  }
+  // Nothing more can matter: the best worth reached the goal of a best-only search.
+  bool Done() const { return Found && Best >= Goal; }
+  void SearchSingles(const CardTally& rest);
+  void SearchRow(int row, const CardTally& rest, Previous& prev);
+  void SearchTwosAside(const CardTally& hand, int twos);
+  void Report();
+  void ReportOrSearch(const CardTally& hand, const CardTally& play);
+
+  // How to find the candidates of a code; FindNth works it out at every call, so it is kept small.
+  struct FindPlan {
+    char Family = 0;
+    int Size = 0;    // cards per value (groups, runs) or per attachment (triples, planes)
+    int Length = 0;  // values of a run, triples of a plane
+  };
+  // What the search needs of a row, worked out once: how to find its candidates, the pattern they
+  // classify as (the row's own, except that four consecutive triples are a "2D1" play once found)
+  // and that pattern's row, and the worth bound for every number of cards left.
+  struct RowPlan : FindPlan {
+    int CardCount = 0;
+    int GroupSize = 0;
+    Pattern ClassifiedAs;
+    int PatternRow = 0;
+    std::array<int, kMaxHandCards + 1> Bound{};
+    // For a rest of each number of cards: the worth a play of the row and the best of what it leaves
+    // can reach, the bound a candidate is pruned by; unreachable when the play takes every card.
+    std::array<int, kMaxHandCards + 1> Reach{};
+    // For a rest of each number of cards split into plays of this row's size or smaller: the most
+    // worth the plays can add (the fewest plays hold the most worth).
+    std::array<int, kMaxHandCards + 1> Fill{};
+  };
+
+  void PlanRows();
+  static bool PlanCandidates(Pattern code, FindPlan& plan);
+  static bool PlanFamily(Pattern code, FindPlan& plan);
+  bool FindForRow(const FindPlan& plan, const CardTally& source, int& cursor, CardTally& play) const;
+  bool Locate(const FindPlan& plan, const CardTally& source, int& cursor, CardTally& candidate,
+              int& top) const;
+  void Build(const FindPlan& plan, int cursor, int top, CardTally& candidate) const;
+
+  CardTally WorkPlay;
+  LotPath WorkPath;
+  int Worth = 0;
+  int Best = 0;
+  static constexpr int kNoFloor = -(1 << 20);  // below any worth
+  static constexpr int kNoGoal = 1 << 20;       // above any worth
+  int Floor = kNoFloor;
+  bool BestOnly = false;  // a best-only search: no handler is called
+  int Goal = kNoGoal;
+  PatternTable Types;
+  std::array<RowPlan, kPatternRows + 1> Plans{};
+  // Bit sets of the walked rows that can have candidates in a tally, by what it holds: its number of
+  // cards, its largest count, and its longest runs of values held at least once, twice, three times.
+  // A row left out has no candidate there, so leaving it out changes nothing.
+  void PlanRowSets();
+  std::uint32_t ViableRows(const CardTally& rest, std::uint32_t& everRows) const;
+  // The most worth lots of Rest from rows StartRow on can add, from the largest play any of them
+  // can hold: every play leaves at least one card's worth out.
+  int RestBound(const CardTally& rest, std::uint32_t everRows) const;
+  // The fewest plays of rows StartRow on that Rest splits into, in any order and without the skip
+  // of lower candidates: a lot the walk reports has at least as many plays.
+  int FewestPlays(const CardTally& rest, int startRow) const;
+  static constexpr int kMaxCount = 4;
+  std::array<std::uint32_t, kMaxHandCards + 1> RowsByTotal{};
+  std::array<std::uint32_t, kMaxCount + 1> RowsByLargest{};
+  // As RowsByLargest, but for a tally or any part of it: a triple with an attachment can come back
+  // once a four of a kind is broken.
+  std::array<std::uint32_t, kMaxCount + 1> RowsByLargestOfParts{};
+  std::array<std::array<std::uint32_t, kAceValue + 1>, 4> RowsByRun{};  // [n][longest run held n times]
+};
+
+}  // namespace landlord

@@ -1,0 +1,346 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The depth-first walk of HandSplitter: the rows planned once, the rows a rest can use, and the walk of
+// one level over its rows and their candidates.
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
+#include "rules/Candidates.h"
+#include "rules/HandSplitter.h"
+
+namespace landlord {
+namespace {
+
+// A level goes deeper only while the worth it can still reach, plus the worth on the path, exceeds
+// the best reported worth less this margin.
+constexpr int kPruneMargin = 4;
+constexpr int kNeverPruned = 1 << 20;  // above any worth
+constexpr int kShortestRun = 5;        // cards of the smallest run: five single cards
+constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
+// A search for the best rating bounds rests of up to this many cards by their fewest plays, found by
+// a search of their own; larger rests, and every rest of the other searches, by the largest play
+// that fits (there the search of the fewest plays costs more than it saves, measured in selfplay).
+constexpr int kFewestPlaysCards = 8;
+
+// The longest run of consecutive values in a bit set of values.
+constexpr int CountLongestRun(std::uint32_t values) {
+  int length = 0;
+  for (; values != 0; values &= values >> 1)
+    ++length;
+  return length;
+}
+
+// The walk asks for three longest runs at every step, so they are looked up by the set of run values.
+constexpr int kRunValueSets = 1 << kAceValue;  // bit sets of three to ace, shifted down to bit 0
+constexpr std::array<std::uint8_t, kRunValueSets> kLongestRuns = [] {
+  std::array<std::uint8_t, kRunValueSets> runs{};
+  for (std::uint32_t set = 0; set < kRunValueSets; ++set)
+    runs[set] = static_cast<std::uint8_t>(CountLongestRun(set));
+  return runs;
+}();
+
+// Values: a bit set of values from three to ace (bit v for value v).
+int LongestRun(std::uint32_t values) {
+  return kLongestRuns[values >> kLowestValue];
+}
+
+// The pattern a play of the row classifies as, from a sample play of the row.
+Pattern SamplePattern(const PatternRow& def) {
+  const Pattern code = def.Code;
+  CardTally play;
+  const int second = code.Second();
+  const int third = code.Third();
+  switch (code.Family()) {
+    case '0':
+      play.SetGroup(kLowestValue, second - '0');
+      break;
+    case '1':
+      play.SetGroup(kLowestValue, 3);
+      play.Add(kLowestValue + 4, third - '0');
+      break;
+    case '2':
+      play.SetRun(kLowestValue, second - 'A', 3);
+      for (int k = 0; k < second - 'A'; ++k)
+        play.Add(kLowestValue + second - 'A' + 1 + k, third - '0');
+      break;
+    default:
+      if (code == kRocketCode) return kRocketCode;
+      play.SetRun(kLowestValue, third - 'A', second - '0');
+      break;
+  }
+  return play.PatternCode();
+}
+
+// Fewest plays of a rest from a start row, kept for every thread across searches: the same small
+// rests come back in every search. A slot holds one rest; a rest that lost its slot is found again.
+struct FewestPlaysEntry {
+  std::uint64_t Cards = 0;
+  std::int8_t StartRow = -1;
+  std::int8_t Plays = 0;
+};
+constexpr std::size_t kFewestSlots = 1u << 15;
+
+FewestPlaysEntry& FewestSlot(std::uint64_t cards, int startRow) {
+  thread_local std::vector<FewestPlaysEntry> slots(kFewestSlots);
+  const std::uint64_t mixed = (cards ^ static_cast<std::uint64_t>(startRow) << 59) * 0x9E3779B97F4A7C15ull;
+  return slots[mixed >> 49 & (kFewestSlots - 1)];
+}
+
+}  // namespace
+
+// How the candidates of Code are found; false for a code without candidates ("411", "422", the
+// rocket, the empty code and anything malformed).
+bool HandSplitter::PlanCandidates(Pattern code, FindPlan& plan) {
+  const bool valid = PlanFamily(code, plan);
+  if (!valid) plan.Family = 0;
+  return valid;
+}
+
+bool HandSplitter::PlanFamily(Pattern code, FindPlan& plan) {
+  const int second = code.Second();
+  const int third = code.Third();
+  plan.Family = code.Family();
+  switch (plan.Family) {
+    case '0':
+      plan.Size = second - '0';
+      return second >= '1' && second <= '4';
+    case '1':
+      plan.Size = third - '0';
+      return third == '1' || third == '2';
+    case '2':
+      plan.Length = second - 'A';
+      plan.Size = third - '0';
+      return second >= 'C' && second <= 'E' && (third == '1' || third == '2');
+    case '9':
+      // The rocket is never a candidate: the searches add it themselves.
+      plan.Size = second - '0';
+      plan.Length = third - 'A';
+      return second >= '1' && second <= '3' && third >= 'B' && third <= 'M';
+    default:
+      return false;
+  }
+}
+
+void HandSplitter::PlanRows() {
+  for (int row = 1; row <= kPatternRows; ++row) {
+    const PatternRow& def = Types.Row(row);
+    RowPlan& plan = Plans[row];
+    PlanCandidates(def.Code, plan);
+    plan.CardCount = def.CardCount;
+    plan.GroupSize = def.GroupSize;
+    plan.ClassifiedAs = SamplePattern(def);
+    plan.PatternRow = Types.IndexOfCode(plan.ClassifiedAs);
+    for (int left = 0; left <= kMaxHandCards; ++left)
+      plan.Bound[left] = Types.WorthBound(left, row);
+    for (int cards = 0; cards <= kMaxHandCards; ++cards) {
+      const int left = cards - plan.CardCount;
+      plan.Reach[cards] = left > 0 ? plan.Bound[left] + 2 * (plan.CardCount - 1) : kNeverPruned;
+      const int fewestPlays = (cards + plan.CardCount - 1) / plan.CardCount;
+      plan.Fill[cards] = 2 * (cards - fewestPlays);
+    }
+  }
+  PlanRowSets();
+}
+
+bool HandSplitter::FindForRow(const FindPlan& plan, const CardTally& source, int& cursor,
+                          CardTally& play) const {
+  switch (plan.Family) {
+    case '0':
+      return FindGroup(source, plan.Size, cursor, play);
+    case '1':
+      return FindTripleWith(source, plan.Size, cursor, play);
+    case '2':
+      return FindPlane(source, plan.Length, plan.Size, cursor, play);
+    case '9':
+      return FindRun(source, plan.Size, plan.Length, cursor, play);
+    default:
+      return false;
+  }
+}
+
+void HandSplitter::PlanRowSets() {
+  for (int row = 1; row <= kWalkedRows; ++row) {
+    const RowPlan& plan = Plans[row];
+    const std::uint32_t bit = 1u << row;
+    for (int cards = plan.CardCount; cards <= kMaxHandCards; ++cards)
+      RowsByTotal[cards] |= bit;
+    for (int count = plan.GroupSize; count <= kMaxCount; ++count) {
+      // A triple with an attachment needs the first entry to be a triple exactly.
+      if (plan.Family != '1' || count == 3) RowsByLargest[count] |= bit;
+      RowsByLargestOfParts[count] |= bit;
+    }
+    // Runs need Length consecutive values held Size times; planes start with a run of triples.
+    const int often = plan.Family == '9' ? plan.Size : plan.Family == '2' ? 3 : 0;
+    for (int n = 1; n <= 3; ++n) {
+      for (int run = 0; run <= kAceValue; ++run) {
+        if (n != often || run >= plan.Length) RowsByRun[n][run] |= bit;
+      }
+    }
+  }
+}
+
+// The rows with candidates in Rest, and in EverRows those that can have candidates in Rest or in
+// any part of it.
+inline std::uint32_t HandSplitter::ViableRows(const CardTally& rest, std::uint32_t& everRows) const {
+  const int largest = rest.CountAt(1) < kMaxCount ? rest.CountAt(1) : kMaxCount;
+  std::uint32_t rows = RowsByTotal[rest.Total()];
+  if (rest.Total() >= kShortestRun) {  // otherwise no run row fits
+    std::uint32_t heldAtLeast[4];  // values a run may use (three to ace), held 1, 2, 3 times or more
+    for (int n = 1; n <= 3; ++n)
+      heldAtLeast[n] = rest.ValuesHeldAtLeast(n) & kRunValues;
+    rows &= RowsByRun[1][LongestRun(heldAtLeast[1])] & RowsByRun[2][LongestRun(heldAtLeast[2])] &
+            RowsByRun[3][LongestRun(heldAtLeast[3])];
+  }
+  everRows = rows & RowsByLargestOfParts[largest];
+  return rows & RowsByLargest[largest];
+}
+
+inline int HandSplitter::RestBound(const CardTally& rest, std::uint32_t everRows) const {
+  if (everRows == 0) return kNoFloor;  // no lot at all
+  // Rows stand by descending card count, so the first holds the largest plays.
+  return Plans[__builtin_ctz(everRows)].Fill[rest.Total()];
+}
+
+// Some play holds the lowest value of Rest, so the fewest plays are one of those plays and the
+// fewest plays of what it leaves. None can be fewer than the largest play that fits allows.
+int HandSplitter::FewestPlays(const CardTally& rest, int startRow) const {
+  if (rest.Total() == 0) return 0;
+  const std::uint64_t cards = rest.PackedCounts();
+  if (const FewestPlaysEntry& kept = FewestSlot(cards, startRow); kept.Cards == cards && kept.StartRow == startRow)
+    return kept.Plays;
+  std::uint32_t everRows = 0;
+  const std::uint32_t from = ~0u << startRow;
+  const std::uint32_t rows = ViableRows(rest, everRows) & from;
+  const int largest = Plans[__builtin_ctz(everRows & from)].CardCount;
+  const int atLeast = (rest.Total() + largest - 1) / largest;
+  const int lowest = __builtin_ctz(rest.ValuesHeldAtLeast(1));
+  int fewest = rest.Total();  // single cards always fit
+  for (std::uint32_t left = rows; left != 0 && fewest > atLeast; left &= left - 1) {
+    const RowPlan& plan = Plans[__builtin_ctz(left)];
+    CardTally play;
+    for (int cursor = 1; fewest > atLeast && FindForRow(plan, rest, cursor, play); ++cursor) {
+      if (play.CountOf(lowest) == 0) continue;
+      CardTally next = rest;
+      next.Subtract(play);
+      fewest = std::min(fewest, 1 + FewestPlays(next, startRow));
+    }
+  }
+  FewestPlaysEntry& slot = FewestSlot(cards, startRow);
+  slot = {cards, static_cast<std::int8_t>(startRow), static_cast<std::int8_t>(fewest)};
+  return fewest;
+}
+
+// A level is left out when nothing below it can matter: every lot of it falls below the floor (the
+// bound is a true upper bound of the worth below), or a best-only search has reached its goal. Leaving
+// the level out changes nothing else, as the candidates' skip compares candidates of one level only.
+// Single cards alone are laid out at once; otherwise each row with candidates is walked, unless the
+// bound refuses it at once.
+void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
+  // Every play holds a card, so a lot of more cards than a hand holds would not fit a stored lot.
+  if (WorkPath.Count() + rest.Total() > kMaxHandCards || startRow > kWalkedRows) return;
+  const std::uint32_t from = ~0u << std::max(startRow, 1);
+  std::uint32_t everRows = 0;
+  const std::uint32_t rows = ViableRows(rest, everRows) & from;
+  const int floor = FloorNow();
+  if (Done() || Worth + RestBound(rest, everRows & from) < floor) return;
+  if (BestOnly && Goal == kNoGoal && rest.Total() <= kFewestPlaysCards &&
+      Worth + 2 * (rest.Total() - FewestPlays(rest, std::max(startRow, 1))) < floor)
+    return;
+  if (!WorkPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow) return SearchSingles(rest);
+  Previous prev;  // persists across the rows of this level
+  for (std::uint32_t left = rows; left != 0; left &= left - 1) {
+    const int row = __builtin_ctz(left);
+    // A row the bound refuses before its first candidate is not walked (SearchRow would end it there).
+    if (Plans[row].Reach[rest.Total()] + Worth <= Best - kPruneMargin) continue;
+    SearchRow(row, rest, prev);
+    if (Done()) return;
+  }
+}
+
+// Single cards only, and no run: the single-card row walks them from the highest down, and below the
+// top level every lower first card is skipped after the highest, so the walk reports exactly one
+// lot, unless the bound prunes it at once (single cards add no worth, so the bound is the same at
+// every step of the walk).
+void HandSplitter::SearchSingles(const CardTally& rest) {
+  const RowPlan& plan = Plans[kSingleRow];
+  if (rest.Total() > 1 && plan.Bound[rest.Total() - 1] + Worth <= Best - kPruneMargin) return;
+  for (int i = 1; i <= rest.ValueCount(); ++i) {
+    WorkPath.NextSlot().SetGroup(rest.ValueAt(i), 1);
+    WorkPath.PushSlot(plan.PatternRow);
+  }
+  Complete();
+  for (int i = 1; i <= rest.ValueCount(); ++i)
+    WorkPath.Pop();
+}
+
+// A row whose plays are larger than the rest, or need a bigger group, has no candidate. A candidate
+// lower than the previous one of the same pattern is skipped below the top level: the lot with the
+// higher one first was already walked. A candidate that leaves cards goes deeper while the bound
+// allows; the first candidate that the bound refuses ends the row. The bound is the same for every
+// candidate until a lot raises the best worth, so SearchRest does not walk a row it refuses at the
+// start. A candidate that takes every card completes a lot.
+// Candidates are built in the path's next slot, where the push leaves them, and only once they
+// are neither skipped nor pruned: every candidate of a row holds the row's number of cards.
+void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
+  const RowPlan& plan = Plans[row];
+  if (rest.Total() < plan.CardCount || rest.CountAt(1) < plan.GroupSize) return;
+  const int left = rest.Total() - plan.CardCount;
+  const int worth = 2 * (plan.CardCount - 1);
+  const int reach = plan.Reach[rest.Total()];
+  CardTally& candidate = WorkPath.NextSlot();
+  int cursor = 1;
+  int top = 0;
+  for (bool ok = Locate(plan, rest, cursor, candidate, top); ok;
+       ok = Locate(plan, rest, ++cursor, candidate, top)) {
+    if (!WorkPath.Empty() && prev.Code == plan.ClassifiedAs && prev.Top > top) continue;
+    if (reach + Worth <= Best - kPruneMargin) return;
+    Build(plan, cursor, top, candidate);
+    assert(candidate.PatternCode() == plan.ClassifiedAs && candidate.Total() == plan.CardCount);
+    WorkPath.PushSlot(plan.PatternRow);
+    Worth += worth;
+    if (left > 0) {
+      CardTally next = rest;
+      if (plan.Family == '0') {
+        next.TakeFromEntry(cursor, plan.Size);  // the cursor of a group is its entry
+      } else if (plan.Family == '1') {
+        TakeTripleWith(next, plan.Size, cursor);
+      } else {
+        next.Subtract(candidate);
+      }
+      SearchRest(row, next);
+    } else {
+      Complete();
+    }
+    prev = {plan.ClassifiedAs, top};
+    Pop();
+    if (Done()) return;
+  }
+}
+
+// The candidate at Cursor and its highest value. Groups and runs are only located here; the
+// two-part patterns are built, as finding them is building them.
+inline bool HandSplitter::Locate(const FindPlan& plan, const CardTally& source, int& cursor,
+                             CardTally& candidate, int& top) const {
+  bool found = false;
+  switch (plan.Family) {
+    case '0':
+      found = LocateGroup(source, plan.Size, cursor);
+      if (found) top = source.ValueAt(cursor);
+      return found;
+    case '9':
+      found = LocateRun(source, plan.Size, plan.Length, cursor);
+      top = cursor + plan.Length - 1;
+      return found;
+    default:
+      found = FindForRow(plan, source, cursor, candidate);
+      if (found) top = candidate.ValueAt(1);
+      return found;
+  }
+}
+
+inline void HandSplitter::Build(const FindPlan& plan, int cursor, int top, CardTally& candidate) const {
+  if (plan.Family == '0') candidate.SetGroup(top, plan.Size);
+  if (plan.Family == '9') candidate.SetRun(cursor, plan.Length, plan.Size);
+}
+
+}  // namespace landlord

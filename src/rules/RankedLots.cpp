@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/RankedLots.h"
+
+#include <cassert>
+#include <numeric>
+
+namespace landlord {
+namespace {
+
+constexpr int kStrengthWeight = 20;
+// RankedMode of a list whose entries were ranked under different modes.
+constexpr int kMixedModes = -1;
+
+}  // namespace
+
+RankedLots::RankedLots() {
+  std::iota(Rank.begin(), Rank.end(), 0);
+}
+
+const PatternRow& RankedLots::DefOfRow(int row) const {
+  static const PatternRow kNoRow;
+  return row >= 1 && row <= kPatternRows ? Types.Row(row) : kNoRow;
+}
+
+// The scores of the plays before the first one the mode sorts and from it on, and the table rows of the
+// plays. The path knows the rows of the plays the search built; others are classified here.
+void RankedLots::Measure(const LotPath& path, int plays, PlayRows& rows, int& tail, int& head) const {
+  tail = 0;
+  head = 0;
+  for (int i = 1; i <= plays; ++i) {
+    const CardTally& play = path.Items(i);
+    const int row = path.Row(i) != LotPath::kUnknownRow ? path.Row(i) : Types.IndexOfCode(play.PatternCode());
+    assert(row == Types.IndexOfCode(play.PatternCode()));
+    rows[i] = static_cast<std::int8_t>(row);
+    (i < FirstSortedPlay(Mode) ? head : tail) += kStrengthWeight * DefOfRow(row).Strength + play.Weakness();
+  }
+}
+
+// The rating first: a full list refuses a lot of a lower rating than its last entry at once. Then the
+// scores, which sorting the plays from Mode on does not change, and with them the rank. Only a lot
+// that is taken is copied into its entry, and put in playing order when read.
+void RankedLots::AddPath(const LotPath& path) {
+  const int plays = path.Count() < Lot::kMaxPlays ? path.Count() : Lot::kMaxPlays;
+  int rating = 1;
+  for (int i = 1; i <= plays; ++i)
+    rating += path.Items(i).Worth();
+  if (LotCount == kCapacity && Entry(LotCount).Rating > rating) return;
+  PlayRows rows;
+  int tail = 0;
+  int head = 0;
+  Measure(path, plays, rows, tail, head);
+  const int pos = RankOf(rating, tail, head);
+  if (pos > kCapacity) return;
+  PoolEntry& entry = Open(pos);
+  entry.Stored.AssignPath(path);
+  entry.Ordered = false;
+  entry.From = FirstSortedPlay(Mode);
+  entry.Rows = rows;
+  entry.Rating = rating;
+  entry.Tail = tail;
+  entry.Head = head;
+}
+
+bool RankedLots::Insert(const Lot& lot) {
+  Lot sorted = lot;
+  sorted.SortByOrder(FirstSortedPlay(Mode));
+  const int rating = sorted.Rating();
+  const int tail = sorted.ScoreFrom(FirstSortedPlay(Mode));
+  const int head = sorted.ScoreBefore(FirstSortedPlay(Mode));
+  const int pos = RankOf(rating, tail, head);
+  if (pos > kCapacity) return false;
+  PoolEntry& entry = Open(pos);
+  entry.Stored = sorted;
+  entry.Stored.CardTypes = &Types;
+  entry.Ordered = true;
+  entry.Rating = rating;
+  entry.Tail = tail;
+  entry.Head = head;
+  return true;
+}
+
+RankedLots::PoolEntry& RankedLots::Settled(int i) const {
+  PoolEntry& entry = Pool[Rank[i - 1]];
+  if (!entry.Ordered) {
+    Lot::PlayKeys keys;
+    const int from = entry.From < 1 ? 1 : entry.From;
+    for (int j = from; j <= entry.Stored.Count(); ++j) {
+      const int order = DefOfRow(entry.Rows[j]).PlayOrder;
+      keys.Key[j] = Lot::PlayKeys::Pack(order, entry.Stored.Items(j).Weakness(), j);
+    }
+    Lot::OrderKeys(from, entry.Stored.Count(), keys);
+    entry.Stored.Reorder(from, keys);
+    entry.Ordered = true;
+  }
+  return entry;
+}
+
+// The rank an insertion would reach walking up from the last entry while the lot goes before it.
+// Entries ranked under the current mode are in order, so the lot goes before a run of last entries
+// and a binary search finds where that run begins; entries ranked under another mode are walked.
+int RankedLots::RankOf(int rating, int tail, int head) const {
+  if (FirstSortedPlay(Mode) != RankedMode) {
+    int i = LotCount;
+    while (i >= 1 && GoesBefore(Entry(i), rating, tail, head))
+      --i;
+    return i + 1;
+  }
+  int low = 1;  // the answer lies in low..high
+  int high = LotCount + 1;
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (GoesBefore(Entry(mid), rating, tail, head)) {
+      high = mid;
+    } else {
+      low = mid + 1;
+    }
+  }
+  return low;
+}
+
+// Fewer plays first; among equal ratings, in mode 1 the lower total score, in mode 2 the answering
+// play of the higher score, then the higher score of the rest. Any other mode keeps arrival order.
+bool RankedLots::GoesBefore(const PoolEntry& entry, int rating, int tail, int head) const {
+  if (entry.Rating != rating) return entry.Rating < rating;
+  if (Mode == Ranking::Lead) return tail < entry.Tail;
+  if (Mode == Ranking::Beat) return entry.Head != head ? entry.Head < head : tail > entry.Tail;
+  return false;
+}
+
+RankedLots::PoolEntry& RankedLots::Open(int pos) {
+  if (LotCount == 0) RankedMode = FirstSortedPlay(Mode);
+  if (RankedMode != FirstSortedPlay(Mode)) RankedMode = kMixedModes;
+  // A full list reuses the entry that drops out; otherwise the first free one.
+  const int last = LotCount < kCapacity ? LotCount : kCapacity - 1;
+  const int slot = Rank[last];
+  // The ranks below the most entries the list ever held hold the pool's entries, and the ranks from
+  // there on the indices after them in order, so a slot past the pool is the next entry to make.
+  assert(slot <= static_cast<int>(Pool.size()));
+  if (slot == static_cast<int>(Pool.size())) {
+    if (Pool.empty()) Pool.reserve(kCapacity);
+    Pool.emplace_back().Stored.CardTypes = &Types;
+  }
+  for (int i = last; i >= pos; --i)
+    Rank[i] = Rank[i - 1];
+  Rank[pos - 1] = slot;
+  if (LotCount < kCapacity) ++LotCount;
+  return Pool[slot];
+}
+
+}  // namespace landlord

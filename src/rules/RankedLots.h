@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// RankedLots: the best 100 lots a search reported, ranked.
+//
+// Ranking::Lead ranks lots of a whole hand (a lead, or a hand rating); Ranking::Beat ranks answers,
+// where play 1 of every lot beats the table and stays first. Lots equal in every measure keep their
+// order of arrival.
+//
+// A search reports thousands of lots and the list refuses most of them, so a reported path is ranked
+// from its measures first (sorting a lot's plays changes none of them) and copied only when it is
+// taken. Many lots taken drop out again before anyone reads them, so a lot's plays are put in
+// playing order when its entry is first read. Entries live in a pool whose room is reserved at the
+// first lot and whose entries are made as the list first grows to them (most lists never fill, and
+// every seat holds two); the ranking moves pool indices, never lots.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rules/Lot.h"
+#include "rules/HandSplitter.h"
+#include "rules/PatternTable.h"
+#include "rules/LotPath.h"
+
+namespace landlord {
+
+// How a list ranks its lots. The value is the first play that ranking sorts (an answer's play 1
+// stays first); a value of neither kind sorts from there and keeps ties in order of arrival.
+enum class Ranking : std::uint8_t { Lead = 1, Beat = 2 };
+constexpr int FirstSortedPlay(Ranking mode) {
+  return static_cast<int>(mode);
+}
+
+class RankedLots {
+ public:
+  static constexpr int kCapacity = 100;
+
+  RankedLots();
+  // Entries point at the list's own table.
+  RankedLots(const RankedLots&) = delete;
+  RankedLots& operator=(const RankedLots&) = delete;
+
+  int Count() const { return LotCount; }
+  int Capacity() const { return kCapacity; }
+  // Entry I, 1..Count; 1 is the best.
+  Lot& Items(int i) { return Settled(i).Stored; }
+  const Lot& Items(int i) const { return Settled(i).Stored; }
+  int TailScores(int i) const { return Entry(i).Tail; }
+  int HeadScores(int i) const { return Entry(i).Head; }
+
+  void Clear() { LotCount = 0; }
+  // Copies a reported path into a new lot and inserts it.
+  void AddPath(const LotPath& path);
+  // Ranks a lot into the list; false when the list is full and it does not rank before the last entry.
+  bool Insert(const Lot& lot);
+  // The least worth (rating less 1) of a lot AddPath may still take: a full list refuses every lot
+  // rated below its last entry, and its last entry only rises.
+  int LeastWorthTaken() const { return LotCount == kCapacity ? Entry(LotCount).Rating - 1 : kAnyWorth; }
+  // The handler of a search that fills this list: adds the path, and tells the search the floor
+  // below which the list takes nothing more, so that it need not walk there.
+  void Collect(HandSplitter& sender, const LotPath& path) {
+    AddPath(path);
+    sender.RaiseFloor(LeastWorthTaken());
+  }
+
+  Ranking Mode = Ranking::Lead;
+  const PatternTable& CardTypes() const { return Types; }
+
+ private:
+  static constexpr int kAnyWorth = -(1 << 20);
+  using PlayRows = std::array<std::int8_t, Lot::kMaxPlays + 1>;  // 1-based, 0 for none
+  struct PoolEntry {
+    Lot Stored;
+    int Rating = 0;
+    int Tail = 0;
+    int Head = 0;
+    // Until Ordered, the plays from From on stand in the order of the path, and Rows holds the
+    // table row of each play for putting them in playing order.
+    bool Ordered = true;
+    int From = 1;
+    PlayRows Rows;
+  };
+
+  PoolEntry& Entry(int i) { return Pool[Rank[i - 1]]; }
+  const PoolEntry& Entry(int i) const { return Pool[Rank[i - 1]]; }
+  // Entry I with its plays in playing order; the pool is the list's cache, so a const list orders too.
+  PoolEntry& Settled(int i) const;
+  void Measure(const LotPath& path, int plays, PlayRows& rows, int& tail, int& head) const;
+  const PatternRow& DefOfRow(int row) const;
+  // The rank a lot with these measures takes, 1..Count+1; Capacity+1 when it is refused.
+  int RankOf(int rating, int tail, int head) const;
+  bool GoesBefore(const PoolEntry& entry, int rating, int tail, int head) const;
+  // Makes room at rank Pos (the last entry drops out of a full list) and returns its entry.
+  PoolEntry& Open(int pos);
+
+  PatternTable Types;
+  int LotCount = 0;
+  int RankedMode = 0;  // FirstSortedPlay of the mode the entries were ranked under
+  mutable std::vector<PoolEntry> Pool;  // never reallocated once reserved; Settled orders in place
+  std::array<int, kCapacity> Rank{};  // pool index of each rank; the ranks past Count are free
+};
+
+}  // namespace landlord
