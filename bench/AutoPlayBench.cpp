@@ -32,9 +32,9 @@ class CorpusObserver final : public HeadlessObserver {
   void TurnStarting(RoundDriver& driver, int seat) override {
     DecidePosition position;
     position.Seat = seat;
-    position.Landlord = driver.LandSeat;
-    position.Owner = driver.TableOwner;
-    position.TablePlay.Assign(driver.TablePlay);
+    position.Landlord = driver.Round().LandSeat;
+    position.Owner = driver.Round().TableOwner;
+    position.TablePlay.Assign(driver.Round().TablePlay);
     for (int s = 1; s <= kSeatCount; ++s)
       position.Hands[s].Assign(driver.Table().Hand(s).CardArray());
     Positions.push_back(position);

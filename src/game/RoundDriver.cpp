@@ -54,7 +54,7 @@ struct RoundDriver::InputWait {
 // New game. Chosen while a game is played, it only gives that game up; the game resumes, unwinds and
 // starts the fresh game itself.
 void RoundDriver::NewGame() {
-  if (!NewGameEnabled || Exiting) return;
+  if (!NewGameAllowed || Exiting) return;
   if (LoopRunning()) {
     RestartPending = true;
     GiveUp();
@@ -70,7 +70,7 @@ Task<> RoundDriver::PlayGames() {
     Abandon = false;
     HidePlayButton();
     Book.NewGame();
-    LastWinner = 1;
+    State.LastWinner = 1;
     co_await PlayGame();
   } while (RestartPending && !Exiting);
 }
@@ -82,9 +82,9 @@ void RoundDriver::Exit() {
 
 // The wait under way ends at once; the game then finds Abandoning set everywhere it looks.
 void RoundDriver::GiveUp() {
-  RoundOver = true;
-  GameRunning = false;
-  HumanTurn = false;
+  State.RoundOver = true;
+  State.GameRunning = false;
+  State.HumanTurn = false;
   Abandon = true;
   if (Stage != nullptr) Stage->Hurry();
   GameScreen.Hurry();
@@ -105,8 +105,8 @@ void RoundDriver::Answer(HumanAnswer answer) {
 // The game loop: one round per pass until the score table's answer is "不玩了".
 Task<> RoundDriver::PlayGame() {
   ++LoopDepth;
-  GameRunning = true;
-  while (GameRunning && !Abandon) {
+  State.GameRunning = true;
+  while (State.GameRunning && !Abandon) {
     const bool played = co_await PlayRound();
     if (!played) break;
   }
@@ -120,11 +120,11 @@ Task<bool> RoundDriver::PlayRound() {
   const bool dealt = co_await DealRound();
   if (!dealt) co_return false;
   // No landlord yet.
-  TableOwner = 0;
-  RoundOver = false;
+  State.TableOwner = 0;
+  State.RoundOver = false;
   co_await Bid();
   // Exit during the bidding drops the round.
-  if (RoundOver || Abandon) co_return false;
+  if (State.RoundOver || Abandon) co_return false;
   EnableNewGame(true);
   co_await PlayTurns();
   if (Abandon) co_return false;
@@ -137,9 +137,9 @@ void RoundDriver::SetUpRound() {
   GameScreen.ShowPassBadge(1, false);
   GameScreen.ShowPassBadge(2, false);
   EnableNewGame(false);
-  Multiple = 1;
-  BombCount = 0;
-  OnlyLandPlayed = true;
+  State.Multiple = 1;
+  State.BombCount = 0;
+  State.OnlyLandPlayed = true;
   SetBidButtons(false);
   GameTable.deck.SetVisible(false);
   for (int n = 1; n <= kTableComponents; ++n)
@@ -152,8 +152,8 @@ void RoundDriver::SetUpRound() {
     GameTable.deck.CreateCards(Stage);
     TableReady = true;
   }
-  TablePlay.Clear();
-  NewPlay.Clear();
+  State.TablePlay.Clear();
+  State.NewPlay.Clear();
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     PlayedBy[seat].Clear();
     PassesBy[seat] = 0;
@@ -163,10 +163,10 @@ void RoundDriver::SetUpRound() {
   GameTable.deck.Shuffle();
 }
 
-// 17 cards to each seat from LastWinner on, then the three kept cards face down, then the human's
+// 17 cards to each seat from State.LastWinner on, then the three kept cards face down, then the human's
 // hand is sorted. False when the game was given up meanwhile.
 Task<bool> RoundDriver::DealRound() {
-  int seat = LastWinner;
+  int seat = State.LastWinner;
   for (int i = 0; i < kCardsPerHand * kSeatCount; ++i) {
     co_await GameTable.Hand(seat).AddCard(*GameTable.deck.NextCard());
     if (Abandon) co_return false;
@@ -192,17 +192,16 @@ Task<> RoundDriver::Bid() {
     co_await ComputersBid();
     co_return;
   }
-  LandDecided = false;
   Answered = HumanAnswer::None;
   SetBidButtons(true);
   const auto answered = [this] {
-    return Answered == HumanAnswer::Take || Answered == HumanAnswer::Decline || RoundOver;
+    return Answered == HumanAnswer::Take || Answered == HumanAnswer::Decline || State.RoundOver;
   };
   while (!answered() && !Abandon) {
     GameScreen.BidAsked(*this);
     co_await InputWait{*this, answered};
   }
-  if (Abandon || RoundOver) co_return;
+  if (Abandon || State.RoundOver) co_return;
   const HumanAnswer answer = std::exchange(Answered, HumanAnswer::None);
   if (answer == HumanAnswer::Take) {
     co_await MakeLandlord(kHumanSeat);
@@ -213,13 +212,13 @@ Task<> RoundDriver::Bid() {
 
 // From the landlord on, until a hand is empty.
 Task<> RoundDriver::PlayTurns() {
-  int seat = LandSeat;
-  while (!RoundOver && !Abandon) {
+  int seat = State.LandSeat;
+  while (!State.RoundOver && !Abandon) {
     co_await MakeTurn(seat);
     // Two passes since its play give the table back to its owner, who leads anew.
     seat = NextSeat(seat);
-    if (seat == TableOwner) TablePlay.Clear();
-    NewPlay.Clear();
+    if (seat == State.TableOwner) State.TablePlay.Clear();
+    State.NewPlay.Clear();
   }
 }
 
@@ -233,31 +232,31 @@ Task<> RoundDriver::MakeTurn(int seat) {
   } else {
     co_await ComputerMove(seat);
   }
-  GameScreen.TurnMade(*this, seat, NewPlay);
-  if (NewPlay.Total() > 0) {
-    for (int i = 1; i <= NewPlay.ValueCount(); ++i)
-      PlayedBy[seat].Add(NewPlay.ValueAt(i), NewPlay.CountAt(i));
+  GameScreen.TurnMade(*this, seat, State.NewPlay);
+  if (State.NewPlay.Total() > 0) {
+    for (int i = 1; i <= State.NewPlay.ValueCount(); ++i)
+      PlayedBy[seat].Add(State.NewPlay.ValueAt(i), State.NewPlay.CountAt(i));
   } else {
     ++PassesBy[seat];
   }
   if (hand.Count() == 0) {
-    LastWinner = seat;
-    RoundOver = true;
+    State.LastWinner = seat;
+    State.RoundOver = true;
   }
-  if (NewPlay.Total() > 0) TablePlay.Assign(NewPlay);
+  if (State.NewPlay.Total() > 0) State.TablePlay.Assign(State.NewPlay);
   hand.Mode = TurnMode::Idle;
 }
 
 // The human must lead when the table play is the human's own; otherwise "Pass" is offered too.
 Task<> RoundDriver::HumanMove() {
-  if (TableOwner == kHumanSeat) {
+  if (State.TableOwner == kHumanSeat) {
     SetPlayButton(true, false, kPlayCaption);
   } else {
     SetPlayButton(true, true, kPassCaption);
   }
   CardArea& human = GameTable.Hand(kHumanSeat);
   human.Mode = TurnMode::Human;
-  HumanTurn = true;
+  State.HumanTurn = true;
   Answered = HumanAnswer::None;
   const auto answered = [this] {
     return Answered == HumanAnswer::PlaySelection || Answered == HumanAnswer::Pass ||
@@ -268,7 +267,7 @@ Task<> RoundDriver::HumanMove() {
     co_await InputWait{*this, answered};
   }
   // The turn is over once answered; the cards of a play then leave the hand.
-  HumanTurn = false;
+  State.HumanTurn = false;
   const HumanAnswer answer = std::exchange(Answered, HumanAnswer::None);
   if (!Abandon && answer == HumanAnswer::PlaySelection) co_await human.PopCards();
   if (!Abandon && answer == HumanAnswer::Choice) co_await human.Perform(HumanChoice);
@@ -284,10 +283,10 @@ Task<> RoundDriver::ComputerMove(int seat) {
 // elsewhere while the game is suspended here, and the screen resumes it with the answer.
 Task<TurnChoice> RoundDriver::ComputerChoice(int seat) {
   CardArea& hand = GameTable.Hand(seat);
-  hand.tableOwner = TableOwner;
+  hand.tableOwner = State.TableOwner;
   hand.Mode = TurnMode::Computer;
   SeatPlayer* player = SeatPlayers[seat];
-  if (player == nullptr) co_return hand.AutoPlay(TablePlay);
+  if (player == nullptr) co_return hand.AutoPlay(State.TablePlay);
   struct ThinkWait {
     RoundScreen& Screen;
     SeatPlayer& Player;
@@ -311,10 +310,10 @@ Task<TurnChoice> RoundDriver::ComputerChoice(int seat) {
 SeatView RoundDriver::ViewOf(int seat) const {
   SeatView view;
   view.Seat = seat;
-  view.Landlord = LandSeat;
-  view.Owner = TableOwner;
+  view.Landlord = State.LandSeat;
+  view.Owner = State.TableOwner;
   view.Hand.Assign(GameTable.Hand(seat).CardArray());
-  view.TablePlay.Assign(TablePlay);
+  view.TablePlay.Assign(State.TablePlay);
   for (int i = 1; i <= kKeptCardCount; ++i) {
     const CardArea& kept = GameTable.Kept(i);
     if (kept.Count() > 0) view.Kept.AddCard(kept.GetCard(1)->Value());
@@ -334,7 +333,7 @@ Task<> RoundDriver::EndRound() {
     hand.SortCards();
     hand.SetFaceDown(false);
   }
-  ScoreRound(LastWinner, Multiple, LandSeat, SeatNames[LandSeat]);
+  ScoreRound(State.LastWinner, State.Multiple, State.LandSeat, Names[State.LandSeat]);
   ScoreAnswerWanted = true;
   Answered = HumanAnswer::None;
   const auto answered = [this] { return Answered == HumanAnswer::Continue || Answered == HumanAnswer::Stop; };
@@ -342,7 +341,7 @@ Task<> RoundDriver::EndRound() {
   co_await InputWait{*this, answered};
   ScoreAnswerWanted = false;
   // "不玩了" (or giving up) ends the game; "继续玩" deals again.
-  if (Answered != HumanAnswer::Continue || Abandon) GameRunning = false;
+  if (Answered != HumanAnswer::Continue || Abandon) State.GameRunning = false;
   Answered = HumanAnswer::None;
 }
 
@@ -356,10 +355,10 @@ void RoundDriver::ScoreRound(int winner, int multiple, int landSeat, const std::
   outcome.Winner = winner;
   outcome.LandSeat = landSeat;
   outcome.Multiple = multiple;
-  outcome.BombCount = BombCount;
-  outcome.OnlyLandPlayed = OnlyLandPlayed;
+  outcome.BombCount = State.BombCount;
+  outcome.OnlyLandPlayed = State.OnlyLandPlayed;
   outcome.LandlordName = landlordName;
-  Book.Record(outcome, SeatNames);
+  Book.Record(outcome, Names);
 }
 
 void RoundDriver::ShowScores() {
@@ -387,7 +386,7 @@ void RoundDriver::SetBidButtons(bool visible) {
 }
 
 void RoundDriver::EnableNewGame(bool enabled) {
-  NewGameEnabled = enabled;
+  NewGameAllowed = enabled;
   GameScreen.SetNewGameEnabled(enabled);
 }
 

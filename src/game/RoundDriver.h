@@ -41,6 +41,21 @@ inline constexpr int kKeptCardCount = 3;
 inline constexpr const char* kTakeCaption = "当地主";
 inline constexpr const char* kDeclineCaption = "不当";
 
+// What the round stands at, as screens, observers and tests read it.
+struct RoundState {
+  bool GameRunning = false;
+  bool RoundOver = false;
+  bool HumanTurn = false;  // the human is to bid, play or pass and has not yet
+  int TableOwner = 0;      // the seat whose play is on the table; 0 before the landlord is chosen
+  int LastWinner = 1;      // the seat that won the last round deals the first card
+  int LandSeat = 1;
+  int Multiple = 1;  // doubled by every bomb and the rocket
+  int BombCount = 0;
+  bool OnlyLandPlayed = true;  // no farmer has played yet
+  CardTally TablePlay;         // the play to beat; empty when the seat to move leads
+  CardTally NewPlay;           // the cards of the play under way
+};
+
 class RoundDriver {
  public:
   // Binds the seats' events to the driver's handlers. Stage is where the deck creates its cards.
@@ -92,27 +107,16 @@ class RoundDriver {
   ScoreBook& Scores() { return Book; }
   RoundScreen& Screen() { return GameScreen; }
 
-  // Driver state.
-  bool GameRunning = false;
-  bool RoundOver = false;
-  bool LandDecided = false;
-  bool HumanTurn = false;
-  int TableOwner = 0;
-  int LastWinner = 1;
-  int LandSeat = 1;
-  int Multiple = 1;
-  int BombCount = 0;
-  bool OnlyLandPlayed = true;
-  CardTally TablePlay;
-  CardTally NewPlay;
-  SeatNameList SeatNames{"", "乐乐", "笨笨", "玩家"};
-  bool TableReady = false;
-  std::string KeyBuffer;
+  // What the round stands at.
+  const RoundState& Round() const { return State; }
   // The picture buttons and the New game menu item, as last shown.
-  ButtonState playButton;
-  ButtonState takeButton;
-  ButtonState declineButton;
-  bool NewGameEnabled = true;
+  const ButtonState& PlayButton() const { return playButton; }
+  const ButtonState& TakeButton() const { return takeButton; }
+  const ButtonState& DeclineButton() const { return declineButton; }
+  bool NewGameEnabled() const { return NewGameAllowed; }
+  // The seats' names, as the score table heads its columns and names the landlord.
+  const SeatNameList& SeatNames() const { return Names; }
+  void SetSeatName(int seat, std::string name) { Names[seat] = std::move(name); }
 
  private:
   // What the human has answered and the game has not acted on yet.
@@ -168,6 +172,14 @@ class RoundDriver {
   // The round so far, for the seats' views: the cards each seat played and how often it passed.
   std::array<CardTally, kSeatCount + 1> PlayedBy;
   std::array<int, kSeatCount + 1> PassesBy{};
+  RoundState State;
+  SeatNameList Names{"", "乐乐", "笨笨", "玩家"};
+  bool TableReady = false;
+  std::string KeyBuffer;
+  ButtonState playButton;
+  ButtonState takeButton;
+  ButtonState declineButton;
+  bool NewGameAllowed = true;
   Task<> Game;
   std::coroutine_handle<> WaitingForHuman;  // the game, while it waits for an answer
   HumanAnswer Answered = HumanAnswer::None;

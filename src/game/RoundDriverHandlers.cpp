@@ -81,9 +81,8 @@ Task<> RoundDriver::MakeLandlord(int seat) {
     GameScreen.ShowLandlordBadge(s, s == seat);
   }
   if (seat == kHumanSeat) co_await landlord.Arrange();
-  LandDecided = true;
-  LandSeat = seat;
-  TableOwner = seat;
+  State.LandSeat = seat;
+  State.TableOwner = seat;
   GameScreen.LandlordChosen(*this, seat, Asked);
 }
 
@@ -115,40 +114,40 @@ Task<> RoundDriver::PauseFor(PauseKind pause) {
 // table holds another seat's play. The hand stops taking clicks and the button is disabled before
 // the cards leave, so that input handled during the cards' slides cannot make a second play.
 void RoundDriver::PlayOrPass() {
-  if (!playButton.Visible || !playButton.Enabled || !HumanTurn || Answered != HumanAnswer::None) return;
+  if (!playButton.Visible || !playButton.Enabled || !State.HumanTurn || Answered != HumanAnswer::None) return;
   GameScreen.ShowPassBadge(1, false);
   GameScreen.ShowPassBadge(2, false);
   CardArea& human = GameTable.Hand(kHumanSeat);
   if (!human.SelArray().PatternCode().Empty()) {
-    TablePlay.AllowBomb = true;
-    if (TablePlay.Compare(human.SelArray()) != Comparison::OtherBeats) return;
+    State.TablePlay.AllowBomb = true;
+    if (State.TablePlay.Compare(human.SelArray()) != Comparison::OtherBeats) return;
     SetPlayButton(true, false, playButton.Caption);
     human.Mode = TurnMode::Idle;
-    HumanTurn = false;
+    State.HumanTurn = false;
     Answer(HumanAnswer::PlaySelection);
-  } else if (TablePlay.Total() > 0 && human.SelCount() == 0) {
-    HumanTurn = false;
+  } else if (State.TablePlay.Total() > 0 && human.SelCount() == 0) {
+    State.HumanTurn = false;
     Answer(HumanAnswer::Pass);
   }
 }
 
 void RoundDriver::MoveForHuman(const TurnChoice& choice) {
-  if (!HumanTurn || Answered != HumanAnswer::None) return;
-  HumanTurn = false;
+  if (!State.HumanTurn || Answered != HumanAnswer::None) return;
+  State.HumanTurn = false;
   HumanChoice = choice;
   Answer(HumanAnswer::Choice);
 }
 
 void RoundDriver::OnSelectionPlayable(CardArea&, const CardTally& cards) {
-  if (!HumanTurn) return;
-  TablePlay.AllowBomb = true;
-  const bool beats = !cards.PatternCode().Empty() && TablePlay.Compare(cards) == Comparison::OtherBeats;
+  if (!State.HumanTurn) return;
+  State.TablePlay.AllowBomb = true;
+  const bool beats = !cards.PatternCode().Empty() && State.TablePlay.Compare(cards) == Comparison::OtherBeats;
   SetPlayButton(true, beats, kPlayCaption);
 }
 
 void RoundDriver::OnSelectionEmpty(CardArea& sender) {
-  if (!HumanTurn) return;
-  if (sender.seat == TableOwner) {
+  if (!State.HumanTurn) return;
+  if (sender.seat == State.TableOwner) {
     SetPlayButton(true, false, kPlayCaption);
   } else {
     SetPlayButton(true, true, kPassCaption);
@@ -156,19 +155,19 @@ void RoundDriver::OnSelectionEmpty(CardArea& sender) {
 }
 
 void RoundDriver::OnPlayAnnounced(CardArea& sender, const CardTally& cards) {
-  TableOwner = sender.seat;
-  if (!sender.isLandlord) OnlyLandPlayed = false;
+  State.TableOwner = sender.seat;
+  if (!sender.isLandlord) State.OnlyLandPlayed = false;
   const Pattern code = cards.PatternCode();
   if (code == kBombCode || code == kRocketCode) {
-    Multiple *= 2;
-    ++BombCount;
+    State.Multiple *= 2;
+    ++State.BombCount;
   }
   GameScreen.PlayStarted(*this, sender.seat, cards);
 }
 
 Task<> RoundDriver::OnCardPlayed(CardArea& sender, Card& card) {
   co_await GameTable.Show(sender.Tag).PlaceCard(card);
-  NewPlay.AddCard(card.Value());
+  State.NewPlay.AddCard(card.Value());
   GameTable.deck.CardPlayed(card.Value());
 }
 

@@ -191,7 +191,9 @@ bool ComputerPlayer::ChooseTheLot() {
     return true;
   }
   // Leading, every play of the lot stands by key; following, the answer stays first.
-  const int k = ChooseLot(Weak, Controlled, Strong);
+  const ChosenLot choice = ChooseLot();
+  Classes = choice.Classes;
+  const int k = choice.Index;
   Chosen = &Lots.Items(k);
   Chosen->SortByKey(FirstSortedPlay(Lots.Mode));
   return false;
@@ -200,7 +202,7 @@ bool ComputerPlayer::ChooseTheLot() {
 // The landlord holds two cards (only for a farmer, only when leading).
 bool ComputerPlayer::LandlordHoldsTwo() {
   // A pair could let the landlord out; lead anything else.
-  if (SeatSide == PartnerSide::None || Reads.Count(OpponentSeat) != 2 || !Leading() || Weak + Controlled < 2) return false;
+  if (SeatSide == PartnerSide::None || Reads.Count(OpponentSeat) != 2 || !Leading() || Classes.Weak + Classes.Controlled < 2) return false;
   for (int j = 1; j <= Chosen->Count(); ++j) {
     if (Chosen->Items(j).PatternCode() != kPairCode) {
       Play(Chosen->Items(j));
@@ -224,7 +226,7 @@ bool ComputerPlayer::LandlordHoldsOneDownLeading() {
   const int i = FindSafeLot(0, 1);
   if (i > 0) {
     PlayByRating(Lots.Items(i));
-  } else if (Weak + Controlled < 2) {
+  } else if (Classes.Weak + Classes.Controlled < 2) {
     PlayByRating(*Chosen);
   } else {
     for (int j = 1; j <= Chosen->Count(); ++j) {
@@ -270,7 +272,7 @@ bool ComputerPlayer::LandlordHoldsOneUpLeading() {
     return true;
   }
   const int top = Reads.HighestOutside();
-  if (Weak + Controlled >= 2) {
+  if (Classes.Weak + Classes.Controlled >= 2) {
     for (int j = 1; j <= Chosen->Count(); ++j) {
       const CardTally& play = Chosen->Items(j);
       if (play.PatternCode() == kPairCode && play.ValueAt(1) < top) {
@@ -391,7 +393,7 @@ void ComputerPlayer::NeighbourCanGoOutLeading() {
     int n = 0;
     if (SeatSide != PartnerSide::Previous && !UpCode.Empty()) targets[n++] = UpNo;
     if (SeatSide != PartnerSide::Next && !DownCode.Empty()) targets[n++] = DownNo;
-    if (Weak > 1) {
+    if (Classes.Weak > 1) {
       Play(Chosen->Items(1));
       return;
     }
@@ -427,10 +429,10 @@ void ComputerPlayer::GeneralLeading() {
   for (int m = 1; m <= lot.Count(); ++m) {
     const int rating = ratings[m];
     bool fits = false;
-    if (Weak < 2) {
-      fits = (lot.IsLowest(m) && Controlled >= 1 && rating == kControlledRating) ||
-             (Controlled == 0 && (rating == kUnbeatableRating || rating == kLackedRating));
-    } else if (Controlled >= 1) {
+    if (Classes.Weak < 2) {
+      fits = (lot.IsLowest(m) && Classes.Controlled >= 1 && rating == kControlledRating) ||
+             (Classes.Controlled == 0 && (rating == kUnbeatableRating || rating == kLackedRating));
+    } else if (Classes.Controlled >= 1) {
       fits = rating == kControlledRating && lot.IsLowest(m);
     } else {
       fits = rating == kExposedRating || rating == kLackedRating;
@@ -465,8 +467,8 @@ void ComputerPlayer::GeneralFollowing() {
   const CardTally& candidate = Chosen->Items(1);
   // Few weak plays: answer, but leave the partner's play be when our answer is one of the
   // few controls the hand has.
-  if (Weak < 2) {
-    if (Unbeatable(candidate) && Weak + Controlled >= 2 && SeatSide != PartnerSide::None && Owns(PartnerSeat)) {
+  if (Classes.Weak < 2) {
+    if (Unbeatable(candidate) && Classes.Weak + Classes.Controlled >= 2 && SeatSide != PartnerSide::None && Owns(PartnerSeat)) {
       Pass();
     } else {
       Play(candidate);

@@ -79,13 +79,10 @@ const CardTally& ComputerPlayer::Hand() const {
   return Reads.Hand();
 }
 
-int ComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
-  weak = 0;
-  controlled = 0;
-  strong = 0;
+ChosenLot ComputerPlayer::ChooseLot() {
+  ChosenLot chosen;
   RankedLots& lots = Lots;
-  if (lots.Count() == 0) return 0;
-  int chosen = 0;  // none yet
+  if (lots.Count() == 0) return chosen;
   int best = 0;
   int minPlays = kNoPlayLimit;
   int maxWeak = kWeakLimit;
@@ -98,35 +95,32 @@ int ComputerPlayer::ChooseLot(int& weak, int& controlled, int& strong) {
     assert(!WholeHandLots || CardsOf(lot) == Hand().Total());
     // Only lots within the window of the best worth.
     if (lot.Rating() < top - kChooseWindow) break;
-    // The whole hand in one play is taken at once.
-    if (lot.Count() == 1) return k;
+    // The whole hand in one play is taken at once (with the classes of the lot taken before it).
+    if (lot.Count() == 1) return {k, chosen.Classes};
     // Once a lot of few weak plays has been taken, the best mean rating no longer counts and a lot of
     // as many plays or more cannot be taken: it need not be rated.
     if (minPlays != kNoPlayLimit && lot.Count() >= minPlays) continue;
     // The lot's mean rating, and its weak, controlled and strong plays.
-    int w = 0;
-    int c = 0;
-    int s = 0;
-    const int mean = MeanRating(lot, w, c, s);
+    const LotRating rated = MeanRating(lot);
+    const int mean = rated.Mean;
+    const int w = rated.Classes.Weak;
     // The best mean rating, then fewer plays, then the higher worth; only until a lot of few weak
     // plays is taken.
     if (minPlays == kNoPlayLimit) {
-      const Lot* current = chosen > 0 ? &lots.Items(chosen) : nullptr;
+      const Lot* current = chosen.Index > 0 ? &lots.Items(chosen.Index) : nullptr;
       const bool take = current == nullptr || mean > best ||
                         (mean == best && lot.Count() < current->Count()) ||
                         (mean == best && lot.Count() == current->Count() && lot.Rating() > current->Rating());
       if (take) {
-        chosen = k;
+        chosen = {k, rated.Classes};
         best = mean;
-        weak = w, controlled = c, strong = s;
       }
     }
     // Few weak plays and fewer plays than any lot taken this way before.
     if (w < maxWeak && lot.Count() < minPlays) {
-      chosen = k;
+      chosen = {k, rated.Classes};
       minPlays = lot.Count();
       maxWeak = w;
-      weak = w, controlled = c, strong = s;
     }
   }
   return chosen;

@@ -77,6 +77,23 @@ struct PlayFacts {
   }
 };
 
+// How many plays of a lot are weak (rated 1 or 2), controlled (4) and strong (5 and up).
+struct PlayClasses {
+  int Weak = 0;
+  int Controlled = 0;
+  int Strong = 0;
+};
+
+struct LotRating {
+  int Mean = 0;
+  PlayClasses Classes;
+};
+
+struct ChosenLot {
+  int Index = 0;
+  PlayClasses Classes;
+};
+
 class ComputerPlayer {
  public:
   // Reads the roles from the isLandlord flags of the seat and its two neighbours; the neighbours' hands
@@ -107,12 +124,11 @@ class ComputerPlayer {
   static bool HasTwin(const Lot& lot, int index);
   bool Covered(const Lot& lot, int index, bool strict);
   int PlayRating(const Lot& lot, int index);
-  // (sum of the play ratings * 10) div plays; counts the weak (1, 2), controlled (4) and strong (5 and
-  // up) plays.
-  int MeanRating(const Lot& lot, int& weak, int& controlled, int& strong);
+  // (sum of the play ratings * 10) div plays, and the lot's plays by class.
+  LotRating MeanRating(const Lot& lot);
 
-  // Choices over the seat's Lots.
-  int ChooseLot(int& weak, int& controlled, int& strong);
+  // Choices over the seat's Lots. The chosen lot's number (0 when there is none) and its classes.
+  ChosenLot ChooseLot();
   bool SpoilsHand(const Lot& lot);
   static int CountBombs(const Lot& lot);
   int FindSafeLot(int needUnbeatable, int maxCards);
@@ -191,9 +207,7 @@ class ComputerPlayer {
   Lot* Chosen = nullptr;  // L
   bool LotsRanked = false;           // Lots already hold the lead's lots of the hand
   bool WholeHandLots = false;        // every lot of Lots holds the whole hand (a search filled them)
-  int Weak = 0;
-  int Controlled = 0;
-  int Strong = 0;
+  PlayClasses Classes;  // of the chosen lot
 
   // A decision meets a few dozen plays: only the bit set of the slots in use is cleared for it, and
   // a slot is constructed when it is taken, so that none is initialised for nothing.

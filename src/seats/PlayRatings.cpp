@@ -166,10 +166,9 @@ int ComputerPlayer::PlayRating(const Lot& lot, int index) {
   return RateInLot(lot, facts, index);
 }
 
-int ComputerPlayer::MeanRating(const Lot& lot, int& weak, int& controlled, int& strong) {
-  weak = 0;
-  controlled = 0;
-  strong = 0;
+LotRating ComputerPlayer::MeanRating(const Lot& lot) {
+  LotRating result;
+  PlayClasses& classes = result.Classes;
   LotRatings ratings;
   RateLot(lot, ratings);
   int sum = 0;
@@ -177,14 +176,15 @@ int ComputerPlayer::MeanRating(const Lot& lot, int& weak, int& controlled, int& 
     const int rating = ratings[j];
     sum += rating;
     if (rating == kExposedRating || rating == kCoveredRating) {
-      ++weak;
+      ++classes.Weak;
     } else if (rating == kControlledRating) {
-      ++controlled;
+      ++classes.Controlled;
     } else if (rating >= kLackedRating) {
-      ++strong;
+      ++classes.Strong;
     }
   }
-  return lot.Count() > 0 ? sum * kMeanScale / lot.Count() : 0;
+  result.Mean = lot.Count() > 0 ? sum * kMeanScale / lot.Count() : 0;
+  return result;
 }
 
 }  // namespace landlord

@@ -16,12 +16,12 @@ void HeadlessScreen::BidAsked(RoundDriver& driver) {
 
 void HeadlessScreen::HumanTurnAsked(RoundDriver& driver) {
   CardArea& hand = driver.Table().Hand(kHumanSeat);
-  hand.tableOwner = driver.TableOwner;
+  hand.tableOwner = driver.Round().TableOwner;
   hand.Mode = TurnMode::Computer;
   if (SeatPlayer* player = driver.SeatPlayerOf(kHumanSeat)) {
     driver.MoveForHuman(player->Choose(driver.ViewOf(kHumanSeat)));
   } else {
-    driver.MoveForHuman(hand.AutoPlay(driver.TablePlay));
+    driver.MoveForHuman(hand.AutoPlay(driver.Round().TablePlay));
   }
 }
 

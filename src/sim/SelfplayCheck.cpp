@@ -61,8 +61,12 @@ void SelfplayCheck::LandlordChosen(RoundDriver& driver, int seat, bool) {
 }
 
 void SelfplayCheck::TurnStarting(RoundDriver& driver, int seat) {
+  TurnStarting(driver, seat, driver.Round().TablePlay);
+}
+
+void SelfplayCheck::TurnStarting(RoundDriver& driver, int seat, const CardTally& toBeat) {
   ++CurrentTurn;
-  ToBeat.Assign(driver.TablePlay);
+  ToBeat.Assign(toBeat);
   Fail(driver, TurnIsInOrder(seat));
   Before.Assign(driver.Table().Hand(seat).CardArray());
   Announced.Clear();

@@ -24,6 +24,8 @@ class SelfplayCheck final : public HeadlessObserver {
   void RoundDealt(RoundDriver& driver) override;
   void LandlordChosen(RoundDriver& driver, int seat, bool humanAsked) override;
   void TurnStarting(RoundDriver& driver, int seat) override;
+  // The same with the play to beat given (a test's hand-made turn).
+  void TurnStarting(RoundDriver& driver, int seat, const CardTally& toBeat);
   void PlayStarted(RoundDriver& driver, int seat, const CardTally& cards) override;
   void TurnMade(RoundDriver& driver, int seat, const CardTally& play) override;
   void RoundScored(RoundDriver& driver, const ScoreBook& scores) override;

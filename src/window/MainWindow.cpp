@@ -109,7 +109,7 @@ void MainWindow::ShowSeatNames() {
 
 void MainWindow::NameSeats() {
   for (int seat = 1; seat <= 3; ++seat)
-    GameDriver->SeatNames[seat] = WindowTexts::SeatName(seat).toStdString();
+    GameDriver->SetSeatName(seat, WindowTexts::SeatName(seat).toStdString());
 }
 
 // The score table's answer goes to the driver, which acts on it only after a round.

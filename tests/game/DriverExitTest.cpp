@@ -69,7 +69,7 @@ TEST_P(ExitTest, UnwindsAtOnce) {
   EXPECT_THAT(Screen.Log, Contains("EXIT"));
   EXPECT_FALSE(Driver.LoopRunning());
   EXPECT_TRUE(Driver.Abandoning());
-  EXPECT_FALSE(Driver.GameRunning);
+  EXPECT_FALSE(Driver.Round().GameRunning);
   EXPECT_EQ(Book.RecordCount(), exit.Rounds);
   const std::vector<std::string> after = Screen.After("EXIT");
   for (const char* waiting : {"wait", "pause", "score", "dealt", "start", "landlord"})
@@ -113,10 +113,10 @@ TEST_F(DriverTest, NewGameDuringARoundStartsAFreshGame) {
   bool newGameReturned = false;
   Screen.OnDealt = [&](RoundDriver& driver) {
     ++dealt;
-    EXPECT_FALSE(driver.NewGameEnabled);
+    EXPECT_FALSE(driver.NewGameEnabled());
     if (dealt == 3) {
       EXPECT_EQ(Book.RecordCount(), 0);
-      EXPECT_EQ(driver.LastWinner, 1);
+      EXPECT_EQ(driver.Round().LastWinner, 1);
       EXPECT_TRUE(FirstCardWentTo(1));
       EXPECT_FALSE(driver.Abandoning());
     }
@@ -130,11 +130,11 @@ TEST_F(DriverTest, NewGameDuringARoundStartsAFreshGame) {
   Screen.OnHumanTurn = [&](RoundDriver& driver) {
     if (dealt == 3) return Exit();
     if (dealt == 2) {
-      EXPECT_TRUE(driver.NewGameEnabled);
+      EXPECT_TRUE(driver.NewGameEnabled());
       driver.NewGame();
       newGameReturned = true;
       EXPECT_TRUE(driver.Abandoning());
-      EXPECT_FALSE(driver.HumanTurn);
+      EXPECT_FALSE(driver.Round().HumanTurn);
       return;
     }
     AutoPlayHuman(driver);

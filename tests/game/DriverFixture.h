@@ -71,7 +71,7 @@ class ScriptScreen final : public RoundScreen {
     Log.push_back("landlord " + std::to_string(seat) + " asked " + (asked ? "1" : "0"));
   }
   void TurnStarting(RoundDriver& driver, int seat) override {
-    Log.push_back("start " + std::to_string(seat) + " table " + FormatCards(driver.TablePlay));
+    Log.push_back("start " + std::to_string(seat) + " table " + FormatCards(driver.Round().TablePlay));
     if (OnTurnStarting) OnTurnStarting(driver, seat);
   }
   void PlayStarted(RoundDriver& driver, int seat, const CardTally&) override {
@@ -221,9 +221,9 @@ class DriverTest : public ::testing::Test {
   // The human's turn made by the computer player, as landlord-sim does it.
   static void AutoPlayHuman(RoundDriver& driver) {
     CardArea& hand = driver.Table().Hand(kHumanSeat);
-    hand.tableOwner = driver.TableOwner;
+    hand.tableOwner = driver.Round().TableOwner;
     hand.Mode = TurnMode::Computer;
-    driver.MoveForHuman(hand.AutoPlay(driver.TablePlay));
+    driver.MoveForHuman(hand.AutoPlay(driver.Round().TablePlay));
   }
 
   // Whether the first card of the deal order went to Seat.

@@ -26,28 +26,28 @@ TEST_F(DriverTest, ScoreTableViewNeedsARecordedRound) {
   Driver.ShowScores();
   EXPECT_THAT(Screen.Lines("score"), IsEmpty());
   RoundOutcome outcome;
-  Book.Record(outcome, Driver.SeatNames);
+  Book.Record(outcome, Driver.SeatNames());
   Driver.ShowScores();
   EXPECT_EQ(Screen.Lines("score").size(), 1u);
 }
 
 TEST_F(DriverTest, HumanTakesTheRoleAndMustLead) {
   Screen.OnBid = [this](RoundDriver& driver) {
-    EXPECT_EQ(Button(driver.takeButton), "1 1 当地主");
-    EXPECT_EQ(Button(driver.declineButton), "1 1 不当");
+    EXPECT_EQ(Button(driver.TakeButton()), "1 1 当地主");
+    EXPECT_EQ(Button(driver.DeclineButton()), "1 1 不当");
     driver.TakeLandlord();
   };
   Screen.OnHumanTurn = [this](RoundDriver& driver) {
-    EXPECT_EQ(Button(driver.playButton), "1 0 出牌");
+    EXPECT_EQ(Button(driver.PlayButton()), "1 0 出牌");
     EXPECT_EQ(driver.Table().Hand(3).Count(), 20);
     EXPECT_EQ(driver.Table().Hand(3).Mode, TurnMode::Human);
     driver.PlayOrPass();  // disabled: nothing happens
-    EXPECT_TRUE(driver.HumanTurn);
+    EXPECT_TRUE(driver.Round().HumanTurn);
     Exit();
   };
   Play(1);
 
-  EXPECT_EQ(Driver.LandSeat, 3);
+  EXPECT_EQ(Driver.Round().LandSeat, 3);
   EXPECT_TRUE(Table.Hand(3).isLandlord);
   EXPECT_FALSE(Table.Hand(1).isLandlord);
   EXPECT_EQ(Screen.Lines("pause"),
@@ -95,7 +95,7 @@ TEST_P(BidTest, ComputersChooseTheLandlord) {
   };
   Play(bid.Draw);
 
-  EXPECT_EQ(Driver.LandSeat, bid.Landlord);
+  EXPECT_EQ(Driver.Round().LandSeat, bid.Landlord);
   std::vector<int> dealt(3, 17);
   dealt[bid.Landlord - 1] = 20;
   EXPECT_EQ(counts, dealt);
@@ -124,19 +124,19 @@ TEST_F(DriverTest, PlayButtonFollowsTheSelection) {
   int turns = 0;
   Screen.OnHumanTurn = [&](RoundDriver& driver) {
     if (++turns > 1) return Exit();
-    ASSERT_GT(driver.TablePlay.Total(), 0);
-    EXPECT_EQ(Button(driver.playButton), "1 1 Pass");
+    ASSERT_GT(driver.Round().TablePlay.Total(), 0);
+    EXPECT_EQ(Button(driver.PlayButton()), "1 1 Pass");
     Select("35");  // no pattern
-    EXPECT_EQ(Button(driver.playButton), "1 0 出牌");
+    EXPECT_EQ(Button(driver.PlayButton()), "1 0 出牌");
     driver.PlayOrPass();
-    EXPECT_TRUE(driver.HumanTurn);
+    EXPECT_TRUE(driver.Round().HumanTurn);
     Deselect("35");
-    EXPECT_EQ(Button(driver.playButton), "1 1 Pass");
+    EXPECT_EQ(Button(driver.PlayButton()), "1 1 Pass");
     Select("3");  // a pattern that beats no play
-    EXPECT_EQ(Button(driver.playButton), "1 0 出牌");
+    EXPECT_EQ(Button(driver.PlayButton()), "1 0 出牌");
     Deselect("3");
     driver.PlayOrPass();
-    EXPECT_FALSE(driver.HumanTurn);
+    EXPECT_FALSE(driver.Round().HumanTurn);
   };
   Play(0);
 
@@ -164,19 +164,19 @@ TEST_F(DriverTest, SpringRoundWithBombs) {
   Screen.OnHumanTurn = [&](RoundDriver& driver) {
     if (rounds > 1) return Exit();
     ASSERT_LT(next, plays.size());
-    EXPECT_EQ(driver.TablePlay.Total(), 0) << "both farmers passed";
-    EXPECT_EQ(Button(driver.playButton), "1 0 出牌");
+    EXPECT_EQ(driver.Round().TablePlay.Total(), 0) << "both farmers passed";
+    EXPECT_EQ(Button(driver.PlayButton()), "1 0 出牌");
     Select(plays[next++]);
-    EXPECT_EQ(Button(driver.playButton), "1 1 出牌");
+    EXPECT_EQ(Button(driver.PlayButton()), "1 1 出牌");
     driver.PlayOrPass();
   };
   std::vector<std::string> firstRound;
   Screen.OnScoreTable = [&](RoundDriver& driver) {
     firstRound = Screen.Log;
-    EXPECT_EQ(driver.Multiple, 32);
-    EXPECT_EQ(driver.BombCount, 5);
-    EXPECT_TRUE(driver.OnlyLandPlayed);
-    EXPECT_EQ(driver.LastWinner, 3);
+    EXPECT_EQ(driver.Round().Multiple, 32);
+    EXPECT_EQ(driver.Round().BombCount, 5);
+    EXPECT_TRUE(driver.Round().OnlyLandPlayed);
+    EXPECT_EQ(driver.Round().LastWinner, 3);
     driver.AnswerScoreTable(ScoreAnswer::Continue);  // "继续玩"
   };
   Play(1);
@@ -211,28 +211,29 @@ void PrintTo(const PlayCase& play, std::ostream* os) {
 
 class PlayStartTest : public DriverTest, public ::testing::WithParamInterface<PlayCase> {};
 
-// Each play's start makes its seat the owner of the table play; bombs and the rocket double.
+// Each play's start makes its seat the owner of the table play; bombs and the rocket double the
+// stake, twice for two of them.
 TEST_P(PlayStartTest, RecordsThePlay) {
   const PlayCase& play = GetParam();
   CardArea& seat = Table.Hand(2);
   seat.isLandlord = play.isLandlord;
-  Driver.Multiple = 2;
   CardTally cards;
   std::string error;
   ASSERT_TRUE(ParseCards(play.Cards, cards, error)) << error;
   Driver.OnPlayAnnounced(seat, cards);
-  EXPECT_EQ(Driver.TableOwner, 2);
-  EXPECT_EQ(Driver.Multiple, play.Multiple);
-  EXPECT_EQ(Driver.BombCount, play.BombCount);
-  EXPECT_EQ(Driver.OnlyLandPlayed, play.OnlyLandPlayed);
+  Driver.OnPlayAnnounced(seat, cards);
+  EXPECT_EQ(Driver.Round().TableOwner, 2);
+  EXPECT_EQ(Driver.Round().Multiple, play.Multiple);
+  EXPECT_EQ(Driver.Round().BombCount, play.BombCount);
+  EXPECT_EQ(Driver.Round().OnlyLandPlayed, play.OnlyLandPlayed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, PlayStartTest,
-                         ::testing::Values(PlayCase{"LandlordSingle", true, "3", 2, 0, true},
-                                           PlayCase{"FarmerSingle", false, "3", 2, 0, false},
-                                           PlayCase{"Bomb", true, "7777", 4, 1, true},
-                                           PlayCase{"Rocket", false, "BR", 4, 1, false},
-                                           PlayCase{"FourWithTwo", true, "777734", 2, 0, true}),
+                         ::testing::Values(PlayCase{"LandlordSingle", true, "3", 1, 0, true},
+                                           PlayCase{"FarmerSingle", false, "3", 1, 0, false},
+                                           PlayCase{"Bomb", true, "7777", 4, 2, true},
+                                           PlayCase{"Rocket", false, "BR", 4, 2, false},
+                                           PlayCase{"FourWithTwo", true, "777734", 1, 0, true}),
                          [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 struct KeyCase {

@@ -57,7 +57,7 @@ void WindowGameTest::ClickCard(int slot, Qt::MouseButton button) {
 }
 
 void WindowGameTest::LeadLowestOrPass() {
-  if (Driver().TablePlay.Total() == 0) ClickCard(1);
+  if (Driver().Round().TablePlay.Total() == 0) ClickCard(1);
   Click(Window.playButton);
 }
 

@@ -110,10 +110,10 @@ TEST_F(WindowGameTest, PlayButtonIsEnabledOnlyForAPlayThatBeatsTheTable) {
   std::vector<Check> checks;
   int humanTurns = 0;
   auto record = [&] {
-    CardTally beats = Driver().TablePlay;
+    CardTally beats = Driver().Round().TablePlay;
     beats.AllowBomb = true;
     const CardTally& selection = Human().SelArray();
-    const bool mayPass = selection.Total() == 0 && Driver().TableOwner != 3;
+    const bool mayPass = selection.Total() == 0 && Driver().Round().TableOwner != 3;
     const bool legal =
         mayPass || (!selection.PatternCode().Empty() && beats.Compare(selection) == Comparison::OtherBeats);
     EXPECT_EQ(Window.playButton->text(), mayPass ? QStringLiteral("Pass") : QStringLiteral("出牌"));
@@ -175,7 +175,7 @@ TEST_F(WindowGameTest, PassingLeavesTheTableToTheNextSeat) {
   int passes = 0;
   Script = [&](ScreenMoment moment, int) {
     if (moment != ScreenMoment::HumanTurn) return;
-    if (Driver().TablePlay.Total() == 0 || passes == 1) return Later([&] { Window.Exit(); });
+    if (Driver().Round().TablePlay.Total() == 0 || passes == 1) return Later([&] { Window.Exit(); });
     Later([&] {
       EXPECT_EQ(Window.playButton->text(), QStringLiteral("Pass"));
       EXPECT_TRUE(Window.playButton->isEnabled());
@@ -201,11 +201,11 @@ TEST_F(WindowGameTest, ARoundEndsInTheScoreTableWithItsPoints) {
     if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
     if (moment != ScreenMoment::ScoreTable) return;
     const RoundDriver& driver = Driver();
-    const int spring = driver.OnlyLandPlayed ? 2 : 1;
+    const int spring = driver.Round().OnlyLandPlayed ? 2 : 1;
     const int farmer =
-        kPointsPerRound * driver.Multiple * spring * (driver.LastWinner == driver.LandSeat ? -1 : 1);
+        kPointsPerRound * driver.Round().Multiple * spring * (driver.Round().LastWinner == driver.Round().LandSeat ? -1 : 1);
     for (int seat = 1; seat <= 3; ++seat)
-      expected[seat] = seat == driver.LandSeat ? -2 * farmer : farmer;
+      expected[seat] = seat == driver.Round().LandSeat ? -2 * farmer : farmer;
     Later([&] {
       tableUp = ScoreWindow.isVisible();
       for (int column = 0; column < 5; ++column)
@@ -218,7 +218,7 @@ TEST_F(WindowGameTest, ARoundEndsInTheScoreTableWithItsPoints) {
   ASSERT_EQ(row.size(), 5U);
   for (int seat = 1; seat <= 3; ++seat)
     EXPECT_EQ(row[seat - 1], QString::number(expected[seat])) << seat;
-  EXPECT_EQ(row[3].toStdString(), Driver().SeatNames[Driver().LandSeat]);
+  EXPECT_EQ(row[3].toStdString(), Driver().SeatNames()[Driver().Round().LandSeat]);
   EXPECT_EQ(expected[1] + expected[2] + expected[3], 0);
   EXPECT_FALSE(Driver().LoopRunning());
   EXPECT_TRUE(Window.newGameAction->isEnabled());
@@ -234,7 +234,7 @@ TEST_F(WindowGameTest, ContinueDealsTheNextRoundFromTheWinner) {
     if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
     if (moment != ScreenMoment::ScoreTable) return;
     const bool first = Window.Scores().RecordCount() == 1;
-    if (first) firstWinner = Driver().LastWinner;
+    if (first) firstWinner = Driver().Round().LastWinner;
     Later([&, first] { Click(first ? ScoreWindow.continueButton : ScoreWindow.stopButton); });
   };
   PlayGame();

@@ -31,9 +31,8 @@ struct LotChoice {
 
 LotChoice ChooseLotOf(CardArea& seat) {
   ComputerPlayer player(seat);
-  LotChoice choice;
-  choice.Index = player.ChooseLot(choice.Weak, choice.Controlled, choice.Strong);
-  return choice;
+  const ChosenLot chosen = player.ChooseLot();
+  return {chosen.Index, chosen.Classes.Weak, chosen.Classes.Controlled, chosen.Classes.Strong};
 }
 
 TEST_F(ComputerPlayerTest, RolesFollowTheLandlordFlags) {
@@ -127,19 +126,18 @@ TEST_F(ComputerPlayerTest, TheLandlordTestsBothFarmers) {
 TEST_F(ComputerPlayerTest, MeanRatingCountsTheClasses) {
   Deal(2, "-", "34B", "3");
   ComputerPlayer player(Seat(1));
-  int weak = -1;
-  int controlled = -1;
-  int strong = -1;
   // Ratings 4, 2, 7: (13 * 10) div 3.
-  EXPECT_EQ(player.MeanRating(MakeLot({"5", "A", "R"}), weak, controlled, strong), 43);
-  EXPECT_EQ(weak, 1);
-  EXPECT_EQ(controlled, 1);
-  EXPECT_EQ(strong, 1);
+  LotRating rated = player.MeanRating(MakeLot({"5", "A", "R"}));
+  EXPECT_EQ(rated.Mean, 43);
+  EXPECT_EQ(rated.Classes.Weak, 1);
+  EXPECT_EQ(rated.Classes.Controlled, 1);
+  EXPECT_EQ(rated.Classes.Strong, 1);
   // Ratings 0, 0, 1: a twin counts in no class.
-  EXPECT_EQ(player.MeanRating(MakeLot({"8", "8", "K"}), weak, controlled, strong), 3);
-  EXPECT_EQ(weak, 1);
-  EXPECT_EQ(controlled, 0);
-  EXPECT_EQ(strong, 0);
+  rated = player.MeanRating(MakeLot({"8", "8", "K"}));
+  EXPECT_EQ(rated.Mean, 3);
+  EXPECT_EQ(rated.Classes.Weak, 1);
+  EXPECT_EQ(rated.Classes.Controlled, 0);
+  EXPECT_EQ(rated.Classes.Strong, 0);
 }
 
 TEST_F(ComputerPlayerTest, CountBombsCountsBombsAndTheRocket) {

@@ -81,10 +81,7 @@ TEST_F(PlayRatingsTest, RatingsOfDealtLotsFollowTheRules) {
         sum += expected;
         ++rated;
       }
-      int weak = 0;
-      int controlled = 0;
-      int strong = 0;
-      EXPECT_EQ(player.MeanRating(lot, weak, controlled, strong), sum * 10 / lot.Count());
+      EXPECT_EQ(player.MeanRating(lot).Mean, sum * 10 / lot.Count());
     }
   }
   // The deals must have reached a good many plays for the comparison to mean anything.

@@ -21,13 +21,13 @@ class FirstLeadObserver final : public HeadlessObserver {
  public:
   void TurnStarting(RoundDriver& driver, int seat) override {
     const CardArea& hand = driver.Table().Hand(seat);
-    Pending = seat == driver.LandSeat && hand.Count() == kCardsPerHand + kKeptCardCount &&
-              driver.TablePlay.Total() == 0;
+    Pending = seat == driver.Round().LandSeat && hand.Count() == kCardsPerHand + kKeptCardCount &&
+              driver.Round().TablePlay.Total() == 0;
     if (!Pending) return;
     if (hand.RankedHand.SameCards(hand.CardArray())) ++Ranked;
     DecidePosition position;
     position.Seat = seat;
-    position.Landlord = driver.LandSeat;
+    position.Landlord = driver.Round().LandSeat;
     position.Owner = seat;
     for (int s = 1; s <= kSeatCount; ++s)
       position.Hands[s].Assign(driver.Table().Hand(s).CardArray());

@@ -54,8 +54,7 @@ TEST_P(CheckTurnTest, JudgesTheTurn) {
       RunNow(table.Hand(2).AddCard(card));
   }
   ASSERT_EQ(FormatCards(table.Hand(2).CardArray()), "34466669");
-  driver.TablePlay = Cards(turn.Table);
-  check.TurnStarting(driver, 2);
+  check.TurnStarting(driver, 2, Cards(turn.Table));
   if (*turn.Announced) check.PlayStarted(driver, 2, Cards(turn.Announced));
   // The cards leave the hand as a play takes them out.
   const CardTally left = Cards(turn.Left);
@@ -142,8 +141,7 @@ class CheckSequenceTest : public ::testing::TestWithParam<SequenceCase> {
 
   // The driver's part of a turn, with the table play the case gives, not the one the rules give.
   void Play(const Turn& turn) {
-    Driver.TablePlay = Cards(turn.Table);
-    Check.TurnStarting(Driver, turn.Seat);
+    Check.TurnStarting(Driver, turn.Seat, Cards(turn.Table));
     const CardTally play = Cards(*turn.Play ? turn.Play : "-");
     if (play.Total() > 0) Check.PlayStarted(Driver, turn.Seat, play);
     CardArea& hand = Table.Hand(turn.Seat);
