@@ -2,6 +2,9 @@
 #include "seats/ExpertPlayer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include "seats/OpenRound.h"
 #include "seats/TableReads.h"
@@ -123,8 +126,13 @@ std::vector<TurnChoice> ExpertPlayer::Candidates(const SeatView& view) {
   return candidates;
 }
 
-bool ExpertPlayer::PlayOut(const SeatView& view, const std::array<CardTally, 4>& hands,
-                           const TurnChoice& choice, int& points) {
+ExpertPlayer::ExpertPlayer(int budget, std::uint64_t seed, int threads)
+    : Budget(budget), Seed(seed), Threads(std::max(1, threads)) {}
+
+ExpertPlayer::~ExpertPlayer() = default;
+
+bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnChoice& choice, PlayerScratch& scratch,
+                           int& points) {
   OpenRound round;
   round.Landlord = view.Landlord;
   round.Hands = hands;
@@ -142,8 +150,7 @@ bool ExpertPlayer::PlayOut(const SeatView& view, const std::array<CardTally, 4>&
   }
   round.Apply(choice);
   for (int turn = 0; turn < kMaxPlayoutTurns && !round.Over(); ++turn)
-    round.Apply(round.ClassicChoice(Scratch));
-  ++Playouts;
+    round.Apply(round.ClassicChoice(scratch));
   if (!round.Over()) {
     points = 0;
     return false;
@@ -158,6 +165,43 @@ bool ExpertPlayer::Better(const Tally& a, const Tally& b) {
   const long long winsB = static_cast<long long>(b.Wins) * a.Games;
   if (winsA != winsB) return winsA > winsB;
   return a.Points * b.Games > b.Points * a.Games;
+}
+
+// Each candidate's tally is written by one thread only, and every candidate meets the same deals, so
+// the tallies (and the play chosen from them) are the same whatever the number of threads.
+bool ExpertPlayer::PlayOutCandidates(const SeatView& view, const std::vector<Deal>& deals,
+                                     const std::vector<TurnChoice>& candidates, const std::vector<int>& alive,
+                                     std::vector<Tally>& tallies) {
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> stopped{false};
+  std::atomic<int> made{0};
+  const auto work = [&](PlayerScratch& scratch) {
+    for (std::size_t i = next++; i < alive.size(); i = next++) {
+      Tally& tally = tallies[alive[i]];
+      for (std::size_t d = static_cast<std::size_t>(tally.Games); d < deals.size(); ++d) {
+        if (StopRequested()) {
+          stopped = true;
+          return;
+        }
+        int points = 0;
+        if (PlayOut(view, deals[d], candidates[alive[i]], scratch, points)) ++tally.Wins;
+        tally.Points += points;
+        ++tally.Games;
+        ++made;
+      }
+    }
+  };
+  const int threads = std::min(Threads, static_cast<int>(alive.size()));
+  while (static_cast<int>(ThreadScratch.size()) < threads - 1)
+    ThreadScratch.push_back(std::make_unique<PlayerScratch>());
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t)
+    helpers.emplace_back(work, std::ref(*ThreadScratch[t - 1]));
+  work(Scratch);
+  for (std::thread& helper : helpers)
+    helper.join();
+  Playouts += made;
+  return !stopped;
 }
 
 TurnChoice ExpertPlayer::Choose(const SeatView& view) {
@@ -183,16 +227,7 @@ TurnChoice ExpertPlayer::Choose(const SeatView& view) {
       if (!SampleDeal(view, random, hands)) return candidates.front();
       deals.push_back(hands);
     }
-    for (const int c : alive) {
-      Tally& tally = tallies[c];
-      for (std::size_t d = static_cast<std::size_t>(tally.Games); d < deals.size(); ++d) {
-        if (StopRequested()) return candidates.front();
-        int points = 0;
-        if (PlayOut(view, deals[d], candidates[c], points)) ++tally.Wins;
-        tally.Points += points;
-        ++tally.Games;
-      }
-    }
+    if (!PlayOutCandidates(view, deals, candidates, alive, tallies)) return candidates.front();
     // Keep the better half; a stable sort keeps the fair choice ahead of its equals.
     std::stable_sort(alive.begin(), alive.end(),
                      [&](int a, int b) { return Better(tallies[a], tallies[b]); });

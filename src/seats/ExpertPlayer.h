@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "seats/ComputerPlayer.h"
@@ -49,8 +50,11 @@ bool SampleDeal(const SeatView& view, SampleSource& random, std::array<CardTally
 
 class ExpertPlayer final : public SeatPlayer {
  public:
-  explicit ExpertPlayer(int budget = kDefaultExpertBudget, std::uint64_t seed = 0)
-      : Budget(budget), Seed(seed) {}
+  // Threads share out the candidates' playouts; the play chosen does not depend on their number.
+  explicit ExpertPlayer(int budget = kDefaultExpertBudget, std::uint64_t seed = 0, int threads = 1);
+  ~ExpertPlayer() override;
+  ExpertPlayer(const ExpertPlayer&) = delete;
+  ExpertPlayer& operator=(const ExpertPlayer&) = delete;
 
   TurnChoice Choose(const SeatView& view) override;
   // The plays the search weighs in a view, the fair player's choice first.
@@ -64,16 +68,22 @@ class ExpertPlayer final : public SeatPlayer {
     int Wins = 0;
     long long Points = 0;
   };
+  using Deal = std::array<CardTally, 4>;
   // Plays Choice in a sampled deal and the round out; the seat's side won, and the seat's points.
-  bool PlayOut(const SeatView& view, const std::array<CardTally, 4>& hands, const TurnChoice& choice,
-               int& points);
+  static bool PlayOut(const SeatView& view, const Deal& hands, const TurnChoice& choice, PlayerScratch& scratch,
+                      int& points);
+  // Plays each candidate of Alive out on the deals its tally has not met yet; false when stopped.
+  bool PlayOutCandidates(const SeatView& view, const std::vector<Deal>& deals, const std::vector<TurnChoice>& candidates,
+                         const std::vector<int>& alive, std::vector<Tally>& tallies);
   static bool Better(const Tally& a, const Tally& b);
 
   int Budget;
   std::uint64_t Seed;
+  int Threads;
   int Playouts = 0;
   FairPlayer Fair;
   PlayerScratch Scratch;
+  std::vector<std::unique_ptr<PlayerScratch>> ThreadScratch;  // for the threads beyond the first
 };
 
 }  // namespace landlord

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/ComputerLevel.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "desktop/RegistryStrings.h"
 #include "game/RoundDriver.h"
 #include "seats/ExpertPlayer.h"
@@ -10,13 +13,20 @@ namespace landlord {
 namespace {
 
 const QString kLevelValueName = QStringLiteral("ComputerLevel");
+constexpr unsigned kMostThinkingThreads = 8;
+
+// The expert's playouts are shared out over the cores there are (its play does not depend on it).
+int ThinkingThreads() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThinkingThreads));
+}
 
 }  // namespace
 
 ComputerLevel::ComputerLevel() {
   for (int seat = 1; seat <= 2; ++seat) {
     Fair[seat] = std::make_unique<FairPlayer>();
-    Expert[seat] = std::make_unique<ExpertPlayer>(kDefaultExpertBudget, static_cast<std::uint64_t>(seat));
+    Expert[seat] =
+        std::make_unique<ExpertPlayer>(kDefaultExpertBudget, static_cast<std::uint64_t>(seat), ThinkingThreads());
   }
 }
 

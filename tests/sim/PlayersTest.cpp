@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "game/RoundDriver.h"
+#include "rules/Notation.h"
 #include "rules/Random.h"
+#include "seats/ExpertPlayer.h"
 #include "seats/FairPlayer.h"
 #include "sim/Arena.h"
 #include "sim/Decide.h"
@@ -20,6 +22,16 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+
+// Writes every turn as "<seat>:<cards>" (or "-" for a pass), one a line.
+class SelfplayObserverForTest final : public HeadlessObserver {
+ public:
+  explicit SelfplayObserverForTest(std::ostream& out) : Out(out) {}
+  void TurnMade(RoundDriver&, int seat, const CardTally& play) override { Out << seat << ':' << FormatCards(play) << '\n'; }
+
+ private:
+  std::ostream& Out;
+};
 
 // A fair player that checks, at every turn, the view it is given against the table it cannot see.
 class ViewCheckingPlayer final : public SeatPlayer {
@@ -67,6 +79,26 @@ TEST(PlayersTest, ViewsInARoundHoldWhatTheSeatMaySeeAndAgreeWithTheTable) {
   EXPECT_EQ(book.RecordCount(), 3);
   for (const ViewCheckingPlayer& player : players)
     EXPECT_GT(player.Turns, 0);
+}
+
+// Experts that share their playouts out between threads play the same game as experts on one thread:
+// every choice of two games from one seed is the same.
+TEST(PlayersTest, AnExpertPlaysTheSameWhateverItsThreads) {
+  const auto play = [](int threads) {
+    std::ostringstream trace;
+    SelfplayObserverForTest observer(trace);
+    std::array<std::unique_ptr<ExpertPlayer>, 4> experts;
+    std::array<SeatPlayer*, 4> players{};
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+      experts[seat] = std::make_unique<ExpertPlayer>(12, static_cast<std::uint64_t>(seat), threads);
+      players[seat] = experts[seat].get();
+    }
+    PlayHeadlessGame(1, 17, &observer, players);
+    return trace.str();
+  };
+  const std::string alone = play(1);
+  EXPECT_GT(alone.size(), 60U);
+  EXPECT_EQ(play(4), alone);
 }
 
 // The same seen cards, the unseen ones dealt differently between the two other seats.
