@@ -9,8 +9,9 @@
 namespace landlord {
 namespace {
 
+// Per thread, like the cards: games played side by side each stack their own cards.
 std::uint64_t NextZOrder() {
-  static std::uint64_t counter = 0;
+  thread_local std::uint64_t counter = 0;
   return ++counter;
 }
 

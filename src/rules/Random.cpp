@@ -17,8 +17,10 @@ void RandomGenerator::Reseed() {
   Seed = static_cast<std::uint32_t>(millisecondsOfDay);
 }
 
+// One generator per thread: the program deals on one, and the games of a parallel selfplay each on
+// their own.
 RandomGenerator& RandomSource() {
-  static RandomGenerator source;
+  thread_local RandomGenerator source;
   return source;
 }
 

@@ -24,7 +24,7 @@ class RandomGenerator {
   std::uint32_t Seed = 0;
 };
 
-// The generator of the program.
+// The deal's generator, one per thread.
 RandomGenerator& RandomSource();
 
 }  // namespace landlord

@@ -131,8 +131,8 @@ ExpertPlayer::ExpertPlayer(int budget, std::uint64_t seed, int threads)
 
 ExpertPlayer::~ExpertPlayer() = default;
 
-bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnChoice& choice, PlayerScratch& scratch,
-                           int& points) {
+bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnChoice& choice,
+                           PlayerScratch& scratch, int& points) {
   OpenRound round;
   round.Landlord = view.Landlord;
   round.Hands = hands;

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/Selfplay.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include "game/RoundDriver.h"
 #include "rules/Notation.h"
@@ -19,6 +24,13 @@ namespace {
 
 constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ULL;
 constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
+
+// The seed a game without --seed starts from, as the cards' own reseeding would give it.
+std::uint32_t ClockSeed() {
+  RandomGenerator clock;
+  clock.Reseed();
+  return clock.GetSeed();
+}
 constexpr int kExitCheckFailed = 1;
 
 void AppendNumber(std::string& line, int number) {
@@ -131,13 +143,17 @@ SelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
       } else {
         options.Budget = ReadBudget(option, value);
       }
-    } else if (option == "--seed" || option == "--rounds") {
+    } else if (option == "--seed" || option == "--rounds" || option == "--games" || option == "--jobs") {
       if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
       const std::string& value = args[++i];
       if (option == "--seed") {
         options.Seed = ReadNumber<std::uint32_t>(option, value, 0);
-      } else {
+      } else if (option == "--rounds") {
         options.Rounds = ReadNumber<int>(option, value, 1);
+      } else if (option == "--games") {
+        options.Games = ReadNumber<int>(option, value, 1);
+      } else {
+        options.Jobs = ReadNumber<int>(option, value, 1);
       }
     } else {
       throw UsageError("selfplay: unknown option '" + option + "'");
@@ -170,6 +186,61 @@ SelfplayResult PlaySelfplay(const SelfplayOptions& options, std::ostream* trace)
   return result;
 }
 
+std::uint32_t GameSeed(std::uint32_t seed, int game) {
+  return seed + static_cast<std::uint32_t>(game) * 0x9E3779B9u;
+}
+
+SelfplayResult PlaySelfplayGames(const SelfplayOptions& options, std::ostream* trace) {
+  const int games = std::max(1, options.Games);
+  SelfplayOptions each = options;
+  const std::uint32_t seed = options.Seed ? *options.Seed : ClockSeed();
+  std::vector<SelfplayResult> results(static_cast<std::size_t>(games));
+  std::vector<std::ostringstream> traces(trace != nullptr ? results.size() : 0);
+  std::atomic<int> next{0};
+  const auto work = [&] {
+    for (int g = next++; g < games; g = next++) {
+      SelfplayOptions game = each;
+      game.Rounds = options.Rounds / games + (g < options.Rounds % games ? 1 : 0);
+      game.Seed = GameSeed(seed, g);
+      if (game.Rounds == 0) continue;
+      results[g] = PlaySelfplay(game, trace != nullptr ? &traces[g] : nullptr);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 1; t < std::min(options.Jobs, games); ++t)
+    threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads)
+    thread.join();
+
+  SelfplayResult all;
+  all.Seed = seed;
+  all.SeedChosen = !options.Seed;
+  std::uint64_t hash = kFnvOffsetBasis;
+  for (int g = 0; g < games; ++g) {
+    const SelfplayResult& one = results[g];
+    if (trace != nullptr) *trace << "game " << g << " seed " << GameSeed(seed, g) << '\n' << traces[g].str();
+    if (one.Failed && !all.Failed) {
+      all.Failed = true;
+      all.Seed = one.Seed;
+      all.FailedRound = one.FailedRound;
+      all.FailedTurn = one.FailedTurn;
+      all.Failure = "game " + std::to_string(g) + ": " + one.Failure;
+    }
+    all.OutputFailed = all.OutputFailed || one.OutputFailed;
+    all.Rounds += one.Rounds;
+    all.LandlordWins += one.LandlordWins;
+    all.Turns += one.Turns;
+    char signature[18];
+    std::snprintf(signature, sizeof signature, "%016llx\n", static_cast<unsigned long long>(one.Signature));
+    for (const char* c = signature; *c != 0; ++c)
+      hash = (hash ^ static_cast<unsigned char>(*c)) * kFnvPrime;
+  }
+  all.Signature = hash;
+  if (trace != nullptr && !*trace) all.OutputFailed = true;
+  return all;
+}
+
 std::string SummaryLine(const SelfplayResult& result) {
   char signature[17];
   std::snprintf(signature, sizeof signature, "%016llx", static_cast<unsigned long long>(result.Signature));
@@ -183,7 +254,9 @@ std::string SummaryLine(const SelfplayResult& result) {
 int RunSelfplay(std::istream&, std::ostream& out, std::span<const std::string> args) {
   const SelfplayOptions options = ParseSelfplayOptions(args);
   const auto start = std::chrono::steady_clock::now();
-  const SelfplayResult result = PlaySelfplay(options, options.Trace ? &out : nullptr);
+  std::ostream* trace = options.Trace ? &out : nullptr;
+  const SelfplayResult result =
+      options.Games > 0 ? PlaySelfplayGames(options, trace) : PlaySelfplay(options, trace);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   if (result.OutputFailed) return kExitOutputFailed;
   if (result.Failed) {

@@ -29,6 +29,10 @@ struct SelfplayOptions {
   // The kind of player of seats 1..3 (--players A,B,C), and the expert's budget (0: its default).
   std::array<PlayerKind, 4> Players{};
   int Budget = 0;
+  // --games G --jobs N: G independent games sharing the rounds out, on N threads (0: one game, as
+  // without the option).
+  int Games = 0;
+  int Jobs = 1;
 };
 
 struct SelfplayResult {
@@ -51,6 +55,12 @@ struct SelfplayResult {
 SelfplayOptions ParseSelfplayOptions(std::span<const std::string> args);
 // Plays the game; trace lines go to Trace when it is given.
 SelfplayResult PlaySelfplay(const SelfplayOptions& options, std::ostream* trace);
+// Plays options.Games games: game g (from 0) plays its share of the rounds (the first Rounds mod
+// Games games one more) from the seed GameSeed(seed, g). The result adds the games' counts up, and
+// its signature hashes the games' signatures in game order, so it does not depend on the number of
+// threads. Trace lines go to Trace game after game, each game's under a line "game <g> seed <s>".
+SelfplayResult PlaySelfplayGames(const SelfplayOptions& options, std::ostream* trace);
+std::uint32_t GameSeed(std::uint32_t seed, int game);
 // The summary line: "rounds <n> landlord_wins <w> turns <t> signature <hex>", followed by
 // " seed <s>" when the seed was the clock's, so that --seed <s> plays the same game again.
 std::string SummaryLine(const SelfplayResult& result);

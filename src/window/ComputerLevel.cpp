@@ -25,8 +25,8 @@ int ThinkingThreads() {
 ComputerLevel::ComputerLevel() {
   for (int seat = 1; seat <= 2; ++seat) {
     Fair[seat] = std::make_unique<FairPlayer>();
-    Expert[seat] =
-        std::make_unique<ExpertPlayer>(kDefaultExpertBudget, static_cast<std::uint64_t>(seat), ThinkingThreads());
+    Expert[seat] = std::make_unique<ExpertPlayer>(kDefaultExpertBudget, static_cast<std::uint64_t>(seat),
+                                                  ThinkingThreads());
   }
 }
 

@@ -27,7 +27,9 @@ using ::testing::StartsWith;
 class SelfplayObserverForTest final : public HeadlessObserver {
  public:
   explicit SelfplayObserverForTest(std::ostream& out) : Out(out) {}
-  void TurnMade(RoundDriver&, int seat, const CardTally& play) override { Out << seat << ':' << FormatCards(play) << '\n'; }
+  void TurnMade(RoundDriver&, int seat, const CardTally& play) override {
+    Out << seat << ':' << FormatCards(play) << '\n';
+  }
 
  private:
   std::ostream& Out;

@@ -120,8 +120,8 @@ TEST(SelfplayTest, AChosenSeedIsPrintedAndReplaysTheGame) {
 
 TEST(SelfplayTest, RefusesBadOptions) {
   const std::vector<std::vector<std::string>> bad{
-      {"--rounds"},     {"--rounds", "0"},        {"--rounds", "x"},
-      {"--seed", "-1"}, {"--seed", "4294967296"}, {"--fast"},
+      {"--rounds"}, {"--rounds", "0"}, {"--rounds", "x"}, {"--seed", "-1"}, {"--seed", "4294967296"},
+      {"--fast"},   {"--games", "0"},  {"--jobs", "0"},   {"--games"},
   };
   for (const auto& args : bad)
     EXPECT_THROW(ParseSelfplayOptions(args), UsageError) << args[0];
@@ -131,6 +131,30 @@ TEST(SelfplayTest, RefusesBadOptions) {
   EXPECT_EQ(options.Rounds, 12);
   EXPECT_TRUE(options.Check);
   EXPECT_TRUE(options.Trace);
+}
+
+// Games played side by side: the rounds are shared out, each game plays from its own seed as a game
+// of its own would, and neither the summary nor the trace depends on the number of threads.
+TEST(SelfplayTest, GamesOnThreadsGiveTheSameSummaryAsOneAfterTheOther) {
+  const auto run = [](int jobs, std::ostream* trace) {
+    SelfplayOptions options = Options(7, 11, true);
+    options.Games = 4;
+    options.Jobs = jobs;
+    return PlaySelfplayGames(options, trace);
+  };
+  std::ostringstream alone;
+  const SelfplayResult one = run(1, &alone);
+  EXPECT_EQ(one.Rounds, 11);
+  EXPECT_FALSE(one.Failed) << one.Failure;
+  std::ostringstream together;
+  EXPECT_EQ(SummaryLine(run(3, &together)), SummaryLine(one));
+  EXPECT_EQ(together.str(), alone.str());
+  // The first game is the game its seed plays by itself: three of the eleven rounds.
+  const SelfplayResult first = PlaySelfplay(Options(GameSeed(7, 0), 3), nullptr);
+  const std::vector<std::string> lines = TraceLines(GameSeed(7, 0), 3);
+  EXPECT_EQ(alone.str().rfind("game 0 seed 7\n", 0), 0U);
+  EXPECT_NE(alone.str().find(lines.back()), std::string::npos);
+  EXPECT_EQ(first.Rounds, 3);
 }
 
 // The lowest values are numbers like any other: one round, and a seed of 0 that is used, not taken
