@@ -30,13 +30,16 @@ QLinearGradient GoldGradient(double top, double bottom) {
   return gold;
 }
 
+// The threads of the cloth: one-pixel columns, then rows, each filled as a rectangle (a line one pixel
+// wide through the middle of a pixel column covers exactly that column, at any device pixel ratio,
+// and filling it costs a fraction of stroking it).
 void PaintWeave(QPainter& painter, const QRectF& area) {
-  painter.setPen(QPen(QColor(255, 255, 255, kWeaveAlpha), 1));
+  const QColor light(255, 255, 255, kWeaveAlpha);
+  const QColor dark(0, 0, 0, kWeaveAlpha);
   for (int x = 0; x < area.width(); x += kWeavePitch)
-    painter.drawLine(QLineF(x + 0.5, 0, x + 0.5, area.height()));
-  painter.setPen(QPen(QColor(0, 0, 0, kWeaveAlpha), 1));
+    painter.fillRect(QRectF(x, 0, 1, area.height()), light);
   for (int y = 0; y < area.height(); y += kWeavePitch)
-    painter.drawLine(QLineF(0, y + 0.5, area.width(), y + 0.5));
+    painter.fillRect(QRectF(0, y, area.width(), 1), dark);
 }
 
 // Gold lettering with a dark red edge and a soft shadow.
