@@ -199,7 +199,7 @@ Task<> RoundDriver::Bid() {
   };
   while (!answered() && !Abandon) {
     GameScreen.BidAsked(*this);
-    co_await InputWait{*this, answered};
+    co_await InputWait<decltype(answered)>{*this, answered};
   }
   if (Abandon || State.RoundOver) co_return;
   const HumanAnswer answer = std::exchange(Answered, HumanAnswer::None);
@@ -264,7 +264,7 @@ Task<> RoundDriver::HumanMove() {
   };
   while (!answered() && !Abandon) {
     GameScreen.HumanTurnAsked(*this);
-    co_await InputWait{*this, answered};
+    co_await InputWait<decltype(answered)>{*this, answered};
   }
   // The turn is over once answered; the cards of a play then leave the hand.
   State.HumanTurn = false;
@@ -338,7 +338,7 @@ Task<> RoundDriver::EndRound() {
   Answered = HumanAnswer::None;
   const auto answered = [this] { return Answered == HumanAnswer::Continue || Answered == HumanAnswer::Stop; };
   GameScreen.ShowScoreTable(Book);
-  co_await InputWait{*this, answered};
+  co_await InputWait<decltype(answered)>{*this, answered};
   ScoreAnswerWanted = false;
   // "不玩了" (or giving up) ends the game; "继续玩" deals again.
   if (Answered != HumanAnswer::Continue || Abandon) State.GameRunning = false;
