@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: the checks of the start, the main window, then the score table window, then the event
-// loop. It reads no command line; a game starts with New game (F2).
+// The program: the command line (help, version and mistakes answered before any display is needed),
+// the checks of the start, the main window, then the score table window, then the event loop. A game
+// starts with New game (F2).
 #include <QApplication>
 #include <cstdio>
 
+#include "app/CommandLine.h"
 #include "desktop/ExitSignals.h"
 #include "desktop/FirstRun.h"
+#include "desktop/Language.h"
 #include "desktop/StartChecks.h"
 #include "desktop/TrayMinimizer.h"
 #include "graphics/FontPages.h"
 #include "graphics/Fonts.h"
 #include "window/DisplayTexts.h"
+#include "window/LanguageMenu.h"
 #include "window/MainWindow.h"
 #include "window/ScoreDialog.h"
 #include "window/WindowPictures.h"
@@ -49,6 +53,22 @@ void WireExitSignals(landlord::ExitSignals& exitSignals, landlord::MainWindow& m
   });
 }
 
+// The windows' language: the one chosen in the menu, else the desktop's locale's. The choice is
+// read before any window is made, since the windows are built in one language.
+QString InstallLanguage() {
+  const QString choice = landlord::StoredLanguageChoice();
+  const landlord::Language language = landlord::ChosenLanguage(choice, landlord::ProcessEnvironment);
+  if (!landlord::InstallTranslations(language))
+    std::fprintf(stderr, "landlord: the English translation could not be loaded; the windows stay Chinese\n");
+  return choice;
+}
+
+void WireLanguageMenu(landlord::MainWindow& mainWindow, const QString& choice) {
+  const landlord::LanguageMenuChoices choices{QString(), QString::fromLatin1(landlord::kChineseChoice),
+                                              QString::fromLatin1(landlord::kEnglishChoice)};
+  landlord::AddLanguageMenu(*mainWindow.SettingsMenu, choices, choice, &landlord::StoreLanguageChoice);
+}
+
 // Empty boxes in place of every text on the table say nothing about why: the missing packages are named.
 void CheckFonts() {
   constexpr int checkedPixelSize = 12;
@@ -60,6 +80,7 @@ void CheckFonts() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> answered = landlord::AnswerCommandLine(argc, argv)) return *answered;
   if (const QString reason = landlord::MissingDisplayReason(); !reason.isEmpty()) {
     std::fprintf(stderr, "landlord: %s\n", reason.toLocal8Bit().constData());
     return 1;
@@ -70,10 +91,12 @@ int main(int argc, char* argv[]) {
   landlord::ExitSignals exitSignals;
   CheckFonts();
   landlord::ApplyHintStyle();
+  const QString languageChoice = InstallLanguage();
   landlord::MainWindow mainWindow;
   landlord::ScoreDialog scoreDialog(landlord::ButtonUpPicture(), landlord::ButtonDownPicture(), &mainWindow);
   mainWindow.SetScoreWindow(&scoreDialog);
   WireDesktop(mainWindow);
+  WireLanguageMenu(mainWindow, languageChoice);
   WireExitSignals(exitSignals, mainWindow);
   TrimAfterStartUp(mainWindow);
   mainWindow.show();

@@ -37,12 +37,14 @@ TrayMinimizer::TrayMinimizer(QWidget* window, const QIcon& icon, const QString& 
 
 TrayMinimizer::~TrayMinimizer() = default;
 
+// The texts' context is a name of their own, which stays when the class is renamed.
 void TrayMinimizer::BuildMenu() {
   Menu = std::make_unique<QMenu>();
-  Menu->addAction(QStringLiteral("恢复窗口"), this, &TrayMinimizer::Restore);
-  Menu->addAction(QStringLiteral("关于本软件"), this, &TrayMinimizer::AboutRequested);
+  Menu->addAction(QCoreApplication::translate("TrayMenu", "恢复窗口"), this, &TrayMinimizer::Restore);
+  Menu->addAction(QCoreApplication::translate("TrayMenu", "关于本软件"), this,
+                  &TrayMinimizer::AboutRequested);
   Menu->addSeparator();
-  Menu->addAction(QStringLiteral("退出"), this, &TrayMinimizer::ExitClicked);
+  Menu->addAction(QCoreApplication::translate("TrayMenu", "退出"), this, &TrayMinimizer::ExitClicked);
 }
 
 void TrayMinimizer::SetTrayProbe(std::function<bool()> probe) {

@@ -26,6 +26,7 @@ using SubcommandFunction = int (*)(std::istream& in, std::ostream& out, std::spa
 struct Subcommand {
   std::string_view Name;
   std::string_view Synopsis;  // the arguments, for the usage message
+  std::string_view Summary;   // what it reads and answers, for its --help
   SubcommandFunction Run;
 };
 

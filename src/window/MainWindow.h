@@ -101,6 +101,7 @@ class MainWindow : public QMainWindow {
   QAction* helpAction = nullptr;
   QAction* aboutAction = nullptr;
   std::array<QAction*, 3> levelActions{};  // classic, fair, expert
+  QMenu* SettingsMenu = nullptr;  // for the desktop integration's language submenu
 
   // The game's core, made on first use.
   CardTable& Table();

@@ -40,9 +40,10 @@ QLabel* HiddenPicture(QWidget* parent, const QPixmap& picture, QRect place) {
   return image;
 }
 
-PictureButton* HiddenButton(QWidget* parent, const QString& caption, QPoint place) {
+PictureButton* HiddenButton(QWidget* parent, const QString& caption, QPoint place,
+                            PictureButton::Growth growth) {
   auto* button = new PictureButton(caption, parent);
-  button->move(place);
+  button->Place(place, growth);
   button->SetBitmapUp(ButtonUpPicture());
   button->SetBitmapDown(ButtonDownPicture());
   button->hide();
@@ -74,9 +75,11 @@ void MainWindow::CreateTable(QWidget* client) {
 }
 
 void MainWindow::CreateButtons(QWidget* client) {
-  takeButton = HiddenButton(client, WindowTexts::ButtonCaption(kTakeCaption), {217, 296});
-  declineButton = HiddenButton(client, WindowTexts::ButtonCaption(kDeclineCaption), {289, 296});
-  playButton = HiddenButton(client, WindowTexts::ButtonCaption(kPlayCaption), {257, 296});
+  using Growth = PictureButton::Growth;
+  takeButton = HiddenButton(client, WindowTexts::ButtonCaption(kTakeCaption), {217, 296}, Growth::Leftward);
+  declineButton =
+      HiddenButton(client, WindowTexts::ButtonCaption(kDeclineCaption), {289, 296}, Growth::Rightward);
+  playButton = HiddenButton(client, WindowTexts::ButtonCaption(kPlayCaption), {257, 296}, Growth::BothWays);
 }
 
 void MainWindow::CreateStatusBar(QWidget* client) {
@@ -99,6 +102,7 @@ void MainWindow::CreateMenu() {
   newGameAction->setShortcut(Qt::Key_F2);
   scoresAction = g1->addAction(WindowTexts::ShowScores(), this, &MainWindow::ShowScores);
   QMenu* n9 = g1->addMenu(WindowTexts::SettingsMenu());
+  SettingsMenu = n9;
   titleAction = n9->addAction(WindowTexts::ShowTitle(), this, &MainWindow::ToggleTitle);
   titleAction->setCheckable(true);
   titleAction->setChecked(true);

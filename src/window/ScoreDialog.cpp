@@ -84,9 +84,9 @@ void ScoreDialog::CreateGrid() {
 
 void ScoreDialog::CreateButtons() {
   continueButton = new PictureButton(WindowTexts::ContinuePlaying(), this);
-  continueButton->move(120, 261);
+  continueButton->Place({120, 261}, PictureButton::Growth::Leftward);
   stopButton = new PictureButton(WindowTexts::StopPlaying(), this);
-  stopButton->move(224, 261);
+  stopButton->Place({224, 261}, PictureButton::Growth::Rightward);
   for (PictureButton* button : {continueButton, stopButton}) {
     button->SetBitmapUp(ButtonUp);
     button->SetBitmapDown(ButtonDown);

@@ -108,6 +108,35 @@ QString WindowTexts::ComputerLevelName(PlayerKind kind) {
   return {};
 }
 
+// Named in both languages: whoever cannot read the one shown finds the way back.
+QString WindowTexts::LanguageMenu() {
+  return tr("语言 / Language");
+}
+
+QString WindowTexts::SystemLanguage() {
+  return tr("跟随系统");
+}
+
+QString WindowTexts::ChineseLanguage() {
+  return QStringLiteral("中文");
+}
+
+QString WindowTexts::EnglishLanguage() {
+  return QStringLiteral("English");
+}
+
+QString WindowTexts::LanguageHint() {
+  return tr("下次启动时生效");
+}
+
+QString WindowTexts::LanguageChanged() {
+  return tr("所选语言将在下次启动游戏时生效。");
+}
+
+QString WindowTexts::LanguageNotStored() {
+  return tr("无法保存语言设置：设置文件不可写。");
+}
+
 QString WindowTexts::Exit() {
   return tr("退出");
 }

@@ -41,6 +41,14 @@ class WindowTexts {
   static QString ShowTitle();
   static QString ComputerLevelMenu();
   static QString ComputerLevelName(PlayerKind kind);
+  // The language menu. The languages are named in their own words, alike in every language.
+  static QString LanguageMenu();
+  static QString SystemLanguage();
+  static QString ChineseLanguage();
+  static QString EnglishLanguage();
+  static QString LanguageHint();
+  static QString LanguageChanged();
+  static QString LanguageNotStored();
   static QString Exit();
   static QString AboutMenu();
   static QString Help();

@@ -21,11 +21,11 @@ TEST(MainWindow, ComponentsStandAtTheirPlacesAndStartHidden) {
   EXPECT_EQ(window.centralWidget()->size(), QSize(576, 461));
   EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-  struct Place {
+  struct TPlace {
     QWidget* Widget;
     QRect Rect;
   };
-  const Place places[] = {
+  const TPlace places[] = {
       {window.tableView, {0, 0, 576, 442}},          {window.landlordBadges[1], {427, 25, 50, 26}},
       {window.landlordBadges[2], {102, 25, 50, 26}}, {window.landlordBadges[3], {56, 380, 50, 26}},
       {window.takeButton, {217, 296, 60, 30}},       {window.declineButton, {289, 296, 60, 30}},
@@ -33,7 +33,7 @@ TEST(MainWindow, ComponentsStandAtTheirPlacesAndStartHidden) {
       {window.namePlates[2], {102, 56, 67, 25}},     {window.namePlates[1], {410, 56, 67, 25}},
       {window.passBadges[2], {158, 25, 55, 20}},     {window.passBadges[1], {366, 25, 55, 20}},
   };
-  for (const Place& place : places) {
+  for (const TPlace& place : places) {
     EXPECT_EQ(place.Widget->geometry(), place.Rect) << place.Widget->metaObject()->className();
     if (place.Widget != window.tableView) {
       EXPECT_TRUE(place.Widget->isHidden());
