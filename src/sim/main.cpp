@@ -25,7 +25,7 @@ constexpr std::array kSubcommands = {
     Subcommand{"compare", "", landlord::sim::RunCompare},
     Subcommand{"decompose", "", landlord::sim::RunDecompose},
     Subcommand{"decide", "[--player classic|fair|expert] [--budget N]", landlord::sim::RunDecide},
-    Subcommand{"selfplay", "[--seed S] [--rounds N] [--trace] [--check] [--players A,B,C] [--budget N]",
+    Subcommand{"selfplay", "[--seed S | --deal N] [--rounds N] [--trace] [--check] [--players A,B,C] [--budget N]",
                 landlord::sim::RunSelfplay},
     Subcommand{"arena", "--a KIND --b KIND --deals N --seed S [--budget N] [--jobs N]", landlord::sim::RunArena},
 };
