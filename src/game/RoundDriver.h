@@ -124,6 +124,7 @@ class RoundDriver {
   CardTable& Table() { return GameTable; }
   const CardTable& Table() const { return GameTable; }
   ScoreBook& Scores() { return Book; }
+  const ScoreBook& Scores() const { return Book; }
   RoundScreen& Screen() { return GameScreen; }
 
   // What the round stands at.
