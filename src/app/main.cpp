@@ -11,6 +11,7 @@
 #include "graphics/FontPages.h"
 #include "graphics/Fonts.h"
 #include "window/DisplayTexts.h"
+#include "window/GameStateFile.h"
 #include "window/MainWindow.h"
 #include "window/ScoreDialog.h"
 #include "window/WindowPictures.h"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
   landlord::MainWindow mainWindow;
   landlord::ScoreDialog scoreDialog(landlord::ButtonUpPicture(), landlord::ButtonDownPicture(), &mainWindow);
   mainWindow.SetScoreWindow(&scoreDialog);
+  mainWindow.SetStateFile(landlord::GameStateFile::DefaultPath());
   WireDesktop(mainWindow);
   WireExitSignals(exitSignals, mainWindow);
   TrimAfterStartUp(mainWindow);

@@ -22,6 +22,7 @@
 #include "graphics/TableView.h"
 #include "window/AboutDialog.h"
 #include "window/DisplayTexts.h"
+#include "window/GameStateFile.h"
 #include "window/PictureButton.h"
 #include "window/QtRoundScreen.h"
 #include "window/ScoreDialog.h"
@@ -105,6 +106,7 @@ void MainWindow::ShowSeatNames() {
   for (int seat = 1; seat <= 3; ++seat)
     namePlates[seat]->setText(WindowTexts::SeatName(seat));
   if (GameCreated()) NameSeats();
+  OfferResume();
 }
 
 void MainWindow::NameSeats() {
