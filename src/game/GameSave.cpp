@@ -77,9 +77,19 @@ bool ReadChoice(std::string_view line, RecordedChoice& choice) {
   return ParseCards(line.substr(5), choice.Cards, error) && choice.Cards.Total() > 0;
 }
 
+// "computer <turn> <kind>", the turns in order.
+bool ReadKindChange(std::string_view line, KindChange& change) {
+  const std::vector<std::string_view> words = Words(line, 3);
+  if (words.size() != 3 || !ReadInt(words[1], change.FromTurn) || change.FromTurn < 1) return false;
+  const std::optional<PlayerKind> kind = ParsePlayerKind(words[2]);
+  if (!kind) return false;
+  change.Kind = *kind;
+  return true;
+}
+
 }  // namespace
 
-SavedGame SaveGame(const RoundDriver& driver, PlayerKind kind) {
+SavedGame SaveGame(const RoundDriver& driver, PlayerKind kind, std::vector<KindChange> changes) {
   SavedGame game;
   game.Kind = kind;
   const ScoreBook& book = driver.Scores();
@@ -91,6 +101,7 @@ SavedGame SaveGame(const RoundDriver& driver, PlayerKind kind) {
     if (record.Over() && !game.Rows.empty()) game.Rows.pop_back();
     game.Deal = record.Deal();
     game.Choices = record.HumanChoices();
+    game.KindChanges = std::move(changes);
   }
   return game;
 }
@@ -111,6 +122,8 @@ std::string WriteSavedGame(const SavedGame& game) {
   }
   if (game.Deal) {
     out << "deal " << FormatDealNumber(*game.Deal) << '\n';
+    for (const KindChange& change : game.KindChanges)
+      out << "computer " << change.FromTurn << ' ' << PlayerKindName(change.Kind) << '\n';
     for (const RecordedChoice& choice : game.Choices)
       out << ChoiceText(choice) << '\n';
   }
@@ -157,6 +170,13 @@ SavedGameText ReadSavedGame(std::string_view text) {
     read.Game.Deal = ParseDealNumber(lines[at].substr(5));
     if (!read.Game.Deal) return fail("line " + std::to_string(at + 1) + ": a damaged deal number");
     for (++at; at < lines.size() && lines[at] != "end"; ++at) {
+      if (lines[at].starts_with("computer ")) {
+        KindChange change;
+        if (!ReadKindChange(lines[at], change))
+          return fail("line " + std::to_string(at + 1) + ": a damaged change of computer player");
+        read.Game.KindChanges.push_back(change);
+        continue;
+      }
       RecordedChoice choice;
       if (!ReadChoice(lines[at], choice)) return fail("line " + std::to_string(at + 1) + ": a damaged choice");
       read.Game.Choices.push_back(std::move(choice));

@@ -11,10 +11,13 @@
 //   kind classic
 //   row <winner> <landlord> <multiple> <bombs> <0|1 only the landlord played> <totals 1..3> <landlord's name>
 //   deal <deal number>
+//   computer <turn> <kind>
 //   bid take | bid decline | play <cards> | pass
 //   end
 //
-// The rows come in the order of the rounds; their totals are checked against the points the outcomes
+// "kind" is the computers' kind when the round began; a "computer" line says that the computers moved
+// as another kind from the round's turn <turn> (1 for the first) on, chosen during the round. The rows
+// come in the order of the rounds; their totals are checked against the points the outcomes
 // give. "deal" and the choices after it are there only while a round of the game is under way (or over
 // and its score table not yet answered). A file without its last line is a file cut short.
 #pragma once
@@ -36,8 +39,16 @@ class RoundDriver;
 
 inline constexpr int kSaveVersion = 1;
 
+// The computers' kind changed during a round: Kind moves from the round's turn FromTurn on.
+struct KindChange {
+  int FromTurn = 1;
+  PlayerKind Kind = PlayerKind::Classic;
+  bool operator==(const KindChange&) const = default;
+};
+
 struct SavedGame {
-  PlayerKind Kind = PlayerKind::Classic;  // of the computer seats
+  PlayerKind Kind = PlayerKind::Classic;  // of the computer seats, when the round began
+  std::vector<KindChange> KindChanges;    // during the round, by turn
   std::vector<RoundOutcome> Rows;
   std::optional<DealNumber> Deal;  // the round under way
   std::vector<RecordedChoice> Choices;
@@ -45,8 +56,8 @@ struct SavedGame {
   bool RoundUnderWay() const { return Deal.has_value(); }
 };
 
-// What the driver's game stands at.
-SavedGame SaveGame(const RoundDriver& driver, PlayerKind kind);
+// What the driver's game stands at, the computers being of Kind when the round began.
+SavedGame SaveGame(const RoundDriver& driver, PlayerKind kind, std::vector<KindChange> changes = {});
 
 std::string WriteSavedGame(const SavedGame& game);
 

@@ -61,6 +61,19 @@ void ChoiceReplay::RoundEnded() {
   if (Active()) Fail("the round ended before the record did");
 }
 
+std::optional<PlayerKind> ChoiceReplay::KindFrom(int turn) {
+  std::optional<PlayerKind> kind;
+  for (; NextChange < Changes.size() && Changes[NextChange].FromTurn <= turn; ++NextChange)
+    kind = Changes[NextChange].Kind;
+  return kind;
+}
+
+// A computer's decision follows the turn's start at once: the kind due at this turn moves it.
+void ReplayScreen::TurnStarting(RoundDriver& driver, int) {
+  const std::optional<PlayerKind> kind = Replay.KindFrom(driver.Record().Turns() + 1);
+  if (kind && SetKind) SetKind(*kind);
+}
+
 void ReplayScreen::BidAsked(RoundDriver& driver) {
   if (!Replay.AnswerBid(driver)) Ended(driver, ReplayStop::Bid);
 }
@@ -81,9 +94,12 @@ void ReplayScreen::Ended(RoundDriver& driver, ReplayStop stop) {
   if (Stopped == ReplayStop::Failed) driver.Exit();
 }
 
-ReplayStop ReplaySavedGame(RoundDriver& driver, ReplayScreen& screen, const SavedGame& game) {
+ReplayStop ReplaySavedGame(RoundDriver& driver, ReplayScreen& screen, const SavedGame& game,
+                           const std::function<void(PlayerKind)>& setKind) {
   if (!game.Deal) return ReplayStop::Failed;
   screen.SetDriver(driver);
+  setKind(game.Kind);
+  screen.SetKindChanges(game.KindChanges, setKind);
   driver.SetDealsFromMadeOrder(true);
   driver.ResumeGame(game.Rows, game.Deal);
   return screen.Stop() == ReplayStop::None ? ReplayStop::Failed : screen.Stop();

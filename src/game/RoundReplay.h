@@ -9,6 +9,8 @@
 // answer. A screen with waits of its own (the window's) asks a ChoiceReplay the same way.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ class ChoiceReplay {
   bool AnswerTurn(RoundDriver& driver);
   // The round has ended: a record with choices left over does not fit.
   void RoundEnded();
+  // The changes of computer player during the round, and the kind that moves from turn Turn on when
+  // one is due there (each change is given once).
+  void SetKindChanges(std::vector<KindChange> changes) { Changes = std::move(changes); }
+  std::optional<PlayerKind> KindFrom(int turn);
 
   bool Active() const { return !Failed() && Next < Choices.size(); }
   bool Failed() const { return !Failure.empty(); }
@@ -38,6 +44,8 @@ class ChoiceReplay {
 
   std::vector<RecordedChoice> Choices;
   std::size_t Next = 0;
+  std::vector<KindChange> Changes;
+  std::size_t NextChange = 0;
   std::string Failure;
 };
 
@@ -58,8 +66,14 @@ class ReplayScreen final : public RoundScreen {
   void HumanTurnAsked(RoundDriver& driver) override;
   bool Pause(PauseKind, std::coroutine_handle<>) override { return false; }
   void ShowScoreTable(const ScoreBook& scores) override;
+  void TurnStarting(RoundDriver& driver, int seat) override;
 
   void SetDriver(RoundDriver& driver) { Driver = &driver; }
+  // The changes of computer player to replay, and how the game changes its computers' kind.
+  void SetKindChanges(std::vector<KindChange> changes, std::function<void(PlayerKind)> setKind) {
+    Replay.SetKindChanges(std::move(changes));
+    SetKind = std::move(setKind);
+  }
   ReplayStop Stop() const { return Stopped; }
   const ChoiceReplay& Choices() const { return Replay; }
 
@@ -67,13 +81,16 @@ class ReplayScreen final : public RoundScreen {
   void Ended(RoundDriver& driver, ReplayStop stop);
 
   ChoiceReplay Replay;
+  std::function<void(PlayerKind)> SetKind;
   RoundDriver* Driver = nullptr;
   ReplayStop Stopped = ReplayStop::None;
 };
 
 // Replays a saved game on the given driver (a fresh one on a table of its own, made with a
-// ReplayScreen of Game's choices and the computer players of Game's kind). Returns where it stopped;
-// Failed when the record does not fit the round or the round is not under way.
-ReplayStop ReplaySavedGame(RoundDriver& driver, ReplayScreen& screen, const SavedGame& game);
+// ReplayScreen of Game's choices); SetKind seats the computer players of a kind, Game's at the start
+// and each change's at its turn. Returns where it stopped; Failed when the record does not fit the
+// round or the round is not under way.
+ReplayStop ReplaySavedGame(RoundDriver& driver, ReplayScreen& screen, const SavedGame& game,
+                           const std::function<void(PlayerKind)>& setKind);
 
 }  // namespace landlord

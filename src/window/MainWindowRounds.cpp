@@ -145,7 +145,6 @@ void MainWindow::OfferResume() {
 // The same replay on a table of its own, with computer players of the kept kind.
 bool MainWindow::RoundReplays(const SavedGame& game) {
   ComputerLevel players;
-  players.SetKind(game.Kind);
   ReplayScreen screen(game.Choices);
   CardTable table;
   ScoreBook book;
@@ -154,8 +153,11 @@ bool MainWindow::RoundReplays(const SavedGame& game) {
     for (int seat = 1; seat <= 3; ++seat)
       driver.SetSeatName(seat, GameDriver->SeatNames()[seat]);
   }
-  players.Apply(driver);
-  return ReplaySavedGame(driver, screen, game) != ReplayStop::Failed;
+  const auto setKind = [&players, &driver](PlayerKind kind) {
+    players.SetKind(kind);
+    players.Apply(driver);
+  };
+  return ReplaySavedGame(driver, screen, game, setKind) != ReplayStop::Failed;
 }
 
 void MainWindow::AskToResume(const QString& question, const SavedGame& game, bool withRound) {

@@ -34,7 +34,7 @@ std::string Snapshot(const RoundDriver& driver) {
 }
 
 struct Players {
-  explicit Players(PlayerKind kind) : Kind(kind) {
+  explicit Players(PlayerKind kind = PlayerKind::Classic) : Kind(kind) {
     for (int seat = 1; seat <= 2; ++seat) {
       Fair[seat] = std::make_unique<FairPlayer>();
       Expert[seat] = std::make_unique<ExpertPlayer>(kSmallExpertBudget, static_cast<std::uint64_t>(seat));
@@ -55,9 +55,11 @@ struct Players {
 
 // A replay of a saved text on a table of its own.
 struct Replayed {
-  Replayed(const SavedGame& game, PlayerKind kind) : Computers(kind), Screen(game.Choices) {
-    Computers.Seat(Driver);
-    Stop = ReplaySavedGame(Driver, Screen, game);
+  explicit Replayed(const SavedGame& game) : Screen(game.Choices) {
+    Stop = ReplaySavedGame(Driver, Screen, game, [this](PlayerKind kind) {
+      Computers.Kind = kind;
+      Computers.Seat(Driver);
+    });
   }
   Players Computers;
   CardTable Table;
@@ -74,7 +76,8 @@ struct Saved {
 };
 
 // Three rounds; the human bids by turns, plays by clicks on even turns and through the computer
-// player's choice on odd ones, and every wait is saved with what it shows.
+// player's choice on odd ones, and every wait is saved with what it shows. At the human's third turn
+// of every round the computers change to the next kind.
 class SaveTest : public DriverTest, public ::testing::WithParamInterface<PlayerKind> {
  protected:
   SaveTest() : Computers(GetParam()) {
@@ -88,8 +91,18 @@ class SaveTest : public DriverTest, public ::testing::WithParamInterface<PlayerK
         driver.DeclineLandlord();
       }
     };
+    Screen.OnDealt = [this](RoundDriver&) {
+      RoundKind = Computers.Kind;
+      Changes.clear();
+      TurnsInRound = 0;
+    };
     Screen.OnHumanTurn = [this](RoundDriver& driver) {
       Save(ReplayStop::Turn);
+      if (++TurnsInRound == 3) {
+        Computers.Kind = static_cast<PlayerKind>((static_cast<int>(Computers.Kind) + 1) % 3);
+        Computers.Seat(driver);
+        Changes.push_back({driver.Record().Turns() + 1, Computers.Kind});
+      }
       if (++Turns % 2 == 1) return AutoPlayHuman(driver);
       CardArea& hand = driver.Table().Hand(kHumanSeat);
       hand.tableOwner = driver.Round().TableOwner;
@@ -108,12 +121,15 @@ class SaveTest : public DriverTest, public ::testing::WithParamInterface<PlayerK
   }
 
   void Save(ReplayStop at) {
-    Moments.push_back({WriteSavedGame(SaveGame(Driver, GetParam())), Snapshot(Driver), at});
+    Moments.push_back({WriteSavedGame(SaveGame(Driver, RoundKind, Changes)), Snapshot(Driver), at});
   }
 
   Players Computers;
+  PlayerKind RoundKind = GetParam();
+  std::vector<KindChange> Changes;
   int Bids = 0;
   int Turns = 0;
+  int TurnsInRound = 0;
   std::vector<Saved> Moments;
 };
 
@@ -130,8 +146,7 @@ TEST_P(SaveTest, AGameSavedAtAnyWaitReplaysToIt) {
     const SavedGameText read = ReadSavedGame(moment.Text);
     ASSERT_TRUE(read.Whole) << read.Error << "\n" << moment.Text;
     EXPECT_EQ(WriteSavedGame(read.Game), moment.Text);
-    EXPECT_EQ(read.Game.Kind, GetParam());
-    const Replayed replayed(read.Game, GetParam());
+    const Replayed replayed(read.Game);
     ASSERT_EQ(replayed.Stop, moment.At) << "moment " << n << ": " << replayed.Screen.Choices().Reason();
     EXPECT_EQ(Snapshot(replayed.Driver), moment.Seen) << "moment " << n << "\n" << moment.Text;
   }
@@ -146,6 +161,7 @@ const char* const kGoodText =
     "row 1 1 2 1 0 12 -6 -6 乐乐\n"
     "row 3 2 1 0 0 15 -12 -3 笨笨 二号\n"
     "deal 8589934599\n"
+    "computer 4 expert\n"
     "bid decline\n"
     "end\n";
 
@@ -156,6 +172,7 @@ TEST(SaveText, ReadsWhatItWrites) {
   ASSERT_EQ(read.Game.Rows.size(), 2u);
   EXPECT_EQ(read.Game.Rows[1].LandlordName, "笨笨 二号");
   EXPECT_EQ(read.Game.Deal, (DealNumber{7, 3}));
+  EXPECT_EQ(read.Game.KindChanges, (std::vector<KindChange>{{4, PlayerKind::Expert}}));
   EXPECT_EQ(WriteSavedGame(read.Game), kGoodText);
 }
 
@@ -190,6 +207,8 @@ TEST(SaveText, DamagedAndForeignTextsAreRefusedWithTheirReason) {
       {"landlord-state 1\nkind fair\nrow 1 1 2 1 0 12 -6 -6 乐乐\ndeal 5\nplay 3Z\nend\n", "damaged choice", true},
       {"landlord-state 1\nkind fair\ndeal 5\nplay 33333\nend\n", "damaged choice", true},
       {"landlord-state 1\nkind fair\ndeal 5\nbid maybe\nend\n", "damaged choice", true},
+      {"landlord-state 1\nkind fair\ndeal 5\ncomputer 0 fair\nend\n", "change of computer", true},
+      {"landlord-state 1\nkind fair\ndeal 5\ncomputer 3 wizard\nend\n", "change of computer", true},
       {"landlord-state 1\nkind fair\nsomething\nend\n", "cut short", true},
       {"landlord-state 1\nkind fair\nend\nend\n", "more after the end", true},
   };
@@ -230,13 +249,13 @@ TEST(SaveReplay, ChoicesThatDoNotFitTheRoundAreRefused) {
   for (const Case& c : cases) {
     const SavedGameText read = with(c.Game, c.Choices);
     ASSERT_TRUE(read.Whole) << read.Error;
-    const Replayed replayed(read.Game, PlayerKind::Classic);
+    const Replayed replayed(read.Game);
     EXPECT_EQ(replayed.Stop, ReplayStop::Failed) << c.Choices.back();
     EXPECT_NE(replayed.Screen.Choices().Reason().find(c.Reason), std::string::npos)
         << c.Choices.back() << " -> " << replayed.Screen.Choices().Reason();
   }
   SavedGame over;
-  EXPECT_EQ(Replayed(over, PlayerKind::Classic).Stop, ReplayStop::Failed);
+  EXPECT_EQ(Replayed(over).Stop, ReplayStop::Failed);
 }
 
 }  // namespace
