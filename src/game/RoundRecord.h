@@ -52,6 +52,7 @@ class RoundRecord {
   void HumanChose(const RecordedChoice& choice) { Choices.push_back(choice); }
 
   bool Begun() const { return Round > 0; }
+  bool Dealt() const { return DealtYet; }
   bool Over() const { return Finished; }
   int RoundInGame() const { return Round; }
   const DealNumber& Deal() const { return DealOfRound; }

@@ -191,6 +191,7 @@ void MainWindow::SetComputerLevel(PlayerKind kind) {
   Level.SetKind(kind);
   levelActions[static_cast<int>(kind)]->setChecked(true);
   if (GameCreated()) Level.Apply(*GameDriver);
+  NoteKindChange(kind);
   if (!DisplayTexts().RegKeyPath.empty())
     ComputerLevel::Remember(QString::fromStdString(DisplayTexts().RegKeyPath), kind);
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/GameSave.h"
 #include "window/ComputerLevel.h"
 
 class QAction;
@@ -36,8 +37,7 @@ class DealDialog;
 class GameStateFile;
 class RoundLogWindow;
 class ScoreDialog;
-struct DealNumber;
-struct SavedGame;
+
 class PictureButton;
 class DeckDisplay;
 class QtCardStage;
@@ -166,6 +166,7 @@ class MainWindow : public QMainWindow {
   void ResumeSavedGame(const SavedGame& game, bool withRound);
   bool RoundReplays(const SavedGame& game);
   void SaveGameState();
+  void NoteKindChange(PlayerKind kind);
   void ShowNotice(const QString& text);
 
   std::unique_ptr<CardTable> GameTable;
@@ -179,6 +180,9 @@ class MainWindow : public QMainWindow {
   QPointer<RoundLogWindow> logWindow;
   QPointer<QMessageBox> resumeBox;
   std::unique_ptr<GameStateFile> StateFile;
+  // The computers' kind when the round under way began, and its changes since, for the state file.
+  PlayerKind RoundKind = PlayerKind::Classic;
+  std::vector<KindChange> KindChanges;
   ComputerLevel Level;
   bool Activated = false;
   bool ActivationQueued = false;

@@ -94,6 +94,10 @@ void MainWindow::RoundLogChanged() {
 void MainWindow::RecordChanged() {
   if (!GameCreated()) return;
   const RoundRecord& record = GameDriver->Record();
+  if (!record.Dealt()) {
+    RoundKind = Level.Kind();
+    KindChanges.clear();
+  }
   if (record.Begun())
     statusPanels[2]->setText(WindowTexts::DealPanel(QString::fromStdString(FormatDealNumber(record.Deal()))));
   RoundLogChanged();
@@ -105,9 +109,21 @@ void MainWindow::SetStateFile(const QString& path) {
   StateFile = path.isEmpty() ? nullptr : std::make_unique<GameStateFile>(path);
 }
 
+// A change during a round moves the computers from their next decision: the turn after the one under
+// way when a computer's turn has begun (its decision is made or being made), else the next one.
+void MainWindow::NoteKindChange(PlayerKind kind) {
+  if (!GameCreated() || RoundScreen->Replaying() || !GameDriver->RoundToResume() || GameDriver->Record().Over())
+    return;
+  const int moving = RoundScreen->TurnUnderWay();
+  const bool computerMoving = moving == 1 || moving == 2;
+  KindChanges.push_back({GameDriver->Record().Turns() + 1 + (computerMoving ? 1 : 0), kind});
+  SaveGameState();
+}
+
 void MainWindow::SaveGameState() {
   if (!StateFile || ExitRequested) return;
-  const std::string text = WriteSavedGame(SaveGame(*GameDriver, Level.Kind()));
+  const PlayerKind kind = GameDriver->RoundToResume() ? RoundKind : Level.Kind();
+  const std::string text = WriteSavedGame(SaveGame(*GameDriver, kind, KindChanges));
   if (!StateFile->Write(QByteArray::fromStdString(text))) ShowNotice(WindowTexts::StateNotSaved());
 }
 
@@ -184,7 +200,9 @@ void MainWindow::ResumeSavedGame(const SavedGame& game, bool withRound) {
     Driver().ResumeGame(game.Rows, std::nullopt);
     return;
   }
-  RoundScreen->StartReplay(game.Choices);
+  RoundKind = game.Kind;
+  KindChanges = game.KindChanges;
+  RoundScreen->StartReplay(game.Choices, game.KindChanges);
   Driver().ResumeGame(game.Rows, game.Deal);
   // A record that stops inside a wait no one answers (it should not) ends the replay here.
   if (RoundScreen->Replaying()) RoundScreen->EndReplay();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "game/RoundDriver.h"
@@ -178,7 +179,13 @@ void QtRoundScreen::LandlordChosen(RoundDriver&, int seat, bool) {
   Notify(ScreenMoment::LandlordChosen, seat);
 }
 
-void QtRoundScreen::TurnStarting(RoundDriver&, int seat) {
+// A replayed change of computer player takes effect at the turn it was made for.
+void QtRoundScreen::TurnStarting(RoundDriver& driver, int seat) {
+  if (Replaying()) {
+    if (const std::optional<PlayerKind> kind = Replay->KindFrom(driver.Record().Turns() + 1))
+      Window.SetComputerLevel(*kind);
+  }
+  SeatMoving = seat;
   Notify(ScreenMoment::TurnStarting, seat);
 }
 
@@ -187,6 +194,7 @@ void QtRoundScreen::PlayStarted(RoundDriver&, int seat, const CardTally&) {
 }
 
 void QtRoundScreen::TurnMade(RoundDriver&, int, const CardTally&) {
+  SeatMoving = 0;
   if (!Replaying()) Window.RoundLogChanged();
 }
 
@@ -194,13 +202,17 @@ void QtRoundScreen::RecordChanged(RoundDriver&) {
   if (!Replaying()) Window.RecordChanged();
 }
 
-void QtRoundScreen::StartReplay(std::vector<RecordedChoice> choices) {
+void QtRoundScreen::StartReplay(std::vector<RecordedChoice> choices, std::vector<KindChange> changes) {
   Replay.emplace(std::move(choices));
+  Replay->SetKindChanges(std::move(changes));
 }
 
+// A change made after the last turn replayed (while the human was asked) was the person's last word.
 void QtRoundScreen::EndReplay() {
   if (!Replay) return;
   if (Replay->Failed()) qWarning("landlord: the kept round stopped early: %s", Replay->Reason().c_str());
+  if (const std::optional<PlayerKind> kind = Replay->KindFrom(std::numeric_limits<int>::max()))
+    Window.SetComputerLevel(*kind);
   Replay.reset();
   Window.ReplayEnded();
 }

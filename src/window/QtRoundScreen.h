@@ -72,9 +72,11 @@ class QtRoundScreen final : public RoundScreen {
 
   // A kept round played again: the human's questions are answered from Choices, and nothing waits
   // (no pause, the computers think here) until the first question the record does not answer.
-  void StartReplay(std::vector<RecordedChoice> choices);
+  void StartReplay(std::vector<RecordedChoice> choices, std::vector<KindChange> changes);
   void EndReplay();
   bool Replaying() const { return Replay.has_value(); }
+  // The seat whose turn has started and not ended; 0 between turns.
+  int TurnUnderWay() const { return SeatMoving; }
 
   // Pause lengths in milliseconds (tests use 0).
   void SetPauseLengths(int shortMs, int longMs);
@@ -106,6 +108,7 @@ class QtRoundScreen final : public RoundScreen {
   QTimer AnswerTimer;  // resumes an answered game from the event loop
   std::coroutine_handle<> AnsweredGame;
   std::optional<ChoiceReplay> Replay;
+  int SeatMoving = 0;
   // A computer player thinking on a thread of its own; the game waits for its answer.
   std::thread Thinker;
   std::atomic<bool> StopThinking{false};

@@ -194,6 +194,42 @@ TEST_F(ResumeTest, AKeptRoundIsTakenUpAgainWhereItWas) {
   next.Exit();
 }
 
+// Fair players from the human's second turn on: the next window replays the change at that turn.
+TEST_F(ResumeTest, AChangeOfComputerPlayerDuringTheRoundIsKept) {
+  Seed(kAskedSeed);
+  std::string kept;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) Later([&] { Click(Window.declineButton); });
+    if (moment != ScreenMoment::HumanTurn) return;
+    const std::size_t choices = Driver().Record().HumanChoices().size();
+    if (choices == 2) Window.SetComputerLevel(PlayerKind::Fair);
+    if (choices < 5) return Later([&] { LeadLowestOrPass(); });
+    kept = Snapshot(Window);
+    Later([&] { Window.Exit(); });
+  };
+  PlayGame();
+  Window.SetComputerLevel(PlayerKind::Classic);
+  ASSERT_FALSE(kept.empty());
+  const QByteArray text = StateText();
+  EXPECT_TRUE(text.contains("\nkind classic\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\ncomputer ")) << text.toStdString();
+  EXPECT_TRUE(text.contains(" fair\n")) << text.toStdString();
+
+  MainWindow next;
+  next.ActivateOnShow = false;
+  next.Stage().SetStepInterval(std::chrono::milliseconds(0));
+  next.Screen().SetPauseLengths(0, 0);
+  next.SetStateFile(StatePath());
+  next.show();
+  next.OfferResume();
+  ASSERT_NE(next.ResumeBox(), nullptr);
+  next.ResumeBox()->button(QMessageBox::Yes)->click();
+  EXPECT_EQ(Snapshot(next), kept);
+  EXPECT_EQ(next.ComputerLevelKind(), PlayerKind::Fair);
+  next.SetComputerLevel(PlayerKind::Classic);
+  next.Exit();
+}
+
 TEST_F(ResumeTest, AFileThatCannotBeTakenUpIsSetAside) {
   struct Case {
     const char* Name;
