@@ -17,7 +17,8 @@ std::uint64_t DealNumber::Number() const {
 
 std::optional<DealNumber> DealFromNumber(std::uint64_t number) {
   if (number >= kDealNumberLimit) return std::nullopt;
-  return DealNumber{static_cast<std::uint32_t>(number & kSeedMask), static_cast<int>(number >> kSeedBits) + 1};
+  return DealNumber{static_cast<std::uint32_t>(number & kSeedMask),
+                    static_cast<int>(number >> kSeedBits) + 1};
 }
 
 std::string FormatDealNumber(const DealNumber& deal) {

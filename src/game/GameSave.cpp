@@ -51,15 +51,17 @@ bool ReadRow(std::string_view line, RoundOutcome& outcome, std::array<int, 3>& t
   if (words.size() != 10) return false;
   int only = 0;
   if (!ReadInt(words[1], outcome.Winner) || !ReadInt(words[2], outcome.LandSeat) ||
-      !ReadInt(words[3], outcome.Multiple) || !ReadInt(words[4], outcome.BombCount) || !ReadInt(words[5], only))
+      !ReadInt(words[3], outcome.Multiple) || !ReadInt(words[4], outcome.BombCount) ||
+      !ReadInt(words[5], only))
     return false;
   for (int i = 0; i < 3; ++i)
     if (!ReadInt(words[6 + i], totals[i])) return false;
   outcome.OnlyLandPlayed = only == 1;
   outcome.LandlordName = std::string(words[9]);
   const auto seat = [](int s) { return s >= 1 && s <= kScoreSeats; };
-  return seat(outcome.Winner) && seat(outcome.LandSeat) && (only == 0 || only == 1) && outcome.BombCount >= 0 &&
-         outcome.BombCount <= kMostBombs && outcome.Multiple == 1 << outcome.BombCount;
+  return seat(outcome.Winner) && seat(outcome.LandSeat) && (only == 0 || only == 1) &&
+         outcome.BombCount >= 0 && outcome.BombCount <= kMostBombs &&
+         outcome.Multiple == 1 << outcome.BombCount;
 }
 
 bool ReadChoice(std::string_view line, RecordedChoice& choice) {
@@ -151,7 +153,8 @@ SavedGameText ReadSavedGame(std::string_view text) {
   if (first.size() != 2 || first[0] != kMagic) return fail("not a saved game of this program");
   if (first[1] != std::to_string(kSaveVersion)) return fail("a saved game of another version");
   std::size_t at = 1;
-  if (at >= lines.size() || !lines[at].starts_with("kind ")) return fail("line 2: no kind of computer player");
+  if (at >= lines.size() || !lines[at].starts_with("kind "))
+    return fail("line 2: no kind of computer player");
   const std::optional<PlayerKind> kind = ParsePlayerKind(lines[at].substr(5));
   if (!kind) return fail("line 2: an unknown kind of computer player");
   read.Game.Kind = *kind;
@@ -159,7 +162,8 @@ SavedGameText ReadSavedGame(std::string_view text) {
   for (++at; at < lines.size() && lines[at].starts_with("row "); ++at) {
     RoundOutcome outcome;
     std::array<int, 3> totals{};
-    if (!ReadRow(lines[at], outcome, totals)) return fail("line " + std::to_string(at + 1) + ": a damaged row");
+    if (!ReadRow(lines[at], outcome, totals))
+      return fail("line " + std::to_string(at + 1) + ": a damaged row");
     book.Record(outcome, {});
     if (book.LastRow().Totals != totals)
       return fail("line " + std::to_string(at + 1) + ": the totals do not add up");
@@ -178,7 +182,8 @@ SavedGameText ReadSavedGame(std::string_view text) {
         continue;
       }
       RecordedChoice choice;
-      if (!ReadChoice(lines[at], choice)) return fail("line " + std::to_string(at + 1) + ": a damaged choice");
+      if (!ReadChoice(lines[at], choice))
+        return fail("line " + std::to_string(at + 1) + ": a damaged choice");
       read.Game.Choices.push_back(std::move(choice));
     }
   }

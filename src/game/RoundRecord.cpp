@@ -24,7 +24,8 @@ CardTally KeptCards(const CardTable& table) {
 }  // namespace
 
 std::string DealLine(int round, const std::array<std::string, 4>& hands, const std::string& kept) {
-  return "round " + std::to_string(round) + " deal " + hands[1] + " " + hands[2] + " " + hands[3] + " kept " + kept;
+  return "round " + std::to_string(round) + " deal " + hands[1] + " " + hands[2] + " " + hands[3] + " kept " +
+         kept;
 }
 
 std::string DealLine(int round, const CardTable& table) {
@@ -44,8 +45,8 @@ std::string TurnLine(int seat, const CardTally& play) {
 
 std::string ScoreLine(const ScoreRow& row) {
   const RoundOutcome& outcome = row.Outcome;
-  std::string line = "score " + std::to_string(outcome.Winner) + " " + std::to_string(outcome.Multiple) + " " +
-                     std::to_string(outcome.BombCount) + " " + (outcome.OnlyLandPlayed ? "1" : "0");
+  std::string line = "score " + std::to_string(outcome.Winner) + " " + std::to_string(outcome.Multiple) +
+                     " " + std::to_string(outcome.BombCount) + " " + (outcome.OnlyLandPlayed ? "1" : "0");
   for (int points : row.Points)
     AppendNumber(line, points);
   line += " totals";

@@ -39,7 +39,8 @@ void DealDialog::Ask(const QString& suggested) {
 }
 
 void DealDialog::TextChanged() {
-  ButtonBox->button(QDialogButtonBox::Ok)->setEnabled(ParseDealNumber(Edit->text().toStdString()).has_value());
+  ButtonBox->button(QDialogButtonBox::Ok)
+      ->setEnabled(ParseDealNumber(Edit->text().toStdString()).has_value());
 }
 
 void DealDialog::Confirm() {

@@ -17,6 +17,7 @@
 #include "game/GameSave.h"
 #include "game/RoundDriver.h"
 #include "game/RoundReplay.h"
+#include "graphics/QtCardStage.h"
 #include "window/ComputerLevel.h"
 #include "window/DealDialog.h"
 #include "window/GameStateFile.h"
@@ -24,7 +25,6 @@
 #include "window/QtRoundScreen.h"
 #include "window/RoundLogWindow.h"
 #include "window/WindowTexts.h"
-#include "graphics/QtCardStage.h"
 
 namespace landlord {
 namespace {
@@ -112,7 +112,8 @@ void MainWindow::SetStateFile(const QString& path) {
 // A change during a round moves the computers from their next decision: the turn after the one under
 // way when a computer's turn has begun (its decision is made or being made), else the next one.
 void MainWindow::NoteKindChange(PlayerKind kind) {
-  if (!GameCreated() || RoundScreen->Replaying() || !GameDriver->RoundToResume() || GameDriver->Record().Over())
+  if (!GameCreated() || RoundScreen->Replaying() || !GameDriver->RoundToResume() ||
+      GameDriver->Record().Over())
     return;
   const int moving = RoundScreen->TurnUnderWay();
   const bool computerMoving = moving == 1 || moving == 2;

@@ -16,11 +16,8 @@ TEST(DealNumberForm, NumbersAndDealsMapOneToOne) {
     const char* Text;
   };
   const Case cases[] = {
-      {{0, 1}, "0"},
-      {{4294967295u, 1}, "4294967295"},
-      {{0, 2}, "4294967296"},
-      {{7, 3}, "8589934599"},
-      {{4294967295u, 3}, "12884901887"},
+      {{0, 1}, "0"},          {{4294967295u, 1}, "4294967295"},  {{0, 2}, "4294967296"},
+      {{7, 3}, "8589934599"}, {{4294967295u, 3}, "12884901887"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatDealNumber(c.Deal), c.Text);
@@ -30,7 +27,8 @@ TEST(DealNumberForm, NumbersAndDealsMapOneToOne) {
 }
 
 TEST(DealNumberForm, RefusesWhatIsNoDealNumber) {
-  for (const char* text : {"", " ", "12884901888", "99999999999999999999999", "-1", "+1", "1e3", "12 3", "0x10", "四"})
+  for (const char* text :
+       {"", " ", "12884901888", "99999999999999999999999", "-1", "+1", "1e3", "12 3", "0x10", "四"})
     EXPECT_FALSE(ParseDealNumber(text)) << text;
 }
 

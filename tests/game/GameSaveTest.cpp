@@ -194,7 +194,9 @@ TEST(SaveText, DamagedAndForeignTextsAreRefusedWithTheirReason) {
   };
   const Case cases[] = {
       {"", "empty", false},
-      {"\x7f" "ELF\x02\x01\x01\n", "not a saved game", false},
+      {"\x7f"
+       "ELF\x02\x01\x01\n",
+       "not a saved game", false},
       {"[General]\nComputerLevel=expert\n", "not a saved game", false},
       {"landlord-state 2\nkind fair\nend\n", "another version", false},
       {"landlord-state 1\nkind genius\nend\n", "unknown kind", false},
@@ -203,8 +205,10 @@ TEST(SaveText, DamagedAndForeignTextsAreRefusedWithTheirReason) {
       {"landlord-state 1\nkind fair\nrow 1 1 3 1 0 12 -6 -6 乐乐\nend\n", "damaged row", false},
       {"landlord-state 1\nkind fair\nrow 4 1 1 0 0 6 -3 -3 乐乐\nend\n", "damaged row", false},
       {"landlord-state 1\nkind fair\nrow 1 1 1 0 0 6 -3\nend\n", "damaged row", false},
-      {"landlord-state 1\nkind fair\nrow 1 1 2 1 0 12 -6 -6 乐乐\ndeal 12884901888\nend\n", "deal number", true},
-      {"landlord-state 1\nkind fair\nrow 1 1 2 1 0 12 -6 -6 乐乐\ndeal 5\nplay 3Z\nend\n", "damaged choice", true},
+      {"landlord-state 1\nkind fair\nrow 1 1 2 1 0 12 -6 -6 乐乐\ndeal 12884901888\nend\n", "deal number",
+       true},
+      {"landlord-state 1\nkind fair\nrow 1 1 2 1 0 12 -6 -6 乐乐\ndeal 5\nplay 3Z\nend\n", "damaged choice",
+       true},
       {"landlord-state 1\nkind fair\ndeal 5\nplay 33333\nend\n", "damaged choice", true},
       {"landlord-state 1\nkind fair\ndeal 5\nbid maybe\nend\n", "damaged choice", true},
       {"landlord-state 1\nkind fair\ndeal 5\ncomputer 0 fair\nend\n", "change of computer", true},

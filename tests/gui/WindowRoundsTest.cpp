@@ -31,8 +31,8 @@ std::string Snapshot(MainWindow& window) {
   for (int seat = 1; seat <= kSeatCount; ++seat)
     text += FormatCards(window.Table().Hand(seat).CardArray()) + " " +
             FormatCards(window.Table().Show(seat).CardArray()) + "\n";
-  text += "table " + FormatCards(driver.Round().TablePlay) + " owner " + std::to_string(driver.Round().TableOwner) +
-          "\n";
+  text += "table " + FormatCards(driver.Round().TablePlay) + " owner " +
+          std::to_string(driver.Round().TableOwner) + "\n";
   for (const std::string& line : driver.Record().Lines(false))
     text += line + "\n";
   return text + Panel(window, 2).toStdString() + "\n";
@@ -43,7 +43,8 @@ bool SpritesMatchTheCards(MainWindow& window) {
   for (int slot = 1; slot <= kDeckSize; ++slot) {
     Card& card = *window.Table().deck.Cards(slot);
     CardSprite* sprite = window.Stage().FindSprite(card);
-    if (sprite == nullptr || sprite->pos() != QPointF(card.Left(), card.Top()) || sprite->isVisible() != card.Visible())
+    if (sprite == nullptr || sprite->pos() != QPointF(card.Left(), card.Top()) ||
+        sprite->isVisible() != card.Visible())
       return false;
   }
   return true;
