@@ -22,7 +22,6 @@
 // and its score table not yet answered). A file without its last line is a file cut short.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
