@@ -214,5 +214,49 @@
         <source>高手</source>
         <translation>Expert</translation>
     </message>
+    <message>
+        <source>选择牌局...</source>
+        <translation>Choose a deal...</translation>
+    </message>
+    <message>
+        <source>本局记录</source>
+        <translation>Round log</translation>
+    </message>
+    <message>
+        <source>重玩本局</source>
+        <translation>Replay this deal</translation>
+    </message>
+    <message>
+        <source>牌局 %1</source>
+        <translation>Deal %1</translation>
+    </message>
+    <message>
+        <source>选择牌局</source>
+        <translation>Choose a deal</translation>
+    </message>
+    <message>
+        <source>牌局编号（0 至 %1）：</source>
+        <translation>Deal number (0 to %1):</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>继续上次的牌局?</source>
+        <translation>Go on with the last game?</translation>
+    </message>
+    <message>
+        <source>上次的牌局无法复原，积分表还在。带着积分表继续玩吗?</source>
+        <translation>The last round cannot be restored, but its score table can. Go on with the score table?</translation>
+    </message>
+    <message>
+        <source>上次的牌局无法读取，已另存为 %1</source>
+        <translation>The last game could not be read; it was set aside as %1</translation>
+    </message>
+    <message>
+        <source>牌局无法保存</source>
+        <translation>The game could not be saved</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "graphics/Fonts.h"
 #include "window/DisplayTexts.h"
 #include "window/LanguageMenu.h"
+#include "window/GameStateFile.h"
 #include "window/MainWindow.h"
 #include "window/ScoreDialog.h"
 #include "window/WindowPictures.h"
@@ -95,6 +96,7 @@ int main(int argc, char* argv[]) {
   landlord::MainWindow mainWindow;
   landlord::ScoreDialog scoreDialog(landlord::ButtonUpPicture(), landlord::ButtonDownPicture(), &mainWindow);
   mainWindow.SetScoreWindow(&scoreDialog);
+  mainWindow.SetStateFile(landlord::GameStateFile::DefaultPath());
   WireDesktop(mainWindow);
   WireLanguageMenu(mainWindow, languageChoice);
   WireExitSignals(exitSignals, mainWindow);

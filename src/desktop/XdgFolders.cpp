@@ -57,6 +57,10 @@ QString DataHome() {
   return BaseFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 
+QString StateHome() {
+  return BaseFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+}
+
 QString ParseDesktopDir(const QString& userDirsText, const QString& home) {
   QString found;
   for (const QString& rawLine : userDirsText.split(u'\n')) {

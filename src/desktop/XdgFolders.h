@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's folders as the XDG base directory and user-dirs conventions define them.
 //
-// Every call reads the environment afresh (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME) instead of caching,
-// so that tests can point the program at temporary folders. A relative HOME is taken as relative to the
-// working folder: every folder returned is absolute.
+// Every call reads the environment afresh (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_STATE_HOME)
+// instead of caching, so that tests can point the program at temporary folders. A relative HOME is
+// taken as relative to the working folder: every folder returned is absolute.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,8 @@ namespace landlord {
 QString ConfigHome();
 // $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.
 QString DataHome();
+// $XDG_STATE_HOME when it is an absolute path, else $HOME/.local/state.
+QString StateHome();
 
 // The desktop folder: XDG_DESKTOP_DIR of $XDG_CONFIG_HOME/user-dirs.dirs, else $HOME/Desktop. Empty
 // when the user has switched the desktop folder off by pointing it at the home folder, or when there is

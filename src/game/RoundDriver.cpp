@@ -55,6 +55,26 @@ struct RoundDriver::InputWait {
 // starts the fresh game itself.
 void RoundDriver::NewGame() {
   if (!NewGameAllowed || Exiting) return;
+  NextDeal.reset();
+  ResumedRows.clear();
+  StartGame();
+}
+
+void RoundDriver::NewGameFrom(const DealNumber& deal) {
+  if (!NewGameAllowed || Exiting) return;
+  NextDeal = deal;
+  ResumedRows.clear();
+  StartGame();
+}
+
+void RoundDriver::ResumeGame(std::vector<RoundOutcome> rows, std::optional<DealNumber> deal) {
+  if (!NewGameAllowed || Exiting) return;
+  NextDeal = deal;
+  ResumedRows = std::move(rows);
+  StartGame();
+}
+
+void RoundDriver::StartGame() {
   if (LoopRunning()) {
     RestartPending = true;
     GiveUp();
@@ -71,6 +91,10 @@ Task<> RoundDriver::PlayGames() {
     HidePlayButton();
     Book.NewGame();
     State.LastWinner = 1;
+    for (const RoundOutcome& row : std::exchange(ResumedRows, {})) {
+      Book.Record(row, Names);
+      State.LastWinner = row.Winner;
+    }
     co_await PlayGame();
   } while (RestartPending && !Exiting);
 }
@@ -111,6 +135,7 @@ Task<> RoundDriver::PlayGame() {
     if (!played) break;
   }
   --LoopDepth;
+  if (!Abandon) GameScreen.RecordChanged(*this);
   EnableNewGame(true);
 }
 
@@ -160,7 +185,26 @@ void RoundDriver::SetUpRound() {
   }
   GameScreen.ShowNamePlates(true);
   GameTable.deck.SetVisible(true);
+  ChooseDeal();
   GameTable.deck.Shuffle();
+  GameScreen.RecordChanged(*this);
+}
+
+// The deal of the round: the random source as it stands (or as a chosen number sets it) and the seat
+// dealt to first.
+void RoundDriver::ChooseDeal() {
+  if (MadeOrderDeals) GameTable.deck.RestoreMadeOrder();
+  if (NextDeal) {
+    RandomSource().SetSeed(NextDeal->Seed);
+    State.LastWinner = NextDeal->FirstSeat;
+    NextDeal.reset();
+  }
+  RoundLog.Begin(Book.RecordCount() + 1, DealNumber{RandomSource().GetSeed(), State.LastWinner});
+}
+
+void RoundDriver::HumanChose(const RecordedChoice& choice) {
+  RoundLog.HumanChose(choice);
+  GameScreen.RecordChanged(*this);
 }
 
 // 17 cards to each seat from State.LastWinner on, then the three kept cards face down, then the human's
@@ -181,6 +225,7 @@ Task<bool> RoundDriver::DealRound() {
   GameTable.deck.SetVisible(false);
   co_await GameTable.Hand(kHumanSeat).Arrange();
   if (Abandon) co_return false;
+  RoundLog.Dealt(GameTable);
   GameScreen.RoundDealt(*this);
   co_return true;
 }
@@ -203,6 +248,7 @@ Task<> RoundDriver::Bid() {
   }
   if (Abandon || State.RoundOver) co_return;
   const HumanAnswer answer = std::exchange(Answered, HumanAnswer::None);
+  HumanChose({answer == HumanAnswer::Take ? RecordedChoice::Kind::Take : RecordedChoice::Kind::Decline, {}});
   if (answer == HumanAnswer::Take) {
     co_await MakeLandlord(kHumanSeat);
   } else {
@@ -232,7 +278,12 @@ Task<> RoundDriver::MakeTurn(int seat) {
   } else {
     co_await ComputerMove(seat);
   }
+  if (!Abandon) RoundLog.TurnMade(seat, State.NewPlay);
   GameScreen.TurnMade(*this, seat, State.NewPlay);
+  if (seat == kHumanSeat && !Abandon) {
+    HumanChose(State.NewPlay.Total() > 0 ? RecordedChoice{RecordedChoice::Kind::Play, State.NewPlay}
+                                         : RecordedChoice{RecordedChoice::Kind::Pass, {}});
+  }
   if (State.NewPlay.Total() > 0) {
     for (int i = 1; i <= State.NewPlay.ValueCount(); ++i)
       PlayedBy[seat].Add(State.NewPlay.ValueAt(i), State.NewPlay.CountAt(i));
@@ -359,6 +410,8 @@ void RoundDriver::ScoreRound(int winner, int multiple, int landSeat, const std::
   outcome.OnlyLandPlayed = State.OnlyLandPlayed;
   outcome.LandlordName = landlordName;
   Book.Record(outcome, Names);
+  RoundLog.Scored(Book.LastRow());
+  GameScreen.RecordChanged(*this);
 }
 
 void RoundDriver::ShowScores() {

@@ -21,8 +21,12 @@
 
 #include <array>
 #include <coroutine>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "game/DealNumber.h"
+#include "game/RoundRecord.h"
 #include "game/RoundScreen.h"
 #include "game/ScoreBook.h"
 #include "game/CardTable.h"
@@ -70,6 +74,11 @@ class RoundDriver {
 
   // Commands.
   void NewGame();
+  // New game, its first round dealt from the given number (as far as New game is allowed now).
+  void NewGameFrom(const DealNumber& deal);
+  // A game taken up again: the score table's rows as they were, then the round of Deal (a fresh deal
+  // from the last row's winner when there is none). The screen answers the round's recorded choices.
+  void ResumeGame(std::vector<RoundOutcome> rows, std::optional<DealNumber> deal);
   void ShowScores();  // the score table
   void Exit();
   void PlayOrPass();
@@ -99,12 +108,23 @@ class RoundDriver {
   // Rating of a seat's hand with the three kept cards added, as the computers' bidding rates a hand.
   int KeptCardRating(int seat);
 
+  // Every round dealt from the deck's cards in the order they were made (Deck::RestoreMadeOrder), so
+  // that its deal number alone gives its cards. Off, the cards keep the identities the last round's
+  // sorting left them, as landlord-sim's --seed games always have (their signatures pin that).
+  void SetDealsFromMadeOrder(bool madeOrder) { MadeOrderDeals = madeOrder; }
+  bool DealsFromMadeOrder() const { return MadeOrderDeals; }
+  // The round under way or the last one: its deal number, its lines and the human's choices.
+  const RoundRecord& Record() const { return RoundLog; }
+  // Whether a round of a game still played has begun: the one to take up again after a restart.
+  bool RoundToResume() const { return State.GameRunning && RoundLog.Begun() && !Abandon; }
+
   bool LoopRunning() const { return LoopDepth > 0; }
   bool Abandoning() const { return Abandon; }
   bool HumanAsked() const { return Asked; }
   CardTable& Table() { return GameTable; }
   const CardTable& Table() const { return GameTable; }
   ScoreBook& Scores() { return Book; }
+  const ScoreBook& Scores() const { return Book; }
   RoundScreen& Screen() { return GameScreen; }
 
   // What the round stands at.
@@ -126,6 +146,9 @@ class RoundDriver {
   struct InputWait;
 
   void BindEvents();
+  void StartGame();
+  void ChooseDeal();
+  void HumanChose(const RecordedChoice& choice);
   Task<> PlayGames();
   Task<> PlayGame();
   Task<bool> PlayRound();
@@ -190,6 +213,10 @@ class RoundDriver {
   bool Exiting = false;
   bool RestartPending = false;
   bool Asked = false;
+  bool MadeOrderDeals = false;
+  std::optional<DealNumber> NextDeal;  // the deal of the next game's first round
+  std::vector<RoundOutcome> ResumedRows;  // the rows the next game starts with
+  RoundRecord RoundLog;
 };
 
 }  // namespace landlord

@@ -83,6 +83,7 @@ Task<> RoundDriver::MakeLandlord(int seat) {
   if (seat == kHumanSeat) co_await landlord.Arrange();
   State.LandSeat = seat;
   State.TableOwner = seat;
+  RoundLog.LandlordChosen(seat, Asked);
   GameScreen.LandlordChosen(*this, seat, Asked);
 }
 

@@ -84,6 +84,9 @@ class RoundScreen {
   // A seat has moved. TablePlay is still the play it had to beat; the cards that left the hand are
   // in Play (empty for a pass).
   virtual void TurnMade(RoundDriver&, int /*seat*/, const CardTally& /*play; empty for a pass*/) {}
+  // What a restart would take up again has changed: a round has been dealt, the human has made a
+  // choice, a round has been scored or the game is over (the driver's Record and Scores tell).
+  virtual void RecordChanged(RoundDriver&) {}
 };
 
 }  // namespace landlord

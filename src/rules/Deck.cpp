@@ -5,6 +5,20 @@
 
 namespace landlord {
 
+namespace {
+
+// The identity slot 1..54 is created with: the values in ascending order, four suits each, then the
+// big joker in the last slot.
+void GiveMadeIdentity(Card& card, int slot) {
+  if (slot < kDeckSize) {
+    card.SetCard((slot - 1) / 4 + 1, (slot - 1) % 4 + 1);
+  } else {
+    card.SetCard(kBigJoker, kSpades);
+  }
+}
+
+}  // namespace
+
 Deck::Deck() = default;
 Deck::~Deck() = default;
 
@@ -16,15 +30,17 @@ void Deck::CreateCards(CardStage* stage) {
   Pile->SetVisible(PileVisible);
   for (int slot = 1; slot <= kDeckSize; ++slot) {
     auto card = std::make_unique<Card>(stage);
-    if (slot < kDeckSize) {
-      card->SetCard((slot - 1) / 4 + 1, (slot - 1) % 4 + 1);
-    } else {
-      card->SetCard(kBigJoker, kSpades);
-    }
+    GiveMadeIdentity(*card, slot);
     card->MoveTo(OriginLeft, OriginTop);
     card->BringToFront();
     Slots[slot - 1] = std::move(card);
   }
+}
+
+void Deck::RestoreMadeOrder() {
+  if (!CardsCreated) return;
+  for (int slot = 1; slot <= kDeckSize; ++slot)
+    GiveMadeIdentity(*Slots[slot - 1], slot);
 }
 
 void Deck::Shuffle() {

@@ -27,6 +27,9 @@ class Deck {
 
   // Creates the pile and the 54 slot cards, once, on the given stage.
   void CreateCards(CardStage* stage = nullptr);
+  // Gives every slot card back the identity it was created with, undoing the exchanges of the hands'
+  // sorting: a shuffle from a given state of the random source then always deals the same cards.
+  void RestoreMadeOrder();
   // Draws a new deal order, gathers every slot card face down and hidden at the deck position, turns
   // the card of slot 2 face up and refills Unplayed. Requires CreateCards.
   void Shuffle();

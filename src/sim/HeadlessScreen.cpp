@@ -72,3 +72,21 @@ std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, He
 }
 
 }  // namespace landlord::sim
+
+namespace landlord::sim {
+
+std::uint32_t PlayHeadlessDeal(int rounds, const DealNumber& deal, HeadlessObserver* observer,
+                               const std::array<SeatPlayer*, 4>& players) {
+  HeadlessScreen screen(rounds, observer);
+  CardTable table;
+  ScoreBook book;
+  RoundDriver driver(table, book, screen);
+  screen.SetDriver(driver);
+  for (int s = 1; s <= kSeatCount; ++s)
+    driver.SetSeatPlayer(s, players[s]);
+  driver.SetDealsFromMadeOrder(true);
+  driver.NewGameFrom(deal);
+  return deal.Seed;
+}
+
+}  // namespace landlord::sim

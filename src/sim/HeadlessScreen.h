@@ -68,4 +68,9 @@ std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, He
 std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, HeadlessObserver* observer,
                                const std::array<SeatPlayer*, 4>& players);
 
+// The same, the first round dealt from Deal and every round from the cards in the order they were made,
+// as the window deals. Returns the generator's state at the first shuffle.
+std::uint32_t PlayHeadlessDeal(int rounds, const DealNumber& deal, HeadlessObserver* observer,
+                               const std::array<SeatPlayer*, 4>& players);
+
 }  // namespace landlord::sim

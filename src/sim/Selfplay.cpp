@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/RoundDriver.h"
-#include "rules/Notation.h"
+#include "game/RoundRecord.h"
 #include "rules/Random.h"
 #include "sim/HeadlessScreen.h"
 #include "sim/PlayerOptions.h"
@@ -33,11 +33,6 @@ std::uint32_t ClockSeed() {
 }
 constexpr int kExitCheckFailed = 1;
 
-void AppendNumber(std::string& line, int number) {
-  line += ' ';
-  line += std::to_string(number);
-}
-
 // Writes the trace lines of a game, hashes them, counts what the summary reports, and passes every
 // event on to the check when there is one.
 class TraceObserver final : public HeadlessObserver {
@@ -47,18 +42,11 @@ class TraceObserver final : public HeadlessObserver {
   }
 
   void RoundDealt(RoundDriver& driver) override {
-    const CardTable& table = driver.Table();
-    CardTally kept;
-    for (int i = 1; i <= kKeptCardCount; ++i) {
-      if (table.Kept(i).Count() > 0) kept.AddCard(table.Kept(i).GetCard(1)->Value());
-    }
-    Line(driver, "round " + std::to_string(driver.Scores().RecordCount() + 1) + " deal " +
-                     FormatCards(table.Hand(1).CardArray()) + " " + FormatCards(table.Hand(2).CardArray()) +
-                     " " + FormatCards(table.Hand(3).CardArray()) + " kept " + FormatCards(kept));
+    Line(driver, DealLine(driver.Scores().RecordCount() + 1, driver.Table()));
     if (Check) Check->RoundDealt(driver);
   }
   void LandlordChosen(RoundDriver& driver, int seat, bool humanAsked) override {
-    Line(driver, "landlord " + std::to_string(seat) + " asked " + (humanAsked ? "1" : "0"));
+    Line(driver, LandlordLine(seat, humanAsked));
     if (Check) Check->LandlordChosen(driver, seat, humanAsked);
   }
   void TurnStarting(RoundDriver& driver, int seat) override {
@@ -69,7 +57,7 @@ class TraceObserver final : public HeadlessObserver {
   }
   void TurnMade(RoundDriver& driver, int seat, const CardTally& play) override {
     ++Result.Turns;
-    Line(driver, std::to_string(seat) + " " + (play.Total() > 0 ? FormatCards(play) : std::string("pass")));
+    Line(driver, TurnLine(seat, play));
     if (Check) Check->TurnMade(driver, seat, play);
   }
   void RoundScored(RoundDriver& driver, const ScoreBook& scores) override {
@@ -77,14 +65,7 @@ class TraceObserver final : public HeadlessObserver {
     const RoundOutcome& outcome = row.Outcome;
     ++Result.Rounds;
     if (outcome.Winner == outcome.LandSeat) ++Result.LandlordWins;
-    std::string line = "score " + std::to_string(outcome.Winner) + " " + std::to_string(outcome.Multiple) +
-                       " " + std::to_string(outcome.BombCount) + " " + (outcome.OnlyLandPlayed ? "1" : "0");
-    for (int points : row.Points)
-      AppendNumber(line, points);
-    line += " totals";
-    for (int total : row.Totals)
-      AppendNumber(line, total);
-    Line(driver, line);
+    Line(driver, ScoreLine(row));
     // A round's lines go out together, so a reader that went away is noticed within a round.
     if (Trace) Trace->flush();
     StopIfTraceFailed(driver);
@@ -143,6 +124,11 @@ SelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
       } else {
         options.Budget = ReadBudget(option, value);
       }
+    } else if (option == "--deal") {
+      if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
+      options.Deal = ParseDealNumber(args[++i]);
+      if (!options.Deal)
+        throw UsageError("--deal needs a deal number below " + std::to_string(kDealNumberLimit) + ", got '" + args[i] + "'");
     } else if (option == "--seed" || option == "--rounds" || option == "--games" || option == "--jobs") {
       if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
       const std::string& value = args[++i];
@@ -159,6 +145,8 @@ SelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {
       throw UsageError("selfplay: unknown option '" + option + "'");
     }
   }
+  if (options.Deal && options.Seed) throw UsageError("selfplay: --deal and --seed exclude each other");
+  if (options.Deal && options.Games > 0) throw UsageError("selfplay: --deal plays one game; it takes no --games");
   return options;
 }
 
@@ -172,11 +160,12 @@ SelfplayResult PlaySelfplay(const SelfplayOptions& options, std::ostream* trace)
     owned[seat] = MakeSeatPlayer(options.Players[seat], options.Budget, static_cast<std::uint64_t>(seat));
     players[seat] = owned[seat].get();
   }
-  const std::uint32_t seed = PlayHeadlessGame(options.Rounds, options.Seed, &observer, players);
+  const std::uint32_t seed = options.Deal ? PlayHeadlessDeal(options.Rounds, *options.Deal, &observer, players)
+                                          : PlayHeadlessGame(options.Rounds, options.Seed, &observer, players);
 
   SelfplayResult result = observer.Result;
   result.Seed = seed;
-  result.SeedChosen = !options.Seed;
+  result.SeedChosen = !options.Seed && !options.Deal;
   if (check.Failed()) {
     result.Failed = true;
     result.FailedRound = check.Round();

@@ -17,12 +17,16 @@
 #include <span>
 #include <string>
 
+#include "game/DealNumber.h"
 #include "seats/SeatPlayer.h"
 
 namespace landlord::sim {
 
 struct SelfplayOptions {
   std::optional<std::uint32_t> Seed;  // the generator's state after the cards are made; the clock's if none
+  // The first round's deal number instead (--deal): every round is then dealt as the window deals it,
+  // from the cards in the order they were made.
+  std::optional<DealNumber> Deal;
   int Rounds = 1;
   bool Trace = false;
   bool Check = false;

@@ -40,7 +40,7 @@ constexpr std::array kSubcommands = {
                "and expert players, \"<kept> <played1> <played2> <played3>\") and answers one computer turn.",
                landlord::sim::RunDecide},
     Subcommand{"selfplay",
-               "[--seed S] [--rounds N] [--trace] [--check] [--players A,B,C] [--budget N] [--games G] [--jobs N]",
+               "[--seed S | --deal N] [--rounds N] [--trace] [--check] [--players A,B,C] [--budget N] [--games G] [--jobs N]",
                "Plays whole games, every seat a computer player, and ends with the game's signature line.",
                landlord::sim::RunSelfplay},
     Subcommand{"arena", "--a KIND --b KIND --deals N --seed S [--budget N] [--jobs N]",

@@ -22,6 +22,7 @@
 #include "graphics/TableView.h"
 #include "window/AboutDialog.h"
 #include "window/DisplayTexts.h"
+#include "window/GameStateFile.h"
 #include "window/PictureButton.h"
 #include "window/QtRoundScreen.h"
 #include "window/ScoreDialog.h"
@@ -105,6 +106,7 @@ void MainWindow::ShowSeatNames() {
   for (int seat = 1; seat <= 3; ++seat)
     namePlates[seat]->setText(WindowTexts::SeatName(seat));
   if (GameCreated()) NameSeats();
+  OfferResume();
 }
 
 void MainWindow::NameSeats() {
@@ -189,6 +191,7 @@ void MainWindow::SetComputerLevel(PlayerKind kind) {
   Level.SetKind(kind);
   levelActions[static_cast<int>(kind)]->setChecked(true);
   if (GameCreated()) Level.Apply(*GameDriver);
+  NoteKindChange(kind);
   if (!DisplayTexts().RegKeyPath.empty())
     ComputerLevel::Remember(QString::fromStdString(DisplayTexts().RegKeyPath), kind);
 }

@@ -20,18 +20,24 @@
 #include <functional>
 #include <memory>
 
+#include "game/GameSave.h"
 #include "window/ComputerLevel.h"
 
 class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QToolButton;
 
 namespace landlord {
 
 class AboutDialog;
+class DealDialog;
+class GameStateFile;
+class RoundLogWindow;
 class ScoreDialog;
+
 class PictureButton;
 class DeckDisplay;
 class QtCardStage;
@@ -82,6 +88,26 @@ class MainWindow : public QMainWindow {
   PlayerKind ComputerLevelKind() const { return Level.Kind(); }
   void TableDoubleClicked();
 
+  // Deal numbers, the round's log and the game kept between runs (MainWindowRounds.cpp).
+  void ChooseDeal();  // 选择牌局...: asks for a number
+  void PlayDeal(const DealNumber& deal);
+  void ReplayRound();   // 重玩本局: the deal of the round under way or the last one, again
+  void ShowRoundLog();  // 本局记录
+  // Where the game in progress is kept (empty: nowhere). main gives the user's state file.
+  void SetStateFile(const QString& path);
+  // Reads the kept game: offers to go on with it when a round was in progress, sets a file that
+  // cannot be taken up again aside with a notice in the status bar.
+  void OfferResume();
+  // The driver's record has changed: the deal panel, the log and the state file follow it.
+  void RecordChanged();
+  void RoundLogChanged();
+  // A replay of the kept round has reached the moment it was kept at.
+  void ReplayEnded();
+  void UpdateRoundActions();
+  DealDialog* DealWindow() const;
+  RoundLogWindow* LogWindow() const;
+  QMessageBox* ResumeBox() const;
+
   // Set while the program is closing: no wait may start or go on.
   bool Exiting() const { return ExitRequested; }
 
@@ -102,6 +128,9 @@ class MainWindow : public QMainWindow {
   QAction* aboutAction = nullptr;
   std::array<QAction*, 3> levelActions{};  // classic, fair, expert
   QMenu* SettingsMenu = nullptr;  // for the desktop integration's language submenu
+  QAction* chooseDealAction = nullptr;
+  QAction* roundLogAction = nullptr;
+  QAction* replayAction = nullptr;
 
   // The game's core, made on first use.
   CardTable& Table();
@@ -133,6 +162,13 @@ class MainWindow : public QMainWindow {
   void OpenAboutDialog();
   void HoldGameWhile(QDialog& dialog);
   void WatchStartUpDrawing(QObject* watched, const QEvent* event);
+  void CreateRoundMenu(QMenu* game);
+  void AskToResume(const QString& question, const SavedGame& game, bool withRound);
+  void ResumeSavedGame(const SavedGame& game, bool withRound);
+  bool RoundReplays(const SavedGame& game);
+  void SaveGameState();
+  void NoteKindChange(PlayerKind kind);
+  void ShowNotice(const QString& text);
 
   std::unique_ptr<CardTable> GameTable;
   std::unique_ptr<ScoreBook> GameScores;
@@ -141,6 +177,13 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<RoundDriver> GameDriver;
   ScoreDialog* scoreDialog = nullptr;
   QPointer<AboutDialog> aboutDialog;
+  QPointer<DealDialog> dealDialog;
+  QPointer<RoundLogWindow> logWindow;
+  QPointer<QMessageBox> resumeBox;
+  std::unique_ptr<GameStateFile> StateFile;
+  // The computers' kind when the round under way began, and its changes since, for the state file.
+  PlayerKind RoundKind = PlayerKind::Classic;
+  std::vector<KindChange> KindChanges;
   ComputerLevel Level;
   bool Activated = false;
   bool ActivationQueued = false;

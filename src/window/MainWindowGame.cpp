@@ -16,7 +16,9 @@ namespace landlord {
 // Slides hurry while a game is being given up, so the interrupted loop unwinds without animating.
 void MainWindow::CreateScreen() {
   RoundScreen = std::make_unique<QtRoundScreen>(*this);
-  Stage().SetHurry([this] { return ExitRequested || (GameDriver && GameDriver->Abandoning()); });
+  Stage().SetHurry([this] {
+    return ExitRequested || (GameDriver && GameDriver->Abandoning()) || RoundScreen->Replaying();
+  });
   ConnectButtons();
 }
 
@@ -30,6 +32,8 @@ void MainWindow::CreateGame() {
   GameDriver = std::make_unique<RoundDriver>(*GameTable, *GameScores, *RoundScreen, &Stage());
   const ProgramTexts& texts = DisplayTexts();
   GameDriver->SetRevealKeys(texts.RevealKeyA, texts.RevealKeyB);
+  // Every deal is then its deal number's, so that a round can be chosen, replayed and taken up again.
+  GameDriver->SetDealsFromMadeOrder(true);
   Level.Apply(*GameDriver);
   if (Activated) NameSeats();
   if (ExitRequested) GameDriver->Exit();

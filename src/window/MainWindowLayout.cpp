@@ -101,6 +101,7 @@ void MainWindow::CreateMenu() {
   newGameAction = g1->addAction(WindowTexts::NewGame(), this, &MainWindow::NewGame);
   newGameAction->setShortcut(Qt::Key_F2);
   scoresAction = g1->addAction(WindowTexts::ShowScores(), this, &MainWindow::ShowScores);
+  CreateRoundMenu(g1);
   QMenu* n9 = g1->addMenu(WindowTexts::SettingsMenu());
   SettingsMenu = n9;
   titleAction = n9->addAction(WindowTexts::ShowTitle(), this, &MainWindow::ToggleTitle);

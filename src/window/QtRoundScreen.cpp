@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "game/RoundDriver.h"
@@ -66,20 +67,29 @@ void QtRoundScreen::ShowPlayButton(const ButtonState& button) {
 
 void QtRoundScreen::SetNewGameEnabled(bool enabled) {
   Window.newGameAction->setEnabled(enabled);
+  Window.UpdateRoundActions();
 }
 
-void QtRoundScreen::BidAsked(RoundDriver&) {
+void QtRoundScreen::BidAsked(RoundDriver& driver) {
+  if (Replaying()) {
+    if (Replay->AnswerBid(driver)) return;
+    EndReplay();
+  }
   Notify(ScreenMoment::Bid);
 }
 
-void QtRoundScreen::HumanTurnAsked(RoundDriver&) {
+void QtRoundScreen::HumanTurnAsked(RoundDriver& driver) {
+  if (Replaying()) {
+    if (Replay->AnswerTurn(driver)) return;
+    EndReplay();
+  }
   Notify(ScreenMoment::HumanTurn);
 }
 
 bool QtRoundScreen::Pause(PauseKind pause, std::coroutine_handle<> next) {
   Notify(ScreenMoment::Pause);
   const int length = PauseLength(pause);
-  if (Halted || Window.Driver().Abandoning() || length <= 0) return false;
+  if (Halted || Replaying() || Window.Driver().Abandoning() || length <= 0) return false;
   PausedGame.Suspend(next, std::chrono::milliseconds(length));
   return true;
 }
@@ -97,7 +107,7 @@ void QtRoundScreen::Hurry() {
 // this thread as a queued call, which the window drops if it is gone by then.
 bool QtRoundScreen::Think(SeatPlayer& player, const SeatView& view, TurnChoice& answer,
                            std::coroutine_handle<> next) {
-  if (Halted || Window.Driver().Abandoning()) return false;
+  if (Halted || Replaying() || Window.Driver().Abandoning()) return false;
   EndThought();
   StopThinking = false;
   player.SetStopFlag(&StopThinking);
@@ -138,6 +148,10 @@ void QtRoundScreen::ResumeAnswered() {
 
 // Without a score table window the game deals again, as "继续玩" would.
 void QtRoundScreen::ShowScoreTable(const ScoreBook& scores) {
+  if (Replaying()) {
+    Replay->RoundEnded();
+    EndReplay();
+  }
   Notify(ScreenMoment::ScoreTable);
   if (Halted) return;
   if (!Window.ScoreWindow()) {
@@ -165,12 +179,42 @@ void QtRoundScreen::LandlordChosen(RoundDriver&, int seat, bool) {
   Notify(ScreenMoment::LandlordChosen, seat);
 }
 
-void QtRoundScreen::TurnStarting(RoundDriver&, int seat) {
+// A replayed change of computer player takes effect at the turn it was made for.
+void QtRoundScreen::TurnStarting(RoundDriver& driver, int seat) {
+  if (Replaying()) {
+    if (const std::optional<PlayerKind> kind = Replay->KindFrom(driver.Record().Turns() + 1))
+      Window.SetComputerLevel(*kind);
+  }
+  SeatMoving = seat;
   Notify(ScreenMoment::TurnStarting, seat);
 }
 
 void QtRoundScreen::PlayStarted(RoundDriver&, int seat, const CardTally&) {
   Notify(ScreenMoment::PlayStarted, seat);
+}
+
+void QtRoundScreen::TurnMade(RoundDriver&, int, const CardTally&) {
+  SeatMoving = 0;
+  if (!Replaying()) Window.RoundLogChanged();
+}
+
+void QtRoundScreen::RecordChanged(RoundDriver&) {
+  if (!Replaying()) Window.RecordChanged();
+}
+
+void QtRoundScreen::StartReplay(std::vector<RecordedChoice> choices, std::vector<KindChange> changes) {
+  Replay.emplace(std::move(choices));
+  Replay->SetKindChanges(std::move(changes));
+}
+
+// A change made after the last turn replayed (while the human was asked) was the person's last word.
+void QtRoundScreen::EndReplay() {
+  if (!Replay) return;
+  if (Replay->Failed()) qWarning("landlord: the kept round stopped early: %s", Replay->Reason().c_str());
+  if (const std::optional<PlayerKind> kind = Replay->KindFrom(std::numeric_limits<int>::max()))
+    Window.SetComputerLevel(*kind);
+  Replay.reset();
+  Window.ReplayEnded();
 }
 
 void QtRoundScreen::Notify(ScreenMoment moment, int seat) {

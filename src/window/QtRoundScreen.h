@@ -11,8 +11,11 @@
 #include <atomic>
 #include <coroutine>
 #include <functional>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include "game/RoundReplay.h"
 #include "game/RoundScreen.h"
 #include "graphics/TimedResume.h"
 #include "seats/TurnChoice.h"
@@ -64,6 +67,16 @@ class QtRoundScreen final : public RoundScreen {
   void LandlordChosen(RoundDriver& driver, int seat, bool humanAsked) override;
   void TurnStarting(RoundDriver& driver, int seat) override;
   void PlayStarted(RoundDriver& driver, int seat, const CardTally& cards) override;
+  void TurnMade(RoundDriver& driver, int seat, const CardTally& play) override;
+  void RecordChanged(RoundDriver& driver) override;
+
+  // A kept round played again: the human's questions are answered from Choices, and nothing waits
+  // (no pause, the computers think here) until the first question the record does not answer.
+  void StartReplay(std::vector<RecordedChoice> choices, std::vector<KindChange> changes);
+  void EndReplay();
+  bool Replaying() const { return Replay.has_value(); }
+  // The seat whose turn has started and not ended; 0 between turns.
+  int TurnUnderWay() const { return SeatMoving; }
 
   // Pause lengths in milliseconds (tests use 0).
   void SetPauseLengths(int shortMs, int longMs);
@@ -94,6 +107,8 @@ class QtRoundScreen final : public RoundScreen {
   TimedResume PausedGame;
   QTimer AnswerTimer;  // resumes an answered game from the event loop
   std::coroutine_handle<> AnsweredGame;
+  std::optional<ChoiceReplay> Replay;
+  int SeatMoving = 0;
   // A computer player thinking on a thread of its own; the game waits for its answer.
   std::thread Thinker;
   std::atomic<bool> StopThinking{false};

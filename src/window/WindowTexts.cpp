@@ -181,6 +181,54 @@ QString WindowTexts::AboutTitle() {
   return tr("关于《%1》").arg(Caption());
 }
 
+QString WindowTexts::ChooseDeal() {
+  return tr("选择牌局...");
+}
+
+QString WindowTexts::RoundLog() {
+  return tr("本局记录");
+}
+
+QString WindowTexts::ReplayRound() {
+  return tr("重玩本局");
+}
+
+QString WindowTexts::DealPanel(const QString& number) {
+  return tr("牌局 %1").arg(number);
+}
+
+QString WindowTexts::ChooseDealTitle() {
+  return tr("选择牌局");
+}
+
+QString WindowTexts::ChooseDealPrompt(const QString& largest) {
+  return tr("牌局编号（0 至 %1）：").arg(largest);
+}
+
+QString WindowTexts::Cancel() {
+  return tr("取消");
+}
+
+QString WindowTexts::RoundLogTitle() {
+  return tr("本局记录");
+}
+
+QString WindowTexts::ResumeQuestion() {
+  return tr("继续上次的牌局?");
+}
+
+QString WindowTexts::ResumeScoresQuestion() {
+  return tr("上次的牌局无法复原，积分表还在。带着积分表继续玩吗?");
+}
+
+QString WindowTexts::StateSetAside(const QString& path) {
+  return tr("上次的牌局无法读取，已另存为 %1").arg(path);
+}
+
+QString WindowTexts::StateNotSaved() {
+  return tr("牌局无法保存");
+}
+
 QString WindowTexts::Ok() {
   return tr("确  定");
 }

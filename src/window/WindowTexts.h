@@ -62,6 +62,20 @@ class WindowTexts {
   static QString LandlordHeading();
   static QString BombHeading();
 
+  // Deal numbers, the round's log and the game taken up again.
+  static QString ChooseDeal();  // the menu items
+  static QString RoundLog();
+  static QString ReplayRound();
+  static QString DealPanel(const QString& number);  // the status bar's third panel
+  static QString ChooseDealTitle();
+  static QString ChooseDealPrompt(const QString& largest);
+  static QString Cancel();
+  static QString RoundLogTitle();
+  static QString ResumeQuestion();
+  static QString ResumeScoresQuestion();  // the round could not be rebuilt, the score table could
+  static QString StateSetAside(const QString& path);
+  static QString StateNotSaved();
+
   // The about window.
   static QString AboutTitle();
   static QString Ok();

@@ -22,6 +22,7 @@ class TempHome : public ::testing::Test {
     qputenv("HOME", Home().toUtf8());
     qputenv("XDG_CONFIG_HOME", (Home() + "/.config").toUtf8());
     qputenv("XDG_DATA_HOME", (Home() + "/.local/share").toUtf8());
+    qputenv("XDG_STATE_HOME", (Home() + "/.local/state").toUtf8());
   }
   void TearDown() override {
     for (std::size_t i = 0; i < Variables.size(); ++i) {
@@ -44,9 +45,10 @@ class TempHome : public ::testing::Test {
   }
 
  private:
-  static constexpr std::array<const char*, 3> Variables = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+  static constexpr std::array<const char*, 4> Variables = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                                           "XDG_STATE_HOME"};
   QTemporaryDir Root;
-  std::array<QByteArray, 3> Saved;
+  std::array<QByteArray, 4> Saved;
 };
 
 // Runs a program with arguments; its exit status, or -1 when it could not be started or timed out.

@@ -47,8 +47,12 @@ TEST_F(DesktopFolderTest, BaseFoldersIgnoreRelativeValues) {
   EXPECT_EQ(ConfigHome(), Home() + QStringLiteral("/.config"));
   qputenv("XDG_CONFIG_HOME", "relative/conf");
   qputenv("XDG_DATA_HOME", "");
+  qputenv("XDG_STATE_HOME", "state");
   EXPECT_EQ(ConfigHome(), Home() + QStringLiteral("/.config"));
   EXPECT_EQ(DataHome(), Home() + QStringLiteral("/.local/share"));
+  EXPECT_EQ(StateHome(), Home() + QStringLiteral("/.local/state"));
+  qputenv("XDG_STATE_HOME", "/var/tmp/state/");
+  EXPECT_EQ(StateHome(), QStringLiteral("/var/tmp/state"));
 }
 
 }  // namespace

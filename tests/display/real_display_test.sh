@@ -139,6 +139,22 @@ click_popup_item() {
   read -r x y w h < <(geometry "$(popup_menu)")
   xdotool mousemove $((x + w / 2)) $((y + h * $1 / 16)) && sleep 0.2 && xdotool click 1
 }
+# A visible window of the program other than the main window.
+other_window() {
+  local win
+  for win in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+    ((win == main)) || { echo "$win"; return 0; }
+  done
+  return 1
+}
+# decline_resume: the question to go on with the round the last run left, answered "No" (Escape).
+decline_resume() {
+  wait_for "the question to go on with the last round" other_window
+  local box
+  box=$(other_window)
+  xdotool windowfocus --sync "$box" key Escape 2>/dev/null || true
+  wait_for "the question to close" is_unmapped "$box"
+}
 dismiss_about() {
   wait_for "the about window" window_of_width 354
   local about
@@ -237,6 +253,10 @@ run_game
 wait_for "the main window" window_of_width "$ClientWidth"
 main=$(window_of_width "$ClientWidth")
 dismiss_about
+# The first run ended in the middle of a round, which was kept.
+[[ -s "$home/.local/state/landlord/game" ]] || fail "the round under way was not kept"
+decline_resume
+[[ -e "$home/.local/state/landlord/game" ]] && fail "the declined round was kept"
 [[ $(stat -c %Y "${launchers[0]}") == "$stamp" ]] || fail "the launcher was written again"
 click_client 12 250 1 2
 wait_for "the tray icon" tray_icon

@@ -83,6 +83,9 @@ TEST(MainWindow, MenuItemsAsListed) {
   const Item items[] = {
       {window.newGameAction, QStringLiteral("开始新游戏    "), QKeySequence(Qt::Key_F2)},
       {window.scoresAction, QStringLiteral("查看积分表"), {}},
+      {window.chooseDealAction, QStringLiteral("选择牌局..."), {}},
+      {window.replayAction, QStringLiteral("重玩本局"), {}},
+      {window.roundLogAction, QStringLiteral("本局记录"), {}},
       {window.titleAction, QStringLiteral("显示桌面字样"), {}},
       {window.exitAction, QStringLiteral("退出"), {}},
       {window.helpAction, QStringLiteral("帮助"), QKeySequence(Qt::Key_F1)},
@@ -93,9 +96,10 @@ TEST(MainWindow, MenuItemsAsListed) {
     EXPECT_EQ(item.Action->shortcut(), item.Shortcut) << item.Caption.toStdString();
   }
   const QList<QAction*> game = menus[0]->menu()->actions();
-  ASSERT_EQ(game.size(), 5);
-  EXPECT_EQ(game[2]->text(), QStringLiteral("设置"));
-  EXPECT_TRUE(game[3]->isSeparator());
+  ASSERT_EQ(game.size(), 8);
+  EXPECT_EQ(game[2], window.chooseDealAction);
+  EXPECT_EQ(game[5]->text(), QStringLiteral("设置"));
+  EXPECT_TRUE(game[6]->isSeparator());
   EXPECT_TRUE(window.titleAction->isCheckable());
   EXPECT_TRUE(window.titleAction->isChecked());
   const QList<QAction*> about = menus[1]->menu()->actions();

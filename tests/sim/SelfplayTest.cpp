@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -120,8 +121,11 @@ TEST(SelfplayTest, AChosenSeedIsPrintedAndReplaysTheGame) {
 
 TEST(SelfplayTest, RefusesBadOptions) {
   const std::vector<std::vector<std::string>> bad{
-      {"--rounds"}, {"--rounds", "0"}, {"--rounds", "x"}, {"--seed", "-1"}, {"--seed", "4294967296"},
-      {"--fast"},   {"--games", "0"},  {"--jobs", "0"},   {"--games"},
+      {"--rounds"},     {"--rounds", "0"},        {"--rounds", "x"},
+      {"--seed", "-1"}, {"--seed", "4294967296"}, {"--fast"},
+      {"--deal"},       {"--deal", "12884901888"}, {"--deal", "x"},
+      {"--deal", "5", "--seed", "5"}, {"--games", "0"}, {"--jobs", "0"}, {"--games"},
+      {"--deal", "5", "--games", "2"},
   };
   for (const auto& args : bad)
     EXPECT_THROW(ParseSelfplayOptions(args), UsageError) << args[0];
@@ -155,6 +159,37 @@ TEST(SelfplayTest, GamesOnThreadsGiveTheSameSummaryAsOneAfterTheOther) {
   EXPECT_EQ(alone.str().rfind("game 0 seed 7\n", 0), 0U);
   EXPECT_NE(alone.str().find(lines.back()), std::string::npos);
   EXPECT_EQ(first.Rounds, 3);
+}
+
+std::vector<std::string> RunLines(const std::vector<std::string>& args) {
+  std::istringstream in;
+  std::ostringstream out;
+  EXPECT_EQ(RunSelfplay(in, out, args), 0);
+  std::vector<std::string> lines;
+  std::istringstream text(out.str());
+  for (std::string line; std::getline(text, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// --deal plays a round as the window deals it: the same number gives the same game, and a number
+// below 2^32 deals the first round that --seed deals from the same state (both start at seat 1 on a
+// fresh table). Later rounds differ: --seed keeps the cards as the last round's sorting left them.
+TEST(SelfplayTest, ADealNumberPlaysTheSameGameAgain) {
+  const std::vector<std::string> deal{"--deal", "8589934599", "--rounds", "3", "--trace"};
+  const std::vector<std::string> once = RunLines(deal);
+  EXPECT_EQ(RunLines(deal), once);
+  EXPECT_EQ(once.back().find(" seed "), std::string::npos) << once.back();
+
+  const std::vector<std::string> bySeed = RunLines({"--seed", "7", "--rounds", "2", "--trace"});
+  const std::vector<std::string> byDeal = RunLines({"--deal", "7", "--rounds", "2", "--trace"});
+  const auto secondRound = [](const std::vector<std::string>& lines) {
+    return std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("round 2 "); });
+  };
+  ASSERT_NE(secondRound(bySeed), bySeed.end());
+  ASSERT_NE(secondRound(byDeal), byDeal.end());
+  EXPECT_EQ(std::vector<std::string>(bySeed.begin(), secondRound(bySeed)),
+            std::vector<std::string>(byDeal.begin(), secondRound(byDeal)));
 }
 
 // The lowest values are numbers like any other: one round, and a seed of 0 that is used, not taken

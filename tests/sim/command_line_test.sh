@@ -20,7 +20,7 @@ cases=(
   "0|out|^usage: landlord-sim <subcommand>|-h"
   "0|out|^landlord-sim $version\$|--version"
   "0|out|^usage: landlord-sim classify < requests|classify --help"
-  "0|out|^usage: landlord-sim selfplay \[--seed S\]|selfplay -h"
+  "0|out|^usage: landlord-sim selfplay \[--seed S . --deal N\]|selfplay -h"
   "0|out|^usage: landlord-sim selfplay|selfplay --seed 7 --help"
   "0|out|one computer turn|decide --help"
   "2|err|no subcommand given|"
