@@ -10,6 +10,7 @@
 
 #include "sim/Arena.h"
 #include "sim/Decide.h"
+#include "sim/HintCommand.h"
 #include "sim/OutputBuffer.h"
 #include "sim/RulesCommands.h"
 #include "sim/Selfplay.h"
@@ -25,6 +26,7 @@ constexpr std::array kSubcommands = {
     Subcommand{"compare", "", landlord::sim::RunCompare},
     Subcommand{"decompose", "", landlord::sim::RunDecompose},
     Subcommand{"decide", "[--player classic|fair|expert] [--budget N]", landlord::sim::RunDecide},
+    Subcommand{"hint", "", landlord::sim::RunHint},
     Subcommand{"selfplay", "[--seed S] [--rounds N] [--trace] [--check] [--players A,B,C] [--budget N]",
                 landlord::sim::RunSelfplay},
     Subcommand{"arena", "--a KIND --b KIND --deals N --seed S [--budget N] [--jobs N]", landlord::sim::RunArena},
