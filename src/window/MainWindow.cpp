@@ -23,6 +23,7 @@
 #include "window/AboutDialog.h"
 #include "window/DisplayTexts.h"
 #include "window/PictureButton.h"
+#include "window/PlayAids.h"
 #include "window/QtRoundScreen.h"
 #include "window/ScoreDialog.h"
 #include "window/ScreenCentring.h"
@@ -56,6 +57,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateMenu();
   CreateScreen();
   CreateWidgets();
+  playAids = new PlayAids(*this);
+  playAids->AddSettings(*settingsMenu);
+  RoundScreen->Aids = playAids;
   qApp->installEventFilter(this);
   setFixedSize(sizeHint());
   ScreenCentring::Install(*this);
@@ -155,6 +159,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
     for (QChar c : typed)
       if (c.unicode() < 0x80 && c.isPrint()) Driver().KeyTyped(static_cast<char>(c.unicode()));
+    if (playAids->KeyPressed(static_cast<QKeyEvent*>(event)->key())) return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -31,6 +31,7 @@ class QToolButton;
 namespace landlord {
 
 class AboutDialog;
+class PlayAids;
 class ScoreDialog;
 class PictureButton;
 class DeckDisplay;
@@ -101,6 +102,8 @@ class MainWindow : public QMainWindow {
   QAction* helpAction = nullptr;
   QAction* aboutAction = nullptr;
   std::array<QAction*, 3> levelActions{};  // classic, fair, expert
+  QMenu* settingsMenu = nullptr;
+  PlayAids* playAids = nullptr;  // the helps of the settings menu
 
   // The game's core, made on first use.
   CardTable& Table();

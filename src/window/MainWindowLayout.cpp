@@ -99,6 +99,7 @@ void MainWindow::CreateMenu() {
   newGameAction->setShortcut(Qt::Key_F2);
   scoresAction = g1->addAction(WindowTexts::ShowScores(), this, &MainWindow::ShowScores);
   QMenu* n9 = g1->addMenu(WindowTexts::SettingsMenu());
+  settingsMenu = n9;
   titleAction = n9->addAction(WindowTexts::ShowTitle(), this, &MainWindow::ToggleTitle);
   titleAction->setCheckable(true);
   titleAction->setChecked(true);

@@ -11,6 +11,7 @@
 #include "window/MainWindow.h"
 #include "window/ScoreDialog.h"
 #include "window/PictureButton.h"
+#include "window/PlayAids.h"
 #include "window/WindowTexts.h"
 
 namespace landlord {
@@ -62,10 +63,13 @@ void QtRoundScreen::ShowBidButtons(const ButtonState& take, const ButtonState& d
 
 void QtRoundScreen::ShowPlayButton(const ButtonState& button) {
   Reflect(Window.playButton, button);
+  if (Aids != nullptr) Aids->PlayButtonShown(button);
 }
 
 void QtRoundScreen::SetNewGameEnabled(bool enabled) {
   Window.newGameAction->setEnabled(enabled);
+  // The round's set-up is the one moment New game is disabled.
+  if (Aids != nullptr && !enabled) Aids->RoundSettingUp();
 }
 
 void QtRoundScreen::BidAsked(RoundDriver&) {
@@ -173,7 +177,12 @@ void QtRoundScreen::PlayStarted(RoundDriver&, int seat, const CardTally&) {
   Notify(ScreenMoment::PlayStarted, seat);
 }
 
+void QtRoundScreen::TurnMade(RoundDriver&, int, const CardTally&) {
+  if (Aids != nullptr) Aids->TurnMade();
+}
+
 void QtRoundScreen::Notify(ScreenMoment moment, int seat) {
+  if (Aids != nullptr) Aids->Moment(moment, seat);
   if (Observer) Observer(moment, seat);
 }
 

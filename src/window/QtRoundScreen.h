@@ -20,6 +20,7 @@
 namespace landlord {
 
 class MainWindow;
+class PlayAids;
 
 // What an observer of the screen is told about: the waits as they begin, and the driver's notices.
 enum class ScreenMoment {
@@ -64,6 +65,7 @@ class QtRoundScreen final : public RoundScreen {
   void LandlordChosen(RoundDriver& driver, int seat, bool humanAsked) override;
   void TurnStarting(RoundDriver& driver, int seat) override;
   void PlayStarted(RoundDriver& driver, int seat, const CardTally& cards) override;
+  void TurnMade(RoundDriver& driver, int seat, const CardTally& play) override;
 
   // Pause lengths in milliseconds (tests use 0).
   void SetPauseLengths(int shortMs, int longMs);
@@ -80,6 +82,8 @@ class QtRoundScreen final : public RoundScreen {
   // Told of every moment, with the seat concerned (0 when none); a pause is told before it begins.
   // Tests drive the game from here.
   std::function<void(ScreenMoment, int seat)> Observer;
+  // The window's play aids, told of the same moments and of the play button; null until made.
+  PlayAids* Aids = nullptr;
 
  private:
   void Notify(ScreenMoment moment, int seat = 0);

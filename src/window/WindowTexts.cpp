@@ -172,4 +172,39 @@ QString WindowTexts::EmailHint() {
   return tr("点这里给我来信");
 }
 
+QString WindowTexts::AidName(int aid) {
+  switch (aid) {
+    case 0:
+      return tr("提示按钮");
+    case 1:
+      return tr("显示牌数");
+    default:
+      return tr("选牌提示");
+  }
+}
+
+QString WindowTexts::HintCaption() {
+  return tr("提示");
+}
+
+QString WindowTexts::CardCount(int count) {
+  return tr("%1张").arg(count);
+}
+
+QString WindowTexts::NothingBeats() {
+  return tr("没有牌大过上家");
+}
+
+QString WindowTexts::NotAPattern() {
+  return tr("选的牌不成牌型");
+}
+
+QString WindowTexts::DoesNotBeat() {
+  return tr("选的牌管不上");
+}
+
+QString WindowTexts::Playable() {
+  return tr("可以出牌");
+}
+
 }  // namespace landlord

@@ -61,6 +61,15 @@ class WindowTexts {
   static QString EmailLabel();
   static QString HomePageHint();
   static QString EmailHint();
+
+  // The play aids of the settings menu.
+  static QString AidName(int aid);  // PlayAids::Aid as a number
+  static QString HintCaption();
+  static QString CardCount(int count);
+  static QString NothingBeats();
+  static QString NotAPattern();
+  static QString DoesNotBeat();
+  static QString Playable();
 };
 
 }  // namespace landlord

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/PlayAids.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+#include "desktop/RegistryStrings.h"
+#include "game/CardTable.h"
+#include "game/RoundDriver.h"
+#include "graphics/Fonts.h"
+#include "window/DisplayTexts.h"
+#include "window/MainWindow.h"
+#include "window/PictureButton.h"
+#include "window/WindowPictures.h"
+#include "window/WindowTexts.h"
+
+namespace landlord {
+namespace {
+
+constexpr QPoint kHintPlace{329, 296};  // to the right of the play button, as the bid buttons stand
+constexpr int kCountWidth = 67;
+constexpr int kCountHeight = 20;
+constexpr int kCountPixelSize = 14;
+constexpr std::array<QPoint, 4> kCountPlaces = {QPoint(), {410, 82}, {102, 82}, {22, 330}};
+const std::array<QString, PlayAids::kAidCount> kValueNames = {
+    QStringLiteral("HintButton"), QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback")};
+
+}  // namespace
+
+PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
+  QWidget* client = Window.centralWidget();
+  hintButton = new PictureButton(WindowTexts::HintCaption(), client);
+  hintButton->move(kHintPlace);
+  hintButton->SetBitmapUp(ButtonUpPicture());
+  hintButton->SetBitmapDown(ButtonDownPicture());
+  hintButton->hide();
+  connect(hintButton, &PictureButton::clicked, this, &PlayAids::Hint);
+  for (int seat = 1; seat <= 3; ++seat) {
+    auto* label = new QLabel(client);
+    label->setFont(SongFont(kCountPixelSize));
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(QRect(kCountPlaces[seat], QSize(kCountWidth, kCountHeight)));
+    label->hide();
+    countLabels[seat] = label;
+  }
+  for (int i = 0; i < kAidCount; ++i)
+    Enabled[i] = !KeyPath().isEmpty() && ReadRegString(KeyPath(), kValueNames[i]) == QStringLiteral("1");
+}
+
+QString PlayAids::KeyPath() const {
+  return QString::fromStdString(DisplayTexts().RegKeyPath);
+}
+
+void PlayAids::AddSettings(QMenu& menu) {
+  for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback}) {
+    const int i = static_cast<int>(aid);
+    QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
+    action->setCheckable(true);
+    action->setChecked(Enabled[i]);
+    aidActions[i] = action;
+  }
+}
+
+void PlayAids::SetOn(Aid aid, bool on) {
+  const int i = static_cast<int>(aid);
+  Enabled[i] = on;
+  if (aidActions[i] != nullptr) aidActions[i]->setChecked(on);
+  if (!KeyPath().isEmpty()) WriteRegString(KeyPath(), kValueNames[i], on ? QStringLiteral("1") : QStringLiteral("0"));
+  if (!Window.GameCreated()) return;
+  PlayButtonShown(Window.Driver().PlayButton());
+  if (CountsShown) ShowCounts();
+  if (!on && aid == Aid::Counts) {
+    for (int seat = 1; seat <= 3; ++seat)
+      countLabels[seat]->hide();
+  }
+}
+
+void PlayAids::Moment(ScreenMoment moment, int) {
+  switch (moment) {
+    case ScreenMoment::Dealt:
+    case ScreenMoment::LandlordChosen:
+      CountsShown = true;
+      ShowCounts();
+      break;
+    case ScreenMoment::TurnStarting:
+      SayInStatus({});
+      ShowCounts();
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayAids::TurnMade() {
+  ShowCounts();
+}
+
+void PlayAids::RoundSettingUp() {
+  CountsShown = false;
+  HideCounts();
+  SayInStatus({});
+  Cycle.Reset();
+}
+
+void PlayAids::ShowCounts() {
+  if (!On(Aid::Counts) || !CountsShown || !Window.GameCreated()) return;
+  for (int seat = 1; seat <= 3; ++seat) {
+    countLabels[seat]->setText(WindowTexts::CardCount(Window.Table().Hand(seat).Count()));
+    countLabels[seat]->show();
+    countLabels[seat]->raise();
+  }
+}
+
+void PlayAids::HideCounts() {
+  for (int seat = 1; seat <= 3; ++seat)
+    countLabels[seat]->hide();
+}
+
+// The hint button stands beside the play button while the human moves.
+void PlayAids::PlayButtonShown(const ButtonState& button) {
+  hintButton->setVisible(On(Aid::Hint) && button.Visible);
+  if (hintButton->isVisible()) hintButton->raise();
+  ShowFeedback();
+}
+
+void PlayAids::ShowFeedback() {
+  if (!On(Aid::Feedback) || !Window.GameCreated()) return;
+  const RoundState& round = Window.Driver().Round();
+  const CardTally& selection = Window.Table().Hand(kHumanSeat).SelArray();
+  if (!round.HumanTurn || selection.Total() == 0) {
+    if (Message != WindowTexts::NothingBeats()) SayInStatus({});
+    return;
+  }
+  CardTally table;
+  table.Assign(round.TablePlay);
+  table.AllowBomb = true;
+  if (selection.PatternCode().Empty()) {
+    SayInStatus(WindowTexts::NotAPattern());
+  } else if (table.Compare(selection) != Comparison::OtherBeats) {
+    SayInStatus(WindowTexts::DoesNotBeat());
+  } else {
+    SayInStatus(WindowTexts::Playable());
+  }
+}
+
+// The last panel says the aids' message while there is one, and the credit line otherwise.
+void PlayAids::SayInStatus(const QString& message) {
+  if (message == Message) return;
+  Message = message;
+  Window.statusPanels[3]->setText(message.isEmpty() ? WindowTexts::CreditLine() : message);
+}
+
+void PlayAids::Hint() {
+  if (!On(Aid::Hint) || !Window.GameCreated() || !Window.Driver().Round().HumanTurn) return;
+  RoundDriver& driver = Window.Driver();
+  CardArea& human = Window.Table().Hand(kHumanSeat);
+  const std::optional<CardTally> play = Cycle.Next(driver.ViewOf(kHumanSeat));
+  human.ClearSelection();
+  if (!play) {
+    driver.OnSelectionEmpty(human);
+    SayInStatus(WindowTexts::NothingBeats());
+    return;
+  }
+  Select(*play);
+}
+
+// The play's cards, each value's from the left, clicked as the human would click them.
+void PlayAids::Select(const CardTally& play) {
+  CardArea& human = Window.Table().Hand(kHumanSeat);
+  for (int e = 1; e <= play.ValueCount(); ++e) {
+    int wanted = play.CountAt(e);
+    for (int i = 1; i <= human.Count() && wanted > 0; ++i) {
+      Card* card = human.GetCard(i);
+      if (card->Value() != play.ValueAt(e) || human.Popped(i)) continue;
+      human.CardClick(*card);
+      --wanted;
+    }
+  }
+}
+
+bool PlayAids::KeyPressed(int key) {
+  if (key == Qt::Key_H && On(Aid::Hint)) {
+    Hint();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace landlord

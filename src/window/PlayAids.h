@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PlayAids: the helps a player may switch on in the settings menu, each remembered in the settings.
+//
+// The hint button (提示, also the key H) selects, press after press, the next play of the human's
+// hand that beats the table, or when leading the lead the fair computer player would make and then
+// the other plays of its split; it reads only the human seat's view. The card counts stand beside
+// every hand. The selection's feedback says in the status bar whether the selected cards are a
+// pattern and whether they beat the table. Every help is off by default, and with all of them off
+// the window shows exactly what it showed without them.
+//
+// The aids only show and forward: a hint selects cards through the hand's own clicks, so the play
+// button and the driver see an ordinary selection. The screen tells the aids of the round's moments;
+// nothing here waits or polls.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+#include "game/RoundScreen.h"
+#include "seats/PlayHints.h"
+#include "window/QtRoundScreen.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace landlord {
+
+class MainWindow;
+class PictureButton;
+
+class PlayAids : public QObject {
+ public:
+  // The settings, in the order of the menu.
+  enum class Aid : unsigned char { Hint, Counts, Feedback };
+  static constexpr int kAidCount = 3;
+
+  explicit PlayAids(MainWindow& window);
+
+  // The checkable items of the settings menu, checked as remembered.
+  void AddSettings(QMenu& menu);
+  bool On(Aid aid) const { return Enabled[static_cast<int>(aid)]; }
+  void SetOn(Aid aid, bool on);
+
+  // Told by the screen.
+  void Moment(ScreenMoment moment, int seat);
+  void PlayButtonShown(const ButtonState& button);
+  void TurnMade();
+  void RoundSettingUp();
+
+  // The hint: the next play offered, selected in the human's hand.
+  void Hint();
+  // Keys the aids answer; false for every other key.
+  bool KeyPressed(int key);
+
+  PictureButton* hintButton = nullptr;
+  std::array<QLabel*, 4> countLabels{};  // 1..3
+  std::array<QAction*, kAidCount> aidActions{};
+  // What the status bar says for the aids; empty when it says nothing of them.
+  QString StatusMessage() const { return Message; }
+
+ private:
+  void ShowCounts();
+  void HideCounts();
+  void ShowFeedback();
+  void SayInStatus(const QString& message);
+  void Select(const CardTally& play);
+  QString KeyPath() const;
+
+  MainWindow& Window;
+  HintCycle Cycle;
+  std::array<bool, kAidCount> Enabled{};
+  bool CountsShown = false;
+  QString Message;
+};
+
+}  // namespace landlord
