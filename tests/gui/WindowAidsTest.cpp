@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The play aids of the settings menu: off they change nothing; the hint selects the plays the core
+// offers, round and round, and a whole round can be played from it; the counts follow the hands; the
+// feedback names the selection; the settings are remembered.
+#include <QAction>
+#include <QKeyEvent>
+
+#include "WindowGameFixture.h"
+#include "seats/PlayHints.h"
+#include "window/PlayAids.h"
+#include "window/WindowTexts.h"
+
+namespace landlord {
+namespace {
+
+using Aid = PlayAids::Aid;
+
+class WindowAidsTest : public WindowGameTest {
+ protected:
+  ~WindowAidsTest() override {
+    for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback})
+      Aids().SetOn(aid, false);
+  }
+  PlayAids& Aids() { return *Window.playAids; }
+  QString Status() const { return Window.statusPanels[3]->text(); }
+  void PressKey(Qt::Key key) { QTest::keyClick(Window.focusWidget() ? Window.focusWidget() : &Window, key); }
+  // The human leads the first trick.
+  void TakeTheRole() {
+    if (Driver().TakeButton().Visible) Later([this] { Click(Window.takeButton); });
+  }
+};
+
+TEST_F(WindowAidsTest, OffTheyChangeNothing) {
+  Seed(kAskedSeed);
+  bool hintShown = true;
+  bool countsShown = true;
+  int selectedByKey = -1;
+  QString status;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) TakeTheRole();
+    if (moment != ScreenMoment::HumanTurn) return;
+    Later([&] {
+      hintShown = Aids().hintButton->isVisible();
+      countsShown = Aids().countLabels[3]->isVisible();
+      PressKey(Qt::Key_H);
+      selectedByKey = Human().SelCount();
+      status = Status();
+      Window.Exit();
+    });
+  };
+  PlayGame();
+  EXPECT_FALSE(hintShown);
+  EXPECT_FALSE(countsShown);
+  EXPECT_EQ(selectedByKey, 0);
+  EXPECT_EQ(status, WindowTexts::CreditLine());
+  for (QAction* action : Aids().aidActions)
+    EXPECT_FALSE(action->isChecked());
+}
+
+// Leading, the button and the key H step through the lead and its split, and start again.
+TEST_F(WindowAidsTest, HintStepsThroughTheOffersAndStartsAgain) {
+  Aids().SetOn(Aid::Hint, true);
+  Seed(kAskedSeed);
+  std::vector<CardTally> offers;
+  std::vector<CardTally> selected;
+  std::vector<bool> playable;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) TakeTheRole();
+    if (moment != ScreenMoment::HumanTurn) return;
+    Later([&] {
+      PlayHints hints;
+      offers = hints.Offers(Driver().ViewOf(3));
+      for (std::size_t i = 0; i <= offers.size(); ++i) {
+        if (i % 2 == 0) {
+          Click(Aids().hintButton);
+        } else {
+          PressKey(Qt::Key_H);
+        }
+        selected.push_back(Human().SelArray());
+        playable.push_back(Window.playButton->isEnabled());
+      }
+      Window.Exit();
+    });
+  };
+  PlayGame();
+  ASSERT_GE(offers.size(), 1u);
+  ASSERT_EQ(selected.size(), offers.size() + 1);
+  for (std::size_t i = 0; i < selected.size(); ++i) {
+    EXPECT_TRUE(selected[i].SameCards(offers[i % offers.size()])) << i;
+    EXPECT_TRUE(playable[i]) << i;
+  }
+}
+
+// The human plays a whole round by the hint alone: every hinted play is accepted, and a turn that
+// nothing beats says so and passes.
+TEST_F(WindowAidsTest, AWholeRoundPlaysFromTheHint) {
+  Aids().SetOn(Aid::Hint, true);
+  Seed(kNotAskedSeed);
+  int hintedPlays = 0;
+  int nothingBeats = 0;
+  bool refused = false;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::ScoreTable) Later([&] { Window.Exit(); });
+    if (moment != ScreenMoment::HumanTurn) return;
+    Later([&] {
+      Click(Aids().hintButton);
+      if (Human().SelCount() == 0) {
+        ++nothingBeats;
+        refused = refused || Status() != WindowTexts::NothingBeats() ||
+                  Window.playButton->text() != WindowTexts::ButtonCaption(kPassCaption);
+      } else {
+        ++hintedPlays;
+        refused = refused || !Window.playButton->isEnabled();
+      }
+      Click(Window.playButton);
+    });
+  };
+  PlayGame();
+  EXPECT_FALSE(refused);
+  EXPECT_GT(hintedPlays, 0);
+  EXPECT_EQ(Seen(ScreenMoment::ScoreTable), 1);
+  EXPECT_EQ(Driver().Scores().RecordCount(), 1);
+}
+
+TEST_F(WindowAidsTest, CountsFollowTheHands) {
+  Aids().SetOn(Aid::Counts, true);
+  Seed(kNotAskedSeed);
+  int checks = 0;
+  int wrong = 0;
+  auto Check = [&] {
+    ++checks;
+    for (int seat = 1; seat <= 3; ++seat) {
+      const QLabel* label = Aids().countLabels[seat];
+      if (!label->isVisible() || label->text() != WindowTexts::CardCount(Window.Table().Hand(seat).Count())) ++wrong;
+    }
+  };
+  std::vector<QString> atDeal;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Dealt) atDeal = {Aids().countLabels[1]->text(), Aids().countLabels[3]->text()};
+    if (moment == ScreenMoment::TurnStarting || moment == ScreenMoment::ScoreTable) Check();
+    if (moment == ScreenMoment::ScoreTable) Later([&] { Window.Exit(); });
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+  };
+  PlayGame();
+  EXPECT_EQ(atDeal, (std::vector<QString>{WindowTexts::CardCount(17), WindowTexts::CardCount(17)}));
+  EXPECT_GT(checks, 3);
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(WindowAidsTest, FeedbackNamesTheSelection) {
+  Aids().SetOn(Aid::Feedback, true);
+  Seed(kAskedSeed);
+  std::vector<QString> said;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) TakeTheRole();
+    if (moment != ScreenMoment::HumanTurn) return;
+    Later([&] {
+      said.push_back(Status());
+      ClickCard(1);
+      said.push_back(Status());
+      // The first card and the last one: two values (the hand holds no rocket on this deal).
+      ClickCard(Human().Count());
+      said.push_back(Status());
+      ClickCard(1);
+      ClickCard(Human().Count());
+      said.push_back(Status());
+      Window.Exit();
+    });
+  };
+  PlayGame();
+  EXPECT_EQ(said, (std::vector<QString>{WindowTexts::CreditLine(), WindowTexts::Playable(), WindowTexts::NotAPattern(),
+                                        WindowTexts::CreditLine()}));
+}
+
+// A table's play the selection cannot beat: a single below the table's single, or any other pattern.
+TEST_F(WindowAidsTest, FeedbackSaysWhenTheSelectionDoesNotBeat) {
+  Aids().SetOn(Aid::Feedback, true);
+  Seed(kNotAskedSeed);
+  QString said;
+  bool lower = false;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment != ScreenMoment::HumanTurn) return;
+    Later([&] {
+      CardTally table;
+      table.Assign(Driver().Round().TablePlay);
+      if (table.Total() > 0 && Human().CardArray().CountOf(Human().GetCard(1)->Value()) == 1) {
+        lower = table.Total() > 1 || table.KeyValue() >= Human().GetCard(1)->Value();
+        ClickCard(1);
+        said = Status();
+      }
+      Window.Exit();
+    });
+  };
+  PlayGame();
+  ASSERT_TRUE(lower) << "the deal's first following turn has a lowest card that cannot beat";
+  EXPECT_EQ(said, WindowTexts::DoesNotBeat());
+}
+
+TEST_F(WindowAidsTest, SettingsAreRemembered) {
+  Aids().SetOn(Aid::Counts, true);
+  Aids().SetOn(Aid::Feedback, true);
+  Aids().SetOn(Aid::Feedback, false);
+  MainWindow again;
+  EXPECT_FALSE(again.playAids->On(Aid::Hint));
+  EXPECT_TRUE(again.playAids->On(Aid::Counts));
+  EXPECT_FALSE(again.playAids->On(Aid::Feedback));
+  EXPECT_TRUE(again.playAids->aidActions[static_cast<int>(Aid::Counts)]->isChecked());
+}
+
+}  // namespace
+}  // namespace landlord
