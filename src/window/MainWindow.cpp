@@ -154,6 +154,8 @@ bool MainWindow::event(QEvent* event) {
 // through its parents; only that first delivery is counted.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   WatchStartUpDrawing(watched, event);
+  if (event->type() == QEvent::KeyPress && playAids->ScoreTableKey(watched, static_cast<QKeyEvent*>(event)->key()))
+    return true;
   QWidget* firstReceiver = focusWidget() ? focusWidget() : this;
   if (event->type() == QEvent::KeyPress && watched == firstReceiver) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();

@@ -4,14 +4,17 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
 
 #include "desktop/RegistryStrings.h"
 #include "game/CardTable.h"
 #include "game/RoundDriver.h"
 #include "graphics/Fonts.h"
+#include "graphics/TableView.h"
 #include "window/DisplayTexts.h"
 #include "window/MainWindow.h"
 #include "window/PictureButton.h"
+#include "window/ScoreDialog.h"
 #include "window/WindowPictures.h"
 #include "window/WindowTexts.h"
 
@@ -24,7 +27,11 @@ constexpr int kCountHeight = 20;
 constexpr int kCountPixelSize = 14;
 constexpr std::array<QPoint, 4> kCountPlaces = {QPoint(), {410, 82}, {102, 82}, {22, 330}};
 const std::array<QString, PlayAids::kAidCount> kValueNames = {
-    QStringLiteral("HintButton"), QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback")};
+    QStringLiteral("HintButton"), QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback"),
+    QStringLiteral("KeyboardPlay")};
+constexpr int kCursorWidth = 15;  // a card's visible strip
+constexpr int kCursorHeight = 14;
+constexpr int kCursorGap = 2;   // below the card
 
 }  // namespace
 
@@ -44,6 +51,11 @@ PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
     label->hide();
     countLabels[seat] = label;
   }
+  cursorMark = new QLabel(QStringLiteral("\u25B2"), client);
+  cursorMark->setAlignment(Qt::AlignCenter);
+  cursorMark->setStyleSheet(QStringLiteral("color: #ffd700;"));
+  cursorMark->resize(kCursorWidth, kCursorHeight);
+  cursorMark->hide();
   for (int i = 0; i < kAidCount; ++i)
     Enabled[i] = !KeyPath().isEmpty() && ReadRegString(KeyPath(), kValueNames[i]) == QStringLiteral("1");
 }
@@ -53,7 +65,7 @@ QString PlayAids::KeyPath() const {
 }
 
 void PlayAids::AddSettings(QMenu& menu) {
-  for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback}) {
+  for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard}) {
     const int i = static_cast<int>(aid);
     QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
     action->setCheckable(true);
@@ -86,6 +98,9 @@ void PlayAids::Moment(ScreenMoment moment, int) {
     case ScreenMoment::TurnStarting:
       SayInStatus({});
       ShowCounts();
+      break;
+    case ScreenMoment::HumanTurn:
+      ShowCursor();
       break;
     default:
       break;
@@ -122,6 +137,7 @@ void PlayAids::PlayButtonShown(const ButtonState& button) {
   hintButton->setVisible(On(Aid::Hint) && button.Visible);
   if (hintButton->isVisible()) hintButton->raise();
   ShowFeedback();
+  ShowCursor();
 }
 
 void PlayAids::ShowFeedback() {
@@ -182,6 +198,77 @@ void PlayAids::Select(const CardTally& play) {
 bool PlayAids::KeyPressed(int key) {
   if (key == Qt::Key_H && On(Aid::Hint)) {
     Hint();
+    return true;
+  }
+  if (!On(Aid::Keyboard) || !Window.GameCreated()) return false;
+  RoundDriver& driver = Window.Driver();
+  if (key == Qt::Key_Y || key == Qt::Key_N) {
+    if (key == Qt::Key_Y) driver.TakeLandlord();
+    if (key == Qt::Key_N) driver.DeclineLandlord();
+    return true;
+  }
+  return TurnKey(key);
+}
+
+// The keys of the human's turn: the cursor, the card under it, and the play button.
+bool PlayAids::TurnKey(int key) {
+  if (!Window.Driver().Round().HumanTurn) return false;
+  CardArea& human = Window.Table().Hand(kHumanSeat);
+  switch (key) {
+    case Qt::Key_Left:
+      MoveCursor(-1);
+      return true;
+    case Qt::Key_Right:
+      MoveCursor(1);
+      return true;
+    case Qt::Key_Space:
+      if (Cursor >= 1 && Cursor <= human.Count()) human.CardClick(*human.GetCard(Cursor));
+      ShowCursor();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Window.Driver().PlayOrPass();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PlayAids::MoveCursor(int step) {
+  const int count = Window.Table().Hand(kHumanSeat).Count();
+  Cursor = std::clamp(Cursor + step, 1, std::max(count, 1));
+  ShowCursor();
+}
+
+// The mark stands under the cursor's card, popped or not, while the human moves.
+void PlayAids::ShowCursor() {
+  const bool turn = On(Aid::Keyboard) && Window.GameCreated() && Window.Driver().Round().HumanTurn;
+  const CardArea* human = Window.GameCreated() ? &Window.Table().Hand(kHumanSeat) : nullptr;
+  if (!turn || human->Count() == 0) {
+    cursorMark->hide();
+    return;
+  }
+  Cursor = std::clamp(Cursor, 1, human->Count());
+  int x = 0;
+  int y = 0;
+  human->CardPos(Cursor, x, y);
+  const QPoint at = Window.tableView->viewport()->mapTo(Window.centralWidget(), Window.tableView->mapFromScene(QPointF(x, y)));
+  cursorMark->move(at.x(), human->OriginTop() + kCardHeight + kCursorGap);
+  cursorMark->show();
+  cursorMark->raise();
+}
+
+bool PlayAids::ScoreTableKey(QObject* watched, int key) {
+  ScoreDialog* table = Window.ScoreWindow();
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (!On(Aid::Keyboard) || table == nullptr || !table->isVisible() || widget == nullptr || widget->window() != table)
+    return false;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    table->ContinuePlaying();
+    return true;
+  }
+  if (key == Qt::Key_Escape) {
+    table->StopPlaying();
     return true;
   }
   return false;

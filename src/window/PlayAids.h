@@ -33,8 +33,8 @@ class PictureButton;
 class PlayAids : public QObject {
  public:
   // The settings, in the order of the menu.
-  enum class Aid : unsigned char { Hint, Counts, Feedback };
-  static constexpr int kAidCount = 3;
+  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard };
+  static constexpr int kAidCount = 4;
 
   explicit PlayAids(MainWindow& window);
 
@@ -51,11 +51,16 @@ class PlayAids : public QObject {
 
   // The hint: the next play offered, selected in the human's hand.
   void Hint();
-  // Keys the aids answer; false for every other key.
+  // Keys the aids answer in the main window; false for every other key.
   bool KeyPressed(int key);
+  // Enter and Esc in the score table window (Watched is where the key went); false otherwise.
+  bool ScoreTableKey(QObject* watched, int key);
+  // The keyboard's card, 1..the hand's count; 0 while there is none.
+  int CursorSlot() const { return Cursor; }
 
   PictureButton* hintButton = nullptr;
   std::array<QLabel*, 4> countLabels{};  // 1..3
+  QLabel* cursorMark = nullptr;          // under the keyboard's card
   std::array<QAction*, kAidCount> aidActions{};
   // What the status bar says for the aids; empty when it says nothing of them.
   QString StatusMessage() const { return Message; }
@@ -66,12 +71,16 @@ class PlayAids : public QObject {
   void ShowFeedback();
   void SayInStatus(const QString& message);
   void Select(const CardTally& play);
+  bool TurnKey(int key);
+  void MoveCursor(int step);
+  void ShowCursor();
   QString KeyPath() const;
 
   MainWindow& Window;
   HintCycle Cycle;
   std::array<bool, kAidCount> Enabled{};
   bool CountsShown = false;
+  int Cursor = 0;
   QString Message;
 };
 

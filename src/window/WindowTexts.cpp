@@ -178,8 +178,10 @@ QString WindowTexts::AidName(int aid) {
       return tr("提示按钮");
     case 1:
       return tr("显示牌数");
-    default:
+    case 2:
       return tr("选牌提示");
+    default:
+      return tr("键盘出牌");
   }
 }
 

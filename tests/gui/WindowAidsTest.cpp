@@ -18,7 +18,7 @@ using Aid = PlayAids::Aid;
 class WindowAidsTest : public WindowGameTest {
  protected:
   ~WindowAidsTest() override {
-    for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback})
+    for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard})
       Aids().SetOn(aid, false);
   }
   PlayAids& Aids() { return *Window.playAids; }
@@ -195,6 +195,71 @@ TEST_F(WindowAidsTest, FeedbackSaysWhenTheSelectionDoesNotBeat) {
   ASSERT_TRUE(lower) << "the deal's first following turn has a lowest card that cannot beat";
   EXPECT_EQ(said, WindowTexts::DoesNotBeat());
 }
+
+// Y takes the role; the arrows move the mark, Space turns the card under it, Enter plays.
+TEST_F(WindowAidsTest, KeyboardPicksAndPlaysCards) {
+  Aids().SetOn(Aid::Keyboard, true);
+  Seed(kAskedSeed);
+  std::vector<int> cursorSlots;
+  std::vector<bool> popped;
+  bool markShown = false;
+  int cardsAfterPlay = 0;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) Later([&] { PressKey(Qt::Key_Y); });
+    if (moment == ScreenMoment::TurnStarting && Human().Count() == 19) cardsAfterPlay = 19;
+    if (moment == ScreenMoment::TurnStarting && cardsAfterPlay == 19) Later([&] { Window.Exit(); });
+    if (moment != ScreenMoment::HumanTurn || cardsAfterPlay > 0) return;
+    Later([&] {
+      for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}) {
+        PressKey(key);
+        cursorSlots.push_back(Aids().CursorSlot());
+      }
+      markShown = Aids().cursorMark->isVisible();
+      PressKey(Qt::Key_Space);
+      popped.push_back(Human().Popped(1));
+      PressKey(Qt::Key_Space);
+      popped.push_back(Human().Popped(1));
+      PressKey(Qt::Key_Space);
+      PressKey(Qt::Key_Return);
+    });
+  };
+  PlayGame();
+  EXPECT_TRUE(Human().isLandlord) << "Y took the role";
+  EXPECT_EQ(cursorSlots, (std::vector<int>{2, 3, 2, 1, 1}));
+  EXPECT_TRUE(markShown);
+  EXPECT_EQ(popped, (std::vector<bool>{true, false}));
+  EXPECT_EQ(cardsAfterPlay, 19) << "Enter played the selected card";
+  EXPECT_FALSE(Aids().cursorMark->isVisible());
+}
+
+// N declines; a round played by H and Enter alone; Enter in the score table deals again, Esc stops.
+class KeyboardScoreTableTest : public WindowAidsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeyboardScoreTableTest, EnterContinuesAndEscStops) {
+  const bool continuing = GetParam();
+  Aids().SetOn(Aid::Keyboard, true);
+  Aids().SetOn(Aid::Hint, true);
+  Seed(kAskedSeed);
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) Later([&] { PressKey(Qt::Key_N); });
+    if (moment == ScreenMoment::HumanTurn) Later([&] {
+        PressKey(Qt::Key_H);
+        PressKey(Qt::Key_Return);
+      });
+    if (moment == ScreenMoment::ScoreTable) Later([&] {
+        QTest::keyClick(ScoreWindow.focusWidget() ? ScoreWindow.focusWidget() : &ScoreWindow,
+                        continuing ? Qt::Key_Return : Qt::Key_Escape);
+      });
+    if (moment == ScreenMoment::Dealt && Seen(ScreenMoment::Dealt) == 2) Later([&] { Window.Exit(); });
+  };
+  PlayGame();
+  EXPECT_FALSE(Human().isLandlord) << "N declined";
+  EXPECT_EQ(Seen(ScreenMoment::ScoreTable), 1);
+  EXPECT_EQ(Seen(ScreenMoment::Dealt), continuing ? 2 : 1);
+  EXPECT_FALSE(ScoreWindow.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(ContinueOrStop, KeyboardScoreTableTest, ::testing::Bool());
 
 TEST_F(WindowAidsTest, SettingsAreRemembered) {
   Aids().SetOn(Aid::Counts, true);
