@@ -231,6 +231,7 @@ Task<> RoundDriver::MakeTurn(int seat) {
     co_await HumanMove();
   } else {
     co_await ComputerMove(seat);
+    if (GameScreen.PausesAfterPlay()) co_await PauseFor(PauseKind::AfterPlay);
   }
   GameScreen.TurnMade(*this, seat, State.NewPlay);
   if (State.NewPlay.Total() > 0) {

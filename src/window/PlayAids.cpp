@@ -2,6 +2,7 @@
 #include "window/PlayAids.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "game/RoundDriver.h"
 #include "graphics/Fonts.h"
 #include "graphics/TableView.h"
+#include "graphics/QtCardStage.h"
+#include "window/QtRoundScreen.h"
 #include "window/DisplayTexts.h"
 #include "window/MainWindow.h"
 #include "window/PictureButton.h"
@@ -28,7 +31,13 @@ constexpr int kCountPixelSize = 14;
 constexpr std::array<QPoint, 4> kCountPlaces = {QPoint(), {410, 82}, {102, 82}, {22, 330}};
 const std::array<QString, PlayAids::kAidCount> kValueNames = {
     QStringLiteral("HintButton"), QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback"),
-    QStringLiteral("KeyboardPlay")};
+    QStringLiteral("KeyboardPlay"), QStringLiteral("TurnMark")};
+const QString kPaceValueName = QStringLiteral("Pace");
+const std::array<QString, 3> kPaceNames = {QStringLiteral("fast"), QStringLiteral("normal"), QStringLiteral("slow")};
+constexpr int kTurnMarkSize = 18;
+constexpr int kTurnMarkPixelSize = 16;
+// Left of each seat's name plate.
+constexpr std::array<QPoint, 4> kTurnMarkPlaces = {QPoint(), {392, 59}, {84, 59}, {22, 411}};
 constexpr int kCursorWidth = 15;  // a card's visible strip
 constexpr int kCursorHeight = 14;
 constexpr int kCursorGap = 2;   // below the card
@@ -56,8 +65,18 @@ PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
   cursorMark->setStyleSheet(QStringLiteral("color: #ffd700;"));
   cursorMark->resize(kCursorWidth, kCursorHeight);
   cursorMark->hide();
+  turnMark = new QLabel(QStringLiteral("\u25B6"), client);
+  turnMark->setAlignment(Qt::AlignCenter);
+  turnMark->setFont(SongFont(kTurnMarkPixelSize));
+  turnMark->setStyleSheet(QStringLiteral("color: #ffd700;"));
+  turnMark->resize(kTurnMarkSize, kTurnMarkSize);
+  turnMark->hide();
   for (int i = 0; i < kAidCount; ++i)
     Enabled[i] = !KeyPath().isEmpty() && ReadRegString(KeyPath(), kValueNames[i]) == QStringLiteral("1");
+  const QString pace = KeyPath().isEmpty() ? QString() : ReadRegString(KeyPath(), kPaceValueName);
+  for (int i = 0; i < 3; ++i)
+    if (pace == kPaceNames[i]) Speed = static_cast<Pace>(i);
+  if (Speed != Pace::Normal) ApplyPace();
 }
 
 QString PlayAids::KeyPath() const {
@@ -65,13 +84,37 @@ QString PlayAids::KeyPath() const {
 }
 
 void PlayAids::AddSettings(QMenu& menu) {
-  for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard}) {
+  for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark}) {
     const int i = static_cast<int>(aid);
     QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
     action->setCheckable(true);
     action->setChecked(Enabled[i]);
     aidActions[i] = action;
   }
+  QMenu* paces = menu.addMenu(WindowTexts::PaceMenu());
+  auto* group = new QActionGroup(paces);
+  for (const Pace pace : {Pace::Fast, Pace::Normal, Pace::Slow}) {
+    const int i = static_cast<int>(pace);
+    QAction* action = paces->addAction(WindowTexts::PaceName(i), this, [this, pace] { SetPace(pace); });
+    action->setCheckable(true);
+    action->setActionGroup(group);
+    action->setChecked(pace == Speed);
+    paceActions[i] = action;
+  }
+}
+
+void PlayAids::SetPace(Pace pace) {
+  Speed = pace;
+  if (paceActions[static_cast<int>(pace)] != nullptr) paceActions[static_cast<int>(pace)]->setChecked(true);
+  if (!KeyPath().isEmpty()) WriteRegString(KeyPath(), kPaceValueName, kPaceNames[static_cast<int>(pace)]);
+  ApplyPace();
+}
+
+// Today's timing is the normal pace: the slides' own steps and no pause after a play.
+void PlayAids::ApplyPace() {
+  const auto step = QtCardStage::kSlideStepInterval;
+  Window.Stage().SetStepInterval(Speed == Pace::Fast ? step / 2 : step);
+  Window.Screen().SetAfterPlayPause(Speed == Pace::Slow ? kSlowPauseMs : 0);
 }
 
 void PlayAids::SetOn(Aid aid, bool on) {
@@ -82,13 +125,14 @@ void PlayAids::SetOn(Aid aid, bool on) {
   if (!Window.GameCreated()) return;
   PlayButtonShown(Window.Driver().PlayButton());
   if (CountsShown) ShowCounts();
+  if (aid == Aid::TurnMark) MarkTurn(TurnSeat);
   if (!on && aid == Aid::Counts) {
     for (int seat = 1; seat <= 3; ++seat)
       countLabels[seat]->hide();
   }
 }
 
-void PlayAids::Moment(ScreenMoment moment, int) {
+void PlayAids::Moment(ScreenMoment moment, int seat) {
   switch (moment) {
     case ScreenMoment::Dealt:
     case ScreenMoment::LandlordChosen:
@@ -98,6 +142,10 @@ void PlayAids::Moment(ScreenMoment moment, int) {
     case ScreenMoment::TurnStarting:
       SayInStatus({});
       ShowCounts();
+      MarkTurn(seat);
+      break;
+    case ScreenMoment::ScoreTable:
+      MarkTurn(0);
       break;
     case ScreenMoment::HumanTurn:
       ShowCursor();
@@ -114,6 +162,7 @@ void PlayAids::TurnMade() {
 void PlayAids::RoundSettingUp() {
   CountsShown = false;
   HideCounts();
+  MarkTurn(0);
   SayInStatus({});
   Cycle.Reset();
 }
@@ -125,6 +174,18 @@ void PlayAids::ShowCounts() {
     countLabels[seat]->show();
     countLabels[seat]->raise();
   }
+}
+
+// Seat 0: no seat is to move.
+void PlayAids::MarkTurn(int seat) {
+  TurnSeat = seat;
+  if (!On(Aid::TurnMark) || seat < 1 || seat > 3) {
+    turnMark->hide();
+    return;
+  }
+  turnMark->move(kTurnMarkPlaces[seat]);
+  turnMark->show();
+  turnMark->raise();
 }
 
 void PlayAids::HideCounts() {

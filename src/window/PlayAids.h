@@ -33,8 +33,12 @@ class PictureButton;
 class PlayAids : public QObject {
  public:
   // The settings, in the order of the menu.
-  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard };
-  static constexpr int kAidCount = 4;
+  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard, TurnMark };
+  static constexpr int kAidCount = 5;
+  // How long a computer's play stays before the next seat moves: faster slides, today's timing, or a
+  // pause of about a second after each computer play.
+  enum class Pace : unsigned char { Fast, Normal, Slow };
+  static constexpr int kSlowPauseMs = 1000;
 
   explicit PlayAids(MainWindow& window);
 
@@ -42,6 +46,8 @@ class PlayAids : public QObject {
   void AddSettings(QMenu& menu);
   bool On(Aid aid) const { return Enabled[static_cast<int>(aid)]; }
   void SetOn(Aid aid, bool on);
+  Pace CurrentPace() const { return Speed; }
+  void SetPace(Pace pace);
 
   // Told by the screen.
   void Moment(ScreenMoment moment, int seat);
@@ -61,6 +67,8 @@ class PlayAids : public QObject {
   PictureButton* hintButton = nullptr;
   std::array<QLabel*, 4> countLabels{};  // 1..3
   QLabel* cursorMark = nullptr;          // under the keyboard's card
+  QLabel* turnMark = nullptr;            // beside the name of the seat that must move
+  std::array<QAction*, 3> paceActions{};  // fast, normal, slow
   std::array<QAction*, kAidCount> aidActions{};
   // What the status bar says for the aids; empty when it says nothing of them.
   QString StatusMessage() const { return Message; }
@@ -74,6 +82,8 @@ class PlayAids : public QObject {
   bool TurnKey(int key);
   void MoveCursor(int step);
   void ShowCursor();
+  void MarkTurn(int seat);
+  void ApplyPace();
   QString KeyPath() const;
 
   MainWindow& Window;
@@ -81,6 +91,8 @@ class PlayAids : public QObject {
   std::array<bool, kAidCount> Enabled{};
   bool CountsShown = false;
   int Cursor = 0;
+  int TurnSeat = 0;
+  Pace Speed = Pace::Normal;
   QString Message;
 };
 

@@ -69,7 +69,13 @@ class QtRoundScreen final : public RoundScreen {
 
   // Pause lengths in milliseconds (tests use 0).
   void SetPauseLengths(int shortMs, int longMs);
-  int PauseLength(PauseKind pause) const { return pause == PauseKind::Landlord ? LongPause : ShortPause; }
+  int PauseLength(PauseKind pause) const {
+    if (pause == PauseKind::AfterPlay) return AfterPlayPause;
+    return pause == PauseKind::Landlord ? LongPause : ShortPause;
+  }
+  // The pause after a computer's play (the slow pace); 0 for none, as by default.
+  void SetAfterPlayPause(int ms) { AfterPlayPause = ms; }
+  bool PausesAfterPlay() const override { return AfterPlayPause > 0; }
   // Ends the running pause and every later one (the program is closing).
   void Stop();
   bool Stopped() const { return Halted; }
@@ -94,6 +100,7 @@ class QtRoundScreen final : public RoundScreen {
   MainWindow& Window;
   int ShortPause = kShortPauseMs;
   int LongPause = kLongPauseMs;
+  int AfterPlayPause = 0;
   bool Halted = false;
   TimedResume PausedGame;
   QTimer AnswerTimer;  // resumes an answered game from the event loop

@@ -180,8 +180,25 @@ QString WindowTexts::AidName(int aid) {
       return tr("显示牌数");
     case 2:
       return tr("选牌提示");
-    default:
+    case 3:
       return tr("键盘出牌");
+    default:
+      return tr("标出轮到谁");
+  }
+}
+
+QString WindowTexts::PaceMenu() {
+  return tr("节奏");
+}
+
+QString WindowTexts::PaceName(int pace) {
+  switch (pace) {
+    case 0:
+      return tr("快");
+    case 1:
+      return tr("正常");
+    default:
+      return tr("慢");
   }
 }
 

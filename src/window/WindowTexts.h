@@ -64,6 +64,8 @@ class WindowTexts {
 
   // The play aids of the settings menu.
   static QString AidName(int aid);  // PlayAids::Aid as a number
+  static QString PaceMenu();
+  static QString PaceName(int pace);  // PlayAids::Pace as a number
   static QString HintCaption();
   static QString CardCount(int count);
   static QString NothingBeats();

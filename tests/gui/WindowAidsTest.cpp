@@ -4,6 +4,7 @@
 // feedback names the selection; the settings are remembered.
 #include <QAction>
 #include <QKeyEvent>
+#include <QToolButton>
 
 #include "WindowGameFixture.h"
 #include "seats/PlayHints.h"
@@ -18,8 +19,9 @@ using Aid = PlayAids::Aid;
 class WindowAidsTest : public WindowGameTest {
  protected:
   ~WindowAidsTest() override {
-    for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard})
+    for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark})
       Aids().SetOn(aid, false);
+    Aids().SetPace(PlayAids::Pace::Normal);
   }
   PlayAids& Aids() { return *Window.playAids; }
   QString Status() const { return Window.statusPanels[3]->text(); }
@@ -261,11 +263,68 @@ TEST_P(KeyboardScoreTableTest, EnterContinuesAndEscStops) {
 
 INSTANTIATE_TEST_SUITE_P(ContinueOrStop, KeyboardScoreTableTest, ::testing::Bool());
 
+TEST_F(WindowAidsTest, TheTurnMarkStandsAtTheSeatToMove) {
+  Aids().SetOn(Aid::TurnMark, true);
+  Seed(kNotAskedSeed);
+  std::array<QPoint, 4> placeBySeat{};
+  int misplaced = 0;
+  bool shownAtScoreTable = true;
+  Script = [&](ScreenMoment moment, int seat) {
+    if (moment == ScreenMoment::TurnStarting) {
+      const QPoint place = Aids().turnMark->pos();
+      if (!Aids().turnMark->isVisible() || (placeBySeat[seat] != QPoint() && placeBySeat[seat] != place)) ++misplaced;
+      placeBySeat[seat] = place;
+    }
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment == ScreenMoment::ScoreTable) {
+      shownAtScoreTable = Aids().turnMark->isVisible();
+      Later([&] { Window.Exit(); });
+    }
+  };
+  PlayGame();
+  EXPECT_EQ(misplaced, 0);
+  // Each seat's place is its own, beside its name plate.
+  for (int seat = 1; seat <= 3; ++seat) {
+    EXPECT_NE(placeBySeat[seat], QPoint()) << seat;
+    EXPECT_LT((placeBySeat[seat] - Window.namePlates[seat]->pos()).manhattanLength(), 40) << seat;
+  }
+  EXPECT_FALSE(shownAtScoreTable);
+}
+
+// The slow pace pauses about a second after a computer play; the normal pace never pauses there.
+class PaceTest : public WindowAidsTest, public ::testing::WithParamInterface<PlayAids::Pace> {};
+
+TEST_P(PaceTest, OnlyTheSlowPacePausesAfterAComputerPlay) {
+  Aids().SetPace(GetParam());
+  Window.Stage().SetStepInterval(std::chrono::milliseconds(0));
+  Seed(kNotAskedSeed);
+  int pauseAfterPlay = -1;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Pause && Seen(ScreenMoment::LandlordChosen) > 0 && pauseAfterPlay < 0)
+      Later([&] {
+        pauseAfterPlay = Window.Screen().PauseUnderWay();
+        Window.Exit();
+      });
+    if (moment == ScreenMoment::HumanTurn) Later([&] { Window.Exit(); });
+  };
+  PlayGame();
+  if (GetParam() == PlayAids::Pace::Normal) {
+    EXPECT_GE(Seen(ScreenMoment::TurnStarting), 2) << "a computer played before the human";
+  }
+  EXPECT_EQ(pauseAfterPlay, GetParam() == PlayAids::Pace::Slow ? PlayAids::kSlowPauseMs : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NormalOrSlow, PaceTest, ::testing::Values(PlayAids::Pace::Normal, PlayAids::Pace::Slow));
+
 TEST_F(WindowAidsTest, SettingsAreRemembered) {
   Aids().SetOn(Aid::Counts, true);
   Aids().SetOn(Aid::Feedback, true);
   Aids().SetOn(Aid::Feedback, false);
+  Aids().SetPace(PlayAids::Pace::Fast);
   MainWindow again;
+  EXPECT_EQ(again.playAids->CurrentPace(), PlayAids::Pace::Fast);
+  EXPECT_TRUE(again.playAids->paceActions[static_cast<int>(PlayAids::Pace::Fast)]->isChecked());
+  EXPECT_EQ(again.Stage().StepInterval(), QtCardStage::kSlideStepInterval / 2);
   EXPECT_FALSE(again.playAids->On(Aid::Hint));
   EXPECT_TRUE(again.playAids->On(Aid::Counts));
   EXPECT_FALSE(again.playAids->On(Aid::Feedback));
