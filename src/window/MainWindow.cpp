@@ -23,6 +23,7 @@
 #include "window/AboutDialog.h"
 #include "window/DisplayTexts.h"
 #include "window/PictureButton.h"
+#include "window/NewGameConfirm.h"
 #include "window/PlayAids.h"
 #include "window/QtRoundScreen.h"
 #include "window/ScoreDialog.h"
@@ -59,6 +60,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateWidgets();
   playAids = new PlayAids(*this);
   playAids->AddSettings(*settingsMenu);
+  newGameConfirm = new NewGameConfirm(*this);
+  newGameConfirm->AddSetting(*settingsMenu);
   RoundScreen->Aids = playAids;
   qApp->installEventFilter(this);
   setFixedSize(sizeHint());
@@ -222,8 +225,18 @@ void MainWindow::OpenAboutDialog() {
   dialog->show();
 }
 
+// During a round (not at its score table) New game first asks, unless switched off; the game waits
+// at its next step while the question is open.
 void MainWindow::NewGame() {
   if (!newGameAction->isEnabled() || ExitRequested) return;
+  const bool roundUnderWay = GameCreated() && GameDriver->LoopRunning() && !GameDriver->Round().RoundOver;
+  if (roundUnderWay && newGameConfirm->Asking()) {
+    if (newGameConfirm->Question() != nullptr) return;
+    HoldGameWhile(*newGameConfirm->Ask([this] {
+      if (!ExitRequested && newGameAction->isEnabled()) Driver().NewGame();
+    }));
+    return;
+  }
   Driver().NewGame();
 }
 
@@ -254,6 +267,7 @@ void MainWindow::GiveUpEverything() {
   Stage().Stop();
   RoundScreen->Stop();
   if (aboutDialog) aboutDialog->reject();
+  newGameConfirm->Abandon();
   if (scoreDialog) scoreDialog->Abandon();
 }
 

@@ -32,6 +32,7 @@ namespace landlord {
 
 class AboutDialog;
 class PlayAids;
+class NewGameConfirm;
 class ScoreDialog;
 class PictureButton;
 class DeckDisplay;
@@ -104,6 +105,7 @@ class MainWindow : public QMainWindow {
   std::array<QAction*, 3> levelActions{};  // classic, fair, expert
   QMenu* settingsMenu = nullptr;
   PlayAids* playAids = nullptr;  // the helps of the settings menu
+  NewGameConfirm* newGameConfirm = nullptr;
 
   // The game's core, made on first use.
   CardTable& Table();

@@ -55,6 +55,7 @@ PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
   for (int seat = 1; seat <= 3; ++seat) {
     auto* label = new QLabel(client);
     label->setFont(SongFont(kCountPixelSize));
+    label->setStyleSheet(QStringLiteral("color: #f4f0c8;"));
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(QRect(kCountPlaces[seat], QSize(kCountWidth, kCountHeight)));
     label->hide();

@@ -187,6 +187,18 @@ QString WindowTexts::AidName(int aid) {
   }
 }
 
+QString WindowTexts::ConfirmNewGameSetting() {
+  return tr("新游戏前询问");
+}
+
+QString WindowTexts::ConfirmNewGameQuestion() {
+  return tr("放弃这一局，开始新游戏吗？");
+}
+
+QString WindowTexts::DoNotAskAgain() {
+  return tr("不再询问");
+}
+
 QString WindowTexts::PaceMenu() {
   return tr("节奏");
 }

@@ -64,6 +64,9 @@ class WindowTexts {
 
   // The play aids of the settings menu.
   static QString AidName(int aid);  // PlayAids::Aid as a number
+  static QString ConfirmNewGameSetting();
+  static QString ConfirmNewGameQuestion();
+  static QString DoNotAskAgain();
   static QString PaceMenu();
   static QString PaceName(int pace);  // PlayAids::Pace as a number
   static QString HintCaption();
