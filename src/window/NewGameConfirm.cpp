@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/NewGameConfirm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -45,6 +46,8 @@ QMessageBox* NewGameConfirm::Ask(std::function<void()> yes) {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   box->setDefaultButton(QMessageBox::No);
+  box->button(QMessageBox::Yes)->setText(WindowTexts::NewGameYes());
+  box->button(QMessageBox::No)->setText(WindowTexts::NewGameNo());
   box->setCheckBox(new QCheckBox(WindowTexts::DoNotAskAgain(), box));
   connect(box, &QMessageBox::finished, this, [this, box, yes = std::move(yes)](int) {
     const bool answeredYes = box->clickedButton() == box->button(QMessageBox::Yes);

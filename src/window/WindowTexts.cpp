@@ -195,6 +195,14 @@ QString WindowTexts::ConfirmNewGameQuestion() {
   return tr("放弃这一局，开始新游戏吗？");
 }
 
+QString WindowTexts::NewGameYes() {
+  return tr("新游戏");
+}
+
+QString WindowTexts::NewGameNo() {
+  return tr("接着玩");
+}
+
 QString WindowTexts::DoNotAskAgain() {
   return tr("不再询问");
 }

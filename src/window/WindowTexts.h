@@ -67,6 +67,8 @@ class WindowTexts {
   static QString ConfirmNewGameSetting();
   static QString ConfirmNewGameQuestion();
   static QString DoNotAskAgain();
+  static QString NewGameYes();
+  static QString NewGameNo();
   static QString PaceMenu();
   static QString PaceName(int pace);  // PlayAids::Pace as a number
   static QString HintCaption();
