@@ -5,11 +5,14 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
+#include <QEvent>
+#include <utility>
 #include <algorithm>
 
 #include "desktop/RegistryStrings.h"
 #include "game/CardTable.h"
 #include "game/RoundDriver.h"
+#include "game/ScoreBook.h"
 #include "graphics/Fonts.h"
 #include "graphics/TableView.h"
 #include "graphics/QtCardStage.h"
@@ -31,7 +34,9 @@ constexpr int kCountPixelSize = 14;
 constexpr std::array<QPoint, 4> kCountPlaces = {QPoint(), {410, 82}, {102, 82}, {22, 330}};
 const std::array<QString, PlayAids::kAidCount> kValueNames = {
     QStringLiteral("HintButton"), QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback"),
-    QStringLiteral("KeyboardPlay"), QStringLiteral("TurnMark")};
+    QStringLiteral("KeyboardPlay"), QStringLiteral("TurnMark"), QStringLiteral("RoundSummary")};
+constexpr QRect kResultPlace{138, 228, 300, 56};
+constexpr int kResultPixelSize = 18;
 const QString kPaceValueName = QStringLiteral("Pace");
 const std::array<QString, 3> kPaceNames = {QStringLiteral("fast"), QStringLiteral("normal"), QStringLiteral("slow")};
 constexpr int kTurnMarkSize = 18;
@@ -72,6 +77,18 @@ PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
   turnMark->setStyleSheet(QStringLiteral("color: #ffd700;"));
   turnMark->resize(kTurnMarkSize, kTurnMarkSize);
   turnMark->hide();
+  resultPanel = new QLabel(client);
+  resultPanel->setGeometry(kResultPlace);
+  resultPanel->setAlignment(Qt::AlignCenter);
+  resultPanel->setFont(SongFont(kResultPixelSize));
+  resultPanel->setStyleSheet(
+      QStringLiteral("color: #ffd700; background-color: rgba(0, 0, 0, 150); border: 1px solid #ffd700;"));
+  resultPanel->hide();
+  resultPanel->installEventFilter(this);
+  Window.tableView->viewport()->installEventFilter(this);
+  SummaryTimer.setSingleShot(true);
+  SummaryTimer.setInterval(kSummaryMs);
+  connect(&SummaryTimer, &QTimer::timeout, this, &PlayAids::EndSummary);
   for (int i = 0; i < kAidCount; ++i)
     Enabled[i] = !KeyPath().isEmpty() && ReadRegString(KeyPath(), kValueNames[i]) == QStringLiteral("1");
   const QString pace = KeyPath().isEmpty() ? QString() : ReadRegString(KeyPath(), kPaceValueName);
@@ -85,7 +102,7 @@ QString PlayAids::KeyPath() const {
 }
 
 void PlayAids::AddSettings(QMenu& menu) {
-  for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark}) {
+  for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary}) {
     const int i = static_cast<int>(aid);
     QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
     action->setCheckable(true);
@@ -127,6 +144,7 @@ void PlayAids::SetOn(Aid aid, bool on) {
   PlayButtonShown(Window.Driver().PlayButton());
   if (CountsShown) ShowCounts();
   if (aid == Aid::TurnMark) MarkTurn(TurnSeat);
+  if (aid == Aid::Summary) ShowMultiple();
   if (!on && aid == Aid::Counts) {
     for (int seat = 1; seat <= 3; ++seat)
       countLabels[seat]->hide();
@@ -136,9 +154,16 @@ void PlayAids::SetOn(Aid aid, bool on) {
 void PlayAids::Moment(ScreenMoment moment, int seat) {
   switch (moment) {
     case ScreenMoment::Dealt:
+      CountsShown = true;
+      ShowCounts();
+      break;
     case ScreenMoment::LandlordChosen:
       CountsShown = true;
       ShowCounts();
+      ShowMultiple();
+      break;
+    case ScreenMoment::PlayStarted:
+      ShowMultiple();
       break;
     case ScreenMoment::TurnStarting:
       SayInStatus({});
@@ -164,6 +189,11 @@ void PlayAids::RoundSettingUp() {
   CountsShown = false;
   HideCounts();
   MarkTurn(0);
+  Window.statusPanels[2]->clear();
+  // A result still standing belongs to a game given up.
+  SummaryTimer.stop();
+  resultPanel->hide();
+  PendingTable = {};
   SayInStatus({});
   Cycle.Reset();
 }
@@ -175,6 +205,53 @@ void PlayAids::ShowCounts() {
     countLabels[seat]->show();
     countLabels[seat]->raise();
   }
+}
+
+// The multiplier of the round under way, in the status bar's empty third panel.
+void PlayAids::ShowMultiple() {
+  if (!On(Aid::Summary) || !Window.GameCreated() || Window.Driver().Round().TableOwner == 0) {
+    Window.statusPanels[2]->clear();
+    return;
+  }
+  Window.statusPanels[2]->setText(WindowTexts::Multiple(Window.Driver().Round().Multiple));
+}
+
+QString PlayAids::ResultText() const {
+  const RoundState& round = Window.Driver().Round();
+  const bool humanLandlord = round.LandSeat == kHumanSeat;
+  const bool won = round.LastWinner == kHumanSeat || (round.LastWinner != round.LandSeat && !humanLandlord);
+  const ScoreBook& scores = Window.Driver().Scores();
+  const int points = scores.RecordCount() > 0 ? scores.LastRow().Points[kHumanSeat - 1] : 0;
+  return WindowTexts::RoundResult(won, points, round.Multiple);
+}
+
+bool PlayAids::HoldScoreTable(std::function<void()> show) {
+  if (!On(Aid::Summary) || !Window.GameCreated() || !Window.Driver().Round().RoundOver) return false;
+  if (PendingTable) {
+    EndSummary();
+    return false;
+  }
+  PendingTable = std::move(show);
+  resultPanel->setText(ResultText());
+  resultPanel->show();
+  resultPanel->raise();
+  SummaryTimer.start();
+  return true;
+}
+
+void PlayAids::EndSummary() {
+  SummaryTimer.stop();
+  resultPanel->hide();
+  if (std::function<void()> show = std::exchange(PendingTable, {})) show();
+}
+
+// A click on the table ends the result's time at once.
+bool PlayAids::eventFilter(QObject* watched, QEvent* event) {
+  if (PendingTable && event->type() == QEvent::MouseButtonPress) {
+    EndSummary();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 // Seat 0: no seat is to move.

@@ -15,7 +15,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <array>
+#include <functional>
 
 #include "game/RoundScreen.h"
 #include "seats/PlayHints.h"
@@ -33,8 +35,10 @@ class PictureButton;
 class PlayAids : public QObject {
  public:
   // The settings, in the order of the menu.
-  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard, TurnMark };
-  static constexpr int kAidCount = 5;
+  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard, TurnMark, Summary };
+  static constexpr int kAidCount = 6;
+  // How long the round's result stands before the score table, unless a click ends it sooner.
+  static constexpr int kSummaryMs = 2000;
   // How long a computer's play stays before the next seat moves: faster slides, today's timing, or a
   // pause of about a second after each computer play.
   enum class Pace : unsigned char { Fast, Normal, Slow };
@@ -61,6 +65,11 @@ class PlayAids : public QObject {
   bool KeyPressed(int key);
   // Enter and Esc in the score table window (Watched is where the key went); false otherwise.
   bool ScoreTableKey(QObject* watched, int key);
+  // At the round's end, with the summary on: shows the result and runs Show (the score table) once
+  // it has stood its time or the table is clicked; false, and nothing done, otherwise.
+  bool HoldScoreTable(std::function<void()> show);
+  bool SummaryShown() const { return static_cast<bool>(PendingTable); }
+  void EndSummary();
   // The keyboard's card, 1..the hand's count; 0 while there is none.
   int CursorSlot() const { return Cursor; }
 
@@ -68,6 +77,7 @@ class PlayAids : public QObject {
   std::array<QLabel*, 4> countLabels{};  // 1..3
   QLabel* cursorMark = nullptr;          // under the keyboard's card
   QLabel* turnMark = nullptr;            // beside the name of the seat that must move
+  QLabel* resultPanel = nullptr;         // the round's result, before the score table
   std::array<QAction*, 3> paceActions{};  // fast, normal, slow
   std::array<QAction*, kAidCount> aidActions{};
   // What the status bar says for the aids; empty when it says nothing of them.
@@ -84,6 +94,9 @@ class PlayAids : public QObject {
   void ShowCursor();
   void MarkTurn(int seat);
   void ApplyPace();
+  void ShowMultiple();
+  QString ResultText() const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   QString KeyPath() const;
 
   MainWindow& Window;
@@ -93,6 +106,8 @@ class PlayAids : public QObject {
   int Cursor = 0;
   int TurnSeat = 0;
   Pace Speed = Pace::Normal;
+  QTimer SummaryTimer;
+  std::function<void()> PendingTable;
   QString Message;
 };
 

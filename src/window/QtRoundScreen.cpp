@@ -148,7 +148,12 @@ void QtRoundScreen::ShowScoreTable(const ScoreBook& scores) {
     Window.Driver().AnswerScoreTable(ScoreAnswer::Continue);
     return;
   }
-  Window.ScoreWindow()->ShowTable(scores);
+  // The round's result may stand first; the table comes when it has gone, unless the program closed.
+  const auto show = [this, &scores] {
+    if (!Halted && Window.ScoreWindow()) Window.ScoreWindow()->ShowTable(scores);
+  };
+  if (Aids != nullptr && Aids->HoldScoreTable(show)) return;
+  show();
 }
 
 void QtRoundScreen::SetPauseLengths(int shortMs, int longMs) {

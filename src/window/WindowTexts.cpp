@@ -182,8 +182,10 @@ QString WindowTexts::AidName(int aid) {
       return tr("选牌提示");
     case 3:
       return tr("键盘出牌");
-    default:
+    case 4:
       return tr("标出轮到谁");
+    default:
+      return tr("局终小结");
   }
 }
 
@@ -205,6 +207,15 @@ QString WindowTexts::NewGameNo() {
 
 QString WindowTexts::DoNotAskAgain() {
   return tr("不再询问");
+}
+
+QString WindowTexts::Multiple(int multiple) {
+  return tr("倍数 ×%1").arg(multiple);
+}
+
+QString WindowTexts::RoundResult(bool won, int points, int multiple) {
+  const QString signedPoints = points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
+  return (won ? tr("你赢了！本局 %1 分，%2") : tr("你输了。本局 %1 分，%2")).arg(signedPoints, Multiple(multiple));
 }
 
 QString WindowTexts::PaceMenu() {

@@ -69,6 +69,8 @@ class WindowTexts {
   static QString DoNotAskAgain();
   static QString NewGameYes();
   static QString NewGameNo();
+  static QString Multiple(int multiple);
+  static QString RoundResult(bool won, int points, int multiple);
   static QString PaceMenu();
   static QString PaceName(int pace);  // PlayAids::Pace as a number
   static QString HintCaption();

@@ -19,7 +19,7 @@ using Aid = PlayAids::Aid;
 class WindowAidsTest : public WindowGameTest {
  protected:
   ~WindowAidsTest() override {
-    for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark})
+    for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary})
       Aids().SetOn(aid, false);
     Aids().SetPace(PlayAids::Pace::Normal);
   }
@@ -315,6 +315,54 @@ TEST_P(PaceTest, OnlyTheSlowPacePausesAfterAComputerPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NormalOrSlow, PaceTest, ::testing::Values(PlayAids::Pace::Normal, PlayAids::Pace::Slow));
+
+// The round's result stands over the turned-up hands before the score table: until a click, or for
+// its time. The multiplier stands in the status bar meanwhile.
+class SummaryTest : public WindowAidsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SummaryTest, TheResultStandsBeforeTheScoreTable) {
+  const bool clicked = GetParam();
+  Aids().SetOn(Aid::Summary, true);
+  Seed(kNotAskedSeed);
+  int wrongMultiples = 0;
+  bool resultShown = false;
+  bool tableAtOnce = true;
+  bool handsFaceUp = false;
+  QString result;
+  bool tableAfter = false;
+  bool resultAfter = true;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::PlayStarted &&
+        Window.statusPanels[2]->text() != WindowTexts::Multiple(Driver().Round().Multiple))
+      ++wrongMultiples;
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment != ScreenMoment::ScoreTable) return;
+    Later([&] {
+      resultShown = Aids().resultPanel->isVisible();
+      result = Aids().resultPanel->text();
+      tableAtOnce = ScoreWindow.isVisible();
+      handsFaceUp = !Window.Table().Hand(1).FaceDown() && !Window.Table().Hand(2).FaceDown();
+      if (clicked) QTest::mouseClick(Window.tableView->viewport(), Qt::LeftButton, {}, QPoint(280, 200));
+      QTimer::singleShot(clicked ? 0 : PlayAids::kSummaryMs + 300, &Window, [&] {
+        tableAfter = ScoreWindow.isVisible();
+        resultAfter = Aids().resultPanel->isVisible();
+        Window.Exit();
+      });
+    });
+  };
+  PlayGame();
+  EXPECT_EQ(wrongMultiples, 0);
+  EXPECT_TRUE(resultShown);
+  EXPECT_FALSE(tableAtOnce);
+  EXPECT_TRUE(handsFaceUp);
+  const ScoreRow& row = Driver().Scores().LastRow();
+  const bool won = row.Points[2] > 0;
+  EXPECT_EQ(result, WindowTexts::RoundResult(won, row.Points[2], row.Outcome.Multiple));
+  EXPECT_TRUE(tableAfter);
+  EXPECT_FALSE(resultAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickedOrWaited, SummaryTest, ::testing::Bool());
 
 TEST_F(WindowAidsTest, SettingsAreRemembered) {
   Aids().SetOn(Aid::Counts, true);
