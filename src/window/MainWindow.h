@@ -103,6 +103,7 @@ class MainWindow : public QMainWindow {
   QAction* helpAction = nullptr;
   QAction* aboutAction = nullptr;
   std::array<QAction*, 3> levelActions{};  // classic, fair, expert
+  QMenu* gameMenu = nullptr;
   QMenu* settingsMenu = nullptr;
   PlayAids* playAids = nullptr;  // the helps of the settings menu
   NewGameConfirm* newGameConfirm = nullptr;

@@ -95,6 +95,7 @@ void MainWindow::CreateStatusBar(QWidget* client) {
 
 void MainWindow::CreateMenu() {
   QMenu* g1 = menuBar()->addMenu(WindowTexts::GameMenu());
+  gameMenu = g1;
   newGameAction = g1->addAction(WindowTexts::NewGame(), this, &MainWindow::NewGame);
   newGameAction->setShortcut(Qt::Key_F2);
   scoresAction = g1->addAction(WindowTexts::ShowScores(), this, &MainWindow::ShowScores);

@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QEvent>
 #include <utility>
 #include <algorithm>
@@ -34,7 +35,8 @@ constexpr int kCountPixelSize = 14;
 constexpr std::array<QPoint, 4> kCountPlaces = {QPoint(), {410, 82}, {102, 82}, {22, 330}};
 const std::array<QString, PlayAids::kAidCount> kValueNames = {
     QStringLiteral("HintButton"), QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback"),
-    QStringLiteral("KeyboardPlay"), QStringLiteral("TurnMark"), QStringLiteral("RoundSummary")};
+    QStringLiteral("KeyboardPlay"), QStringLiteral("TurnMark"), QStringLiteral("RoundSummary"),
+    QStringLiteral("RecordStatistics")};
 constexpr QRect kResultPlace{138, 228, 300, 56};
 constexpr int kResultPixelSize = 18;
 const QString kPaceValueName = QStringLiteral("Pace");
@@ -95,6 +97,9 @@ PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
   for (int i = 0; i < 3; ++i)
     if (pace == kPaceNames[i]) Speed = static_cast<Pace>(i);
   if (Speed != Pace::Normal) ApplyPace();
+  Record = RoundStatistics::Remembered(KeyPath());
+  statisticsDialog = new StatisticsDialog(&Window);
+  connect(statisticsDialog->resetButton, &QPushButton::clicked, this, &PlayAids::ResetStatistics);
 }
 
 QString PlayAids::KeyPath() const {
@@ -102,13 +107,18 @@ QString PlayAids::KeyPath() const {
 }
 
 void PlayAids::AddSettings(QMenu& menu) {
-  for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary}) {
+  for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary,
+                        Aid::Statistics}) {
     const int i = static_cast<int>(aid);
     QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
     action->setCheckable(true);
     action->setChecked(Enabled[i]);
     aidActions[i] = action;
   }
+  statisticsAction = new QAction(WindowTexts::StatisticsMenu(), this);
+  connect(statisticsAction, &QAction::triggered, this, &PlayAids::ShowStatistics);
+  statisticsAction->setVisible(On(Aid::Statistics));
+  if (Window.gameMenu != nullptr) Window.gameMenu->insertAction(Window.settingsMenu->menuAction(), statisticsAction);
   QMenu* paces = menu.addMenu(WindowTexts::PaceMenu());
   auto* group = new QActionGroup(paces);
   for (const Pace pace : {Pace::Fast, Pace::Normal, Pace::Slow}) {
@@ -145,6 +155,7 @@ void PlayAids::SetOn(Aid aid, bool on) {
   if (CountsShown) ShowCounts();
   if (aid == Aid::TurnMark) MarkTurn(TurnSeat);
   if (aid == Aid::Summary) ShowMultiple();
+  if (aid == Aid::Statistics && statisticsAction != nullptr) statisticsAction->setVisible(on);
   if (!on && aid == Aid::Counts) {
     for (int seat = 1; seat <= 3; ++seat)
       countLabels[seat]->hide();
@@ -172,6 +183,7 @@ void PlayAids::Moment(ScreenMoment moment, int seat) {
       break;
     case ScreenMoment::ScoreTable:
       MarkTurn(0);
+      CountRound();
       break;
     case ScreenMoment::HumanTurn:
       ShowCursor();
@@ -187,6 +199,7 @@ void PlayAids::TurnMade() {
 
 void PlayAids::RoundSettingUp() {
   CountsShown = false;
+  if (Window.GameCreated() && Window.Driver().Scores().RecordCount() == 0) CountedRecords = 0;
   HideCounts();
   MarkTurn(0);
   Window.statusPanels[2]->clear();
@@ -216,13 +229,39 @@ void PlayAids::ShowMultiple() {
   Window.statusPanels[2]->setText(WindowTexts::Multiple(Window.Driver().Round().Multiple));
 }
 
-QString PlayAids::ResultText() const {
+bool PlayAids::HumanWon() const {
   const RoundState& round = Window.Driver().Round();
-  const bool humanLandlord = round.LandSeat == kHumanSeat;
-  const bool won = round.LastWinner == kHumanSeat || (round.LastWinner != round.LandSeat && !humanLandlord);
+  return round.LastWinner == kHumanSeat || (round.LastWinner != round.LandSeat && round.LandSeat != kHumanSeat);
+}
+
+QString PlayAids::ResultText() const {
   const ScoreBook& scores = Window.Driver().Scores();
   const int points = scores.RecordCount() > 0 ? scores.LastRow().Points[kHumanSeat - 1] : 0;
-  return WindowTexts::RoundResult(won, points, round.Multiple);
+  return WindowTexts::RoundResult(HumanWon(), points, Window.Driver().Round().Multiple);
+}
+
+// A round is counted once, when its score table first comes; the menu's view of the table counts
+// nothing.
+void PlayAids::CountRound() {
+  if (!On(Aid::Statistics) || !Window.GameCreated()) return;
+  const ScoreBook& scores = Window.Driver().Scores();
+  if (!Window.Driver().Round().RoundOver || scores.RecordCount() == CountedRecords || scores.RecordCount() == 0)
+    return;
+  CountedRecords = scores.RecordCount();
+  Record.Count(Window.Driver().Round().LandSeat == kHumanSeat, HumanWon(), scores.LastRow().Points[kHumanSeat - 1]);
+  Record.Remember(KeyPath());
+}
+
+void PlayAids::ShowStatistics() {
+  statisticsDialog->Show(Record);
+  statisticsDialog->show();
+  statisticsDialog->raise();
+}
+
+void PlayAids::ResetStatistics() {
+  Record = RoundStatistics();
+  Record.Remember(KeyPath());
+  statisticsDialog->Show(Record);
 }
 
 bool PlayAids::HoldScoreTable(std::function<void()> show) {

@@ -22,6 +22,7 @@
 #include "game/RoundScreen.h"
 #include "seats/PlayHints.h"
 #include "window/QtRoundScreen.h"
+#include "window/RoundStatistics.h"
 
 class QAction;
 class QLabel;
@@ -35,8 +36,8 @@ class PictureButton;
 class PlayAids : public QObject {
  public:
   // The settings, in the order of the menu.
-  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard, TurnMark, Summary };
-  static constexpr int kAidCount = 6;
+  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard, TurnMark, Summary, Statistics };
+  static constexpr int kAidCount = 7;
   // How long the round's result stands before the score table, unless a click ends it sooner.
   static constexpr int kSummaryMs = 2000;
   // How long a computer's play stays before the next seat moves: faster slides, today's timing, or a
@@ -69,6 +70,12 @@ class PlayAids : public QObject {
   // it has stood its time or the table is clicked; false, and nothing done, otherwise.
   bool HoldScoreTable(std::function<void()> show);
   bool SummaryShown() const { return static_cast<bool>(PendingTable); }
+  // The record across runs, and its window (the 游戏 menu's 统计 while recording is on).
+  const RoundStatistics& Statistics() const { return Record; }
+  void ShowStatistics();
+  void ResetStatistics();
+  QAction* statisticsAction = nullptr;
+  StatisticsDialog* statisticsDialog = nullptr;
   void EndSummary();
   // The keyboard's card, 1..the hand's count; 0 while there is none.
   int CursorSlot() const { return Cursor; }
@@ -96,6 +103,8 @@ class PlayAids : public QObject {
   void ApplyPace();
   void ShowMultiple();
   QString ResultText() const;
+  bool HumanWon() const;
+  void CountRound();
   bool eventFilter(QObject* watched, QEvent* event) override;
   QString KeyPath() const;
 
@@ -108,6 +117,8 @@ class PlayAids : public QObject {
   Pace Speed = Pace::Normal;
   QTimer SummaryTimer;
   std::function<void()> PendingTable;
+  RoundStatistics Record;
+  int CountedRecords = 0;  // the score book's rows already counted
   QString Message;
 };
 

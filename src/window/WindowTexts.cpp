@@ -184,8 +184,10 @@ QString WindowTexts::AidName(int aid) {
       return tr("键盘出牌");
     case 4:
       return tr("标出轮到谁");
-    default:
+    case 5:
       return tr("局终小结");
+    default:
+      return tr("记录统计");
   }
 }
 
@@ -216,6 +218,31 @@ QString WindowTexts::Multiple(int multiple) {
 QString WindowTexts::RoundResult(bool won, int points, int multiple) {
   const QString signedPoints = points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
   return (won ? tr("你赢了！本局 %1 分，%2") : tr("你输了。本局 %1 分，%2")).arg(signedPoints, Multiple(multiple));
+}
+
+QString WindowTexts::StatisticsMenu() {
+  return tr("统计");
+}
+
+QString WindowTexts::StatisticsTitle() {
+  return tr("统计");
+}
+
+QString WindowTexts::StatisticsLabel(int row) {
+  switch (row) {
+    case 0:
+      return tr("已玩局数：");
+    case 1:
+      return tr("当地主赢：");
+    case 2:
+      return tr("当农民赢：");
+    default:
+      return tr("累计积分：");
+  }
+}
+
+QString WindowTexts::StatisticsReset() {
+  return tr("重新统计");
 }
 
 QString WindowTexts::PaceMenu() {

@@ -71,6 +71,10 @@ class WindowTexts {
   static QString NewGameNo();
   static QString Multiple(int multiple);
   static QString RoundResult(bool won, int points, int multiple);
+  static QString StatisticsMenu();
+  static QString StatisticsTitle();
+  static QString StatisticsLabel(int row);  // rounds, landlord wins, farmer wins, total
+  static QString StatisticsReset();
   static QString PaceMenu();
   static QString PaceName(int pace);  // PlayAids::Pace as a number
   static QString HintCaption();

@@ -4,6 +4,7 @@
 // feedback names the selection; the settings are remembered.
 #include <QAction>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "WindowGameFixture.h"
@@ -19,7 +20,8 @@ using Aid = PlayAids::Aid;
 class WindowAidsTest : public WindowGameTest {
  protected:
   ~WindowAidsTest() override {
-    for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary})
+    for (const Aid aid :
+         {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics})
       Aids().SetOn(aid, false);
     Aids().SetPace(PlayAids::Pace::Normal);
   }
@@ -363,6 +365,46 @@ TEST_P(SummaryTest, TheResultStandsBeforeTheScoreTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClickedOrWaited, SummaryTest, ::testing::Bool());
+
+// Param: recording on or off. On, every finished round counts once, also across runs; the window
+// shows the record and its button starts it afresh. Off, nothing is counted and 统计 is not offered.
+class StatisticsTest : public WindowAidsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StatisticsTest, FinishedRoundsCountAcrossRuns) {
+  const bool recording = GetParam();
+  Aids().SetOn(Aid::Statistics, recording);
+  Seed(kNotAskedSeed);
+  int humanWins = 0;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) Later([&] { Click(Window.declineButton); });
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment != ScreenMoment::ScoreTable || !Driver().LoopRunning()) return;
+    humanWins += Driver().Scores().LastRow().Points[2] > 0;
+    const bool again = Driver().Scores().RecordCount() < 2;
+    Later([&, again] { Click(again ? ScoreWindow.continueButton : ScoreWindow.stopButton); });
+  };
+  PlayGame();
+  ASSERT_EQ(Driver().Scores().RecordCount(), 2);
+  // The menu's view of the table counts nothing.
+  Window.ShowScores();
+  Click(ScoreWindow.stopButton);
+  const RoundStatistics& record = Aids().Statistics();
+  EXPECT_EQ(Aids().statisticsAction->isVisible(), recording);
+  EXPECT_EQ(record.Rounds, recording ? 2 : 0);
+  EXPECT_EQ(record.LandlordWins + record.FarmerWins, recording ? humanWins : 0);
+  EXPECT_EQ(record.Total, recording ? Driver().Scores().Total(3) : 0);
+  MainWindow again;
+  EXPECT_EQ(again.playAids->Statistics().Rounds, record.Rounds) << "remembered";
+  if (!recording) return;
+  again.playAids->statisticsAction->trigger();
+  EXPECT_TRUE(again.playAids->statisticsDialog->isVisible());
+  EXPECT_EQ(again.playAids->statisticsDialog->values[0]->text(), QStringLiteral("2"));
+  again.playAids->statisticsDialog->resetButton->click();
+  EXPECT_EQ(again.playAids->statisticsDialog->values[0]->text(), QStringLiteral("0"));
+  EXPECT_EQ(RoundStatistics::Remembered(QString::fromStdString(DisplayTexts().RegKeyPath)).Rounds, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnOrOff, StatisticsTest, ::testing::Bool());
 
 TEST_F(WindowAidsTest, SettingsAreRemembered) {
   Aids().SetOn(Aid::Counts, true);
