@@ -117,8 +117,7 @@ void PlayAids::AddSettings(QMenu& menu) {
   }
   statisticsAction = new QAction(WindowTexts::StatisticsMenu(), this);
   connect(statisticsAction, &QAction::triggered, this, &PlayAids::ShowStatistics);
-  statisticsAction->setVisible(On(Aid::Statistics));
-  if (Window.gameMenu != nullptr) Window.gameMenu->insertAction(Window.settingsMenu->menuAction(), statisticsAction);
+  OfferStatistics(On(Aid::Statistics));
   QMenu* paces = menu.addMenu(WindowTexts::PaceMenu());
   auto* group = new QActionGroup(paces);
   for (const Pace pace : {Pace::Fast, Pace::Normal, Pace::Slow}) {
@@ -155,7 +154,7 @@ void PlayAids::SetOn(Aid aid, bool on) {
   if (CountsShown) ShowCounts();
   if (aid == Aid::TurnMark) MarkTurn(TurnSeat);
   if (aid == Aid::Summary) ShowMultiple();
-  if (aid == Aid::Statistics && statisticsAction != nullptr) statisticsAction->setVisible(on);
+  if (aid == Aid::Statistics) OfferStatistics(on);
   if (!on && aid == Aid::Counts) {
     for (int seat = 1; seat <= 3; ++seat)
       countLabels[seat]->hide();
@@ -250,6 +249,13 @@ void PlayAids::CountRound() {
   CountedRecords = scores.RecordCount();
   Record.Count(Window.Driver().Round().LandSeat == kHumanSeat, HumanWon(), scores.LastRow().Points[kHumanSeat - 1]);
   Record.Remember(KeyPath());
+}
+
+// The 游戏 menu holds 统计 only while recording is on, before 设置.
+void PlayAids::OfferStatistics(bool offered) {
+  if (statisticsAction == nullptr || Window.gameMenu == nullptr) return;
+  Window.gameMenu->removeAction(statisticsAction);
+  if (offered) Window.gameMenu->insertAction(Window.settingsMenu->menuAction(), statisticsAction);
 }
 
 void PlayAids::ShowStatistics() {

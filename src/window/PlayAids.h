@@ -105,6 +105,7 @@ class PlayAids : public QObject {
   QString ResultText() const;
   bool HumanWon() const;
   void CountRound();
+  void OfferStatistics(bool offered);
   bool eventFilter(QObject* watched, QEvent* event) override;
   QString KeyPath() const;
 

@@ -4,6 +4,7 @@
 // feedback names the selection; the settings are remembered.
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -389,7 +390,7 @@ TEST_P(StatisticsTest, FinishedRoundsCountAcrossRuns) {
   Window.ShowScores();
   Click(ScoreWindow.stopButton);
   const RoundStatistics& record = Aids().Statistics();
-  EXPECT_EQ(Aids().statisticsAction->isVisible(), recording);
+  EXPECT_EQ(Window.gameMenu->actions().contains(Aids().statisticsAction), recording);
   EXPECT_EQ(record.Rounds, recording ? 2 : 0);
   EXPECT_EQ(record.LandlordWins + record.FarmerWins, recording ? humanWins : 0);
   EXPECT_EQ(record.Total, recording ? Driver().Scores().Total(3) : 0);
