@@ -52,6 +52,9 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
   resetButton = new QPushButton(WindowTexts::StatisticsReset(), this);
   closeButton = new QPushButton(WindowTexts::Ok(), this);
   connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+  // Enter closes the window; starting afresh takes a click of its own.
+  resetButton->setAutoDefault(false);
+  closeButton->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(resetButton);
