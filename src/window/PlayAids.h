@@ -5,12 +5,19 @@
 // hand that beats the table, or when leading the lead the fair computer player would make and then
 // the other plays of its split; it reads only the human seat's view. The card counts stand beside
 // every hand. The selection's feedback says in the status bar whether the selected cards are a
-// pattern and whether they beat the table. Every help is off by default, and with all of them off
-// the window shows exactly what it showed without them.
+// pattern and whether they beat the table. Keyboard play moves a mark over the hand with the arrows,
+// selects with Space, plays with Enter, bids with Y and N and answers the score table with Enter and
+// Esc. The turn mark stands beside the seat that must move, and the pace lengthens or shortens what
+// follows a computer's play. The round's summary shows the result over the turned-up hands before the
+// score table, and the multiplier in the status bar during play. The statistics count the human's
+// rounds across runs. Every help is off by default (the pace is normal), and with all of them off the
+// window shows and plays exactly as without them.
 //
-// The aids only show and forward: a hint selects cards through the hand's own clicks, so the play
-// button and the driver see an ordinary selection. The screen tells the aids of the round's moments;
-// nothing here waits or polls.
+// The aids only show and forward: a hint or a key selects cards through the hand's own clicks and
+// plays through the driver's commands, so the driver sees an ordinary human. The screen tells the
+// aids of the round's moments; nothing here waits, nests an event loop or polls: the summary's time
+// is a single-shot timer. PlayAidsTurn.cpp holds the aids of the human's turn, PlayAidsRoundEnd.cpp
+// those of the round's end.
 #pragma once
 
 #include <QObject>
