@@ -58,7 +58,8 @@ void Hinter::Answer(std::string_view line, std::ostream& out) {
 int RunHint(std::istream& in, std::ostream& out, std::span<const std::string> args) {
   if (!args.empty()) throw UsageError("hint takes no options or arguments: " + args.front());
   Hinter hinter;
-  return AnswerLines(in, out, [&hinter](std::string_view line, std::ostream& to) { hinter.Answer(line, to); });
+  return AnswerLines(in, out,
+                     [&hinter](std::string_view line, std::ostream& to) { hinter.Answer(line, to); });
 }
 
 }  // namespace landlord::sim

@@ -41,8 +41,9 @@ void NewGameConfirm::SetAsking(bool asking, bool remember) {
 
 QMessageBox* NewGameConfirm::Ask(std::function<void()> yes) {
   if (Box) return Box;
-  auto* box = new QMessageBox(QMessageBox::Question, WindowTexts::Caption(), WindowTexts::ConfirmNewGameQuestion(),
-                              QMessageBox::Yes | QMessageBox::No, &Window);
+  auto* box =
+      new QMessageBox(QMessageBox::Question, WindowTexts::Caption(), WindowTexts::ConfirmNewGameQuestion(),
+                      QMessageBox::Yes | QMessageBox::No, &Window);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   box->setDefaultButton(QMessageBox::No);

@@ -3,24 +3,24 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QEvent>
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "desktop/RegistryStrings.h"
 #include "game/CardTable.h"
 #include "game/RoundDriver.h"
 #include "game/ScoreBook.h"
 #include "graphics/Fonts.h"
-#include "graphics/TableView.h"
 #include "graphics/QtCardStage.h"
-#include "window/QtRoundScreen.h"
+#include "graphics/TableView.h"
 #include "window/DisplayTexts.h"
 #include "window/MainWindow.h"
 #include "window/PictureButton.h"
+#include "window/QtRoundScreen.h"
 #include "window/ScoreDialog.h"
 #include "window/WindowPictures.h"
 #include "window/WindowTexts.h"
@@ -34,13 +34,14 @@ constexpr int kCountHeight = 20;
 constexpr int kCountPixelSize = 14;
 constexpr std::array<QPoint, 4> kCountPlaces = {QPoint(), {410, 82}, {102, 82}, {22, 330}};
 const std::array<QString, PlayAids::kAidCount> kValueNames = {
-    QStringLiteral("HintButton"), QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback"),
-    QStringLiteral("KeyboardPlay"), QStringLiteral("TurnMark"), QStringLiteral("RoundSummary"),
+    QStringLiteral("HintButton"),      QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback"),
+    QStringLiteral("KeyboardPlay"),    QStringLiteral("TurnMark"),   QStringLiteral("RoundSummary"),
     QStringLiteral("RecordStatistics")};
 constexpr QRect kResultPlace{138, 228, 300, 56};
 constexpr int kResultPixelSize = 18;
 const QString kPaceValueName = QStringLiteral("Pace");
-const std::array<QString, 3> kPaceNames = {QStringLiteral("fast"), QStringLiteral("normal"), QStringLiteral("slow")};
+const std::array<QString, 3> kPaceNames = {QStringLiteral("fast"), QStringLiteral("normal"),
+                                           QStringLiteral("slow")};
 constexpr int kTurnMarkSize = 18;
 constexpr int kTurnMarkPixelSize = 16;
 // Left of each seat's name plate.
@@ -106,8 +107,8 @@ QString PlayAids::KeyPath() const {
 }
 
 void PlayAids::AddSettings(QMenu& menu) {
-  for (const Aid aid : {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary,
-                        Aid::Statistics}) {
+  for (const Aid aid :
+       {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics}) {
     const int i = static_cast<int>(aid);
     QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
     action->setCheckable(true);
@@ -147,7 +148,8 @@ void PlayAids::SetOn(Aid aid, bool on) {
   const int i = static_cast<int>(aid);
   Enabled[i] = on;
   if (aidActions[i] != nullptr) aidActions[i]->setChecked(on);
-  if (!KeyPath().isEmpty()) WriteRegString(KeyPath(), kValueNames[i], on ? QStringLiteral("1") : QStringLiteral("0"));
+  if (!KeyPath().isEmpty())
+    WriteRegString(KeyPath(), kValueNames[i], on ? QStringLiteral("1") : QStringLiteral("0"));
   if (!Window.GameCreated()) return;
   PlayButtonShown(Window.Driver().PlayButton());
   if (CountsShown) ShowCounts();

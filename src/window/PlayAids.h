@@ -88,10 +88,10 @@ class PlayAids : public QObject {
   int CursorSlot() const { return Cursor; }
 
   PictureButton* hintButton = nullptr;
-  std::array<QLabel*, 4> countLabels{};  // 1..3
-  QLabel* cursorMark = nullptr;          // under the keyboard's card
-  QLabel* turnMark = nullptr;            // beside the name of the seat that must move
-  QLabel* resultPanel = nullptr;         // the round's result, before the score table
+  std::array<QLabel*, 4> countLabels{};   // 1..3
+  QLabel* cursorMark = nullptr;           // under the keyboard's card
+  QLabel* turnMark = nullptr;             // beside the name of the seat that must move
+  QLabel* resultPanel = nullptr;          // the round's result, before the score table
   std::array<QAction*, 3> paceActions{};  // fast, normal, slow
   std::array<QAction*, kAidCount> aidActions{};
   // What the status bar says for the aids; empty when it says nothing of them.

@@ -26,7 +26,8 @@ void PlayAids::ShowMultiple() {
 
 bool PlayAids::HumanWon() const {
   const RoundState& round = Window.Driver().Round();
-  return round.LastWinner == kHumanSeat || (round.LastWinner != round.LandSeat && round.LandSeat != kHumanSeat);
+  return round.LastWinner == kHumanSeat ||
+         (round.LastWinner != round.LandSeat && round.LandSeat != kHumanSeat);
 }
 
 QString PlayAids::ResultText() const {
@@ -40,10 +41,12 @@ QString PlayAids::ResultText() const {
 void PlayAids::CountRound() {
   if (!On(Aid::Statistics) || !Window.GameCreated()) return;
   const ScoreBook& scores = Window.Driver().Scores();
-  if (!Window.Driver().Round().RoundOver || scores.RecordCount() == CountedRecords || scores.RecordCount() == 0)
+  if (!Window.Driver().Round().RoundOver || scores.RecordCount() == CountedRecords ||
+      scores.RecordCount() == 0)
     return;
   CountedRecords = scores.RecordCount();
-  Record.Count(Window.Driver().Round().LandSeat == kHumanSeat, HumanWon(), scores.LastRow().Points[kHumanSeat - 1]);
+  Record.Count(Window.Driver().Round().LandSeat == kHumanSeat, HumanWon(),
+               scores.LastRow().Points[kHumanSeat - 1]);
   Record.Remember(KeyPath());
 }
 

@@ -139,7 +139,8 @@ void PlayAids::ShowCursor() {
   int x = 0;
   int y = 0;
   human->CardPos(Cursor, x, y);
-  const QPoint at = Window.tableView->viewport()->mapTo(Window.centralWidget(), Window.tableView->mapFromScene(QPointF(x, y)));
+  const QPoint at = Window.tableView->viewport()->mapTo(Window.centralWidget(),
+                                                        Window.tableView->mapFromScene(QPointF(x, y)));
   cursorMark->move(at.x(), human->OriginTop() + kCardHeight + kCursorGap);
   cursorMark->show();
   cursorMark->raise();
@@ -148,7 +149,8 @@ void PlayAids::ShowCursor() {
 bool PlayAids::ScoreTableKey(QObject* watched, int key) {
   ScoreDialog* table = Window.ScoreWindow();
   const auto* widget = qobject_cast<QWidget*>(watched);
-  if (!On(Aid::Keyboard) || table == nullptr || !table->isVisible() || widget == nullptr || widget->window() != table)
+  if (!On(Aid::Keyboard) || table == nullptr || !table->isVisible() || widget == nullptr ||
+      widget->window() != table)
     return false;
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     table->ContinuePlaying();

@@ -13,8 +13,9 @@
 namespace landlord {
 namespace {
 
-const std::array<QString, 4> kValueNames = {QStringLiteral("StatisticsRounds"), QStringLiteral("StatisticsLandlordWins"),
-                                            QStringLiteral("StatisticsFarmerWins"), QStringLiteral("StatisticsTotal")};
+const std::array<QString, 4> kValueNames = {
+    QStringLiteral("StatisticsRounds"), QStringLiteral("StatisticsLandlordWins"),
+    QStringLiteral("StatisticsFarmerWins"), QStringLiteral("StatisticsTotal")};
 
 }  // namespace
 

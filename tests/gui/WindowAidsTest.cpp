@@ -136,12 +136,14 @@ TEST_F(WindowAidsTest, CountsFollowTheHands) {
     ++checks;
     for (int seat = 1; seat <= 3; ++seat) {
       const QLabel* label = Aids().countLabels[seat];
-      if (!label->isVisible() || label->text() != WindowTexts::CardCount(Window.Table().Hand(seat).Count())) ++wrong;
+      if (!label->isVisible() || label->text() != WindowTexts::CardCount(Window.Table().Hand(seat).Count()))
+        ++wrong;
     }
   };
   std::vector<QString> atDeal;
   Script = [&](ScreenMoment moment, int) {
-    if (moment == ScreenMoment::Dealt) atDeal = {Aids().countLabels[1]->text(), Aids().countLabels[3]->text()};
+    if (moment == ScreenMoment::Dealt)
+      atDeal = {Aids().countLabels[1]->text(), Aids().countLabels[3]->text()};
     if (moment == ScreenMoment::TurnStarting || moment == ScreenMoment::ScoreTable) Check();
     if (moment == ScreenMoment::ScoreTable) Later([&] { Window.Exit(); });
     if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
@@ -173,8 +175,8 @@ TEST_F(WindowAidsTest, FeedbackNamesTheSelection) {
     });
   };
   PlayGame();
-  EXPECT_EQ(said, (std::vector<QString>{WindowTexts::CreditLine(), WindowTexts::Playable(), WindowTexts::NotAPattern(),
-                                        WindowTexts::CreditLine()}));
+  EXPECT_EQ(said, (std::vector<QString>{WindowTexts::CreditLine(), WindowTexts::Playable(),
+                                        WindowTexts::NotAPattern(), WindowTexts::CreditLine()}));
 }
 
 // A table's play the selection cannot beat: a single below the table's single, or any other pattern.
@@ -247,11 +249,13 @@ TEST_P(KeyboardScoreTableTest, EnterContinuesAndEscStops) {
   Seed(kAskedSeed);
   Script = [&](ScreenMoment moment, int) {
     if (moment == ScreenMoment::Bid) Later([&] { PressKey(Qt::Key_N); });
-    if (moment == ScreenMoment::HumanTurn) Later([&] {
+    if (moment == ScreenMoment::HumanTurn)
+      Later([&] {
         PressKey(Qt::Key_H);
         PressKey(Qt::Key_Return);
       });
-    if (moment == ScreenMoment::ScoreTable) Later([&] {
+    if (moment == ScreenMoment::ScoreTable)
+      Later([&] {
         QTest::keyClick(ScoreWindow.focusWidget() ? ScoreWindow.focusWidget() : &ScoreWindow,
                         continuing ? Qt::Key_Return : Qt::Key_Escape);
       });
@@ -275,7 +279,8 @@ TEST_F(WindowAidsTest, TheTurnMarkStandsAtTheSeatToMove) {
   Script = [&](ScreenMoment moment, int seat) {
     if (moment == ScreenMoment::TurnStarting) {
       const QPoint place = Aids().turnMark->pos();
-      if (!Aids().turnMark->isVisible() || (placeBySeat[seat] != QPoint() && placeBySeat[seat] != place)) ++misplaced;
+      if (!Aids().turnMark->isVisible() || (placeBySeat[seat] != QPoint() && placeBySeat[seat] != place))
+        ++misplaced;
       placeBySeat[seat] = place;
     }
     if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
@@ -317,7 +322,8 @@ TEST_P(PaceTest, OnlyTheSlowPacePausesAfterAComputerPlay) {
   EXPECT_EQ(pauseAfterPlay, GetParam() == PlayAids::Pace::Slow ? PlayAids::kSlowPauseMs : -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(NormalOrSlow, PaceTest, ::testing::Values(PlayAids::Pace::Normal, PlayAids::Pace::Slow));
+INSTANTIATE_TEST_SUITE_P(NormalOrSlow, PaceTest,
+                         ::testing::Values(PlayAids::Pace::Normal, PlayAids::Pace::Slow));
 
 // The round's result stands over the turned-up hands before the score table: until a click, or for
 // its time. The multiplier stands in the status bar meanwhile.

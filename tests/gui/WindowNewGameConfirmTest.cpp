@@ -63,7 +63,8 @@ TEST_F(WindowGameTest, NothingIsAskedAtTheScoreTable) {
   bool asked = true;
   Script = [&](ScreenMoment moment, int) {
     if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
-    if (moment == ScreenMoment::ScoreTable && Seen(ScreenMoment::ScoreTable) == 1) Later([&] {
+    if (moment == ScreenMoment::ScoreTable && Seen(ScreenMoment::ScoreTable) == 1)
+      Later([&] {
         Window.newGameAction->trigger();
         asked = Window.newGameConfirm->Question() != nullptr;
         Window.Exit();

@@ -64,7 +64,8 @@ TEST(PlayHints, OffersEveryBeatingPlayOnceInOrder) {
       {"3456", "22", {}},
   };
   for (const BeatCase& c : cases)
-    EXPECT_EQ(Texts(PlayHints::Beating(Cards(c.Hand), Cards(c.Table))), c.Plays) << c.Hand << " vs " << c.Table;
+    EXPECT_EQ(Texts(PlayHints::Beating(Cards(c.Hand), Cards(c.Table))), c.Plays)
+        << c.Hand << " vs " << c.Table;
 }
 
 TEST(PlayHints, EveryOfferedPlayBeatsAndIsInTheHand) {

@@ -39,7 +39,8 @@ TEST(HintCommand, LeadingOffersTheSplit) {
 }
 
 TEST(HintCommand, RefusesBadLines) {
-  for (const char* line : {"", "33", "33 4 5", "3X 4", "- 4", "33 34", "33333 4", "3333 33", "3456789TJQKA2222BRT34 5"}) {
+  for (const char* line :
+       {"", "33", "33 4 5", "3X 4", "- 4", "33 34", "33333 4", "3333 33", "3456789TJQKA2222BRT34 5"}) {
     const std::string answer = Answers(std::string(line) + "\n");
     EXPECT_EQ(answer.rfind("error: ", 0), 0u) << line << " -> " << answer;
     EXPECT_EQ(answer.find('\n'), answer.size() - 1) << line;
