@@ -22,8 +22,8 @@
 #include "graphics/TableView.h"
 #include "window/AboutDialog.h"
 #include "window/DisplayTexts.h"
-#include "window/PictureButton.h"
 #include "window/NewGameConfirm.h"
+#include "window/PictureButton.h"
 #include "window/PlayAids.h"
 #include "window/QtRoundScreen.h"
 #include "window/ScoreDialog.h"
@@ -157,7 +157,8 @@ bool MainWindow::event(QEvent* event) {
 // through its parents; only that first delivery is counted.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   WatchStartUpDrawing(watched, event);
-  if (event->type() == QEvent::KeyPress && playAids->ScoreTableKey(watched, static_cast<QKeyEvent*>(event)->key()))
+  if (event->type() == QEvent::KeyPress &&
+      playAids->ScoreTableKey(watched, static_cast<QKeyEvent*>(event)->key()))
     return true;
   QWidget* firstReceiver = focusWidget() ? focusWidget() : this;
   if (event->type() == QEvent::KeyPress && watched == firstReceiver) {

@@ -217,7 +217,8 @@ QString WindowTexts::Multiple(int multiple) {
 
 QString WindowTexts::RoundResult(bool won, int points, int multiple) {
   const QString signedPoints = points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
-  return (won ? tr("你赢了！本局 %1 分，%2") : tr("你输了。本局 %1 分，%2")).arg(signedPoints, Multiple(multiple));
+  return (won ? tr("你赢了！本局 %1 分，%2") : tr("你输了。本局 %1 分，%2"))
+      .arg(signedPoints, Multiple(multiple));
 }
 
 QString WindowTexts::StatisticsMenu() {
