@@ -85,32 +85,39 @@ std::vector<CardTally> PlayHints::Beating(const CardTally& hand, const CardTally
   return plays;
 }
 
-// The split the lead comes from is the best-ranked lot of the hand that holds the lead; the best
-// lot when none does.
+// The split the lead comes from is the best-ranked lot of the hand that holds the lead; when none
+// does, the lead and the best lot of the rest of the hand. Either way the plays offered split the
+// hand exactly.
 std::vector<CardTally> PlayHints::Leads(const SeatView& view) {
   std::vector<CardTally> plays;
   if (view.Hand.Total() == 0) return plays;
   const TurnChoice lead = Fair.Choose(view);
-  if (lead.Kind == TurnChoice::Action::Play && lead.Cards.Total() > 0) plays.push_back(lead.Cards);
-  Lots.Clear();
-  Lots.Mode = Ranking::Lead;
-  Splitter.Decompose(view.Hand);
-  int chosen = Lots.Count() > 0 ? 1 : 0;
-  for (int i = 1; i <= Lots.Count() && !plays.empty(); ++i) {
-    const Lot& lot = Lots.Items(i);
-    bool holds = false;
-    for (int k = 1; k <= lot.Count(); ++k)
-      holds = holds || lot.Items(k).SameCards(plays.front());
-    if (holds) {
-      chosen = i;
-      break;
-    }
+  if (lead.Kind != TurnChoice::Action::Play || lead.Cards.Total() == 0) return plays;
+  plays.push_back(lead.Cards);
+  const int chosen = BestLotHolding(view.Hand, lead.Cards);
+  if (chosen == 0) {
+    CardTally rest;
+    rest.Assign(view.Hand);
+    rest.Subtract(lead.Cards);
+    if (rest.Total() == 0 || BestLotHolding(rest, CardTally()) == 0) return plays;
   }
-  if (chosen == 0) return plays;
-  const Lot& split = Lots.Items(chosen);
+  const Lot& split = Lots.Items(chosen == 0 ? 1 : chosen);
   for (int k = 1; k <= split.Count(); ++k)
     if (!Contains(plays, split.Items(k))) plays.push_back(split.Items(k));
   return plays;
+}
+
+// Ranks the lots of Hand; the best one holding Play (any lot for an empty Play), or 0.
+int PlayHints::BestLotHolding(const CardTally& hand, const CardTally& play) {
+  Lots.Clear();
+  Lots.Mode = Ranking::Lead;
+  Splitter.Decompose(hand);
+  for (int i = 1; i <= Lots.Count(); ++i) {
+    const Lot& lot = Lots.Items(i);
+    for (int k = 1; k <= lot.Count(); ++k)
+      if (play.Total() == 0 || lot.Items(k).SameCards(play)) return i;
+  }
+  return 0;
 }
 
 std::vector<CardTally> PlayHints::Offers(const SeatView& view) {

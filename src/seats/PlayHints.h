@@ -6,8 +6,9 @@
 // ascending value, then the rocket. The plays are found by walking the hand's sub-tallies of the
 // sizes that can beat (the table's, four, two), so none is missed, whatever the pattern. Leading,
 // it offers the lead the fair computer player would make in the seat, then the other plays of the
-// split that lead comes from. HintCycle hands them out one per press, round and round, and starts
-// afresh when the hand or the table changes.
+// split that lead comes from (the best split of the rest of the hand when no ranked split holds it).
+// HintCycle hands them out one per press, round and round, and starts afresh when the hand or the table
+// changes.
 #pragma once
 
 #include <cstddef>
@@ -30,12 +31,15 @@ class PlayHints {
 
   // Every distinct play of Hand that beats Table (not empty), in the order offered.
   static std::vector<CardTally> Beating(const CardTally& hand, const CardTally& table);
-  // The fair lead of the view's seat first, then the other plays of its split.
+  // The fair lead of the view's seat first, then the other plays of its split; together they are the
+  // whole hand.
   std::vector<CardTally> Leads(const SeatView& view);
   // Leads when the view leads, else Beating.
   std::vector<CardTally> Offers(const SeatView& view);
 
  private:
+  int BestLotHolding(const CardTally& hand, const CardTally& play);
+
   FairPlayer Fair;
   HandSplitter Splitter;
   RankedLots Lots;

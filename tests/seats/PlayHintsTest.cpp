@@ -88,20 +88,20 @@ TEST(PlayHints, EveryOfferedPlayBeatsAndIsInTheHand) {
 TEST(PlayHints, LeadingOffersTheFairLeadThenItsSplit) {
   PlayHints hints;
   FairPlayer fair;
-  for (const char* hand : {"3", "345678TTJJQ", "33344458KKA2BR", "3456789TJQKA2222BR"}) {
+  for (const char* hand : {"3", "345678TTJJQ", "33344458KKA2BR", "3456789TJQKA2222BR", "3456789TJQKA2222B",
+                           "33445566778899TTJJQQ", "3334445556667778"}) {
     const SeatView view = LeadingView(hand);
     const std::vector<CardTally> plays = hints.Offers(view);
     ASSERT_FALSE(plays.empty()) << hand;
     EXPECT_TRUE(plays.front().SameCards(fair.Choose(view).Cards)) << hand;
-    // The split's plays come once each and, without the lead, are parts of the hand.
+    // The plays split the hand: each a pattern, together exactly the hand's cards.
     CardTally together;
     for (const CardTally& play : plays) {
       EXPECT_FALSE(play.PatternCode().Empty()) << hand << " " << FormatCards(play);
       for (int i = 1; i <= play.ValueCount(); ++i)
         together.Add(play.ValueAt(i), play.CountAt(i));
     }
-    for (int value = kLowestValue; value <= kHighestValue; ++value)
-      EXPECT_GE(together.CountOf(value), view.Hand.CountOf(value)) << hand;
+    EXPECT_TRUE(together.SameCards(view.Hand)) << hand << ": " << FormatCards(together);
   }
 }
 
