@@ -49,18 +49,33 @@ constexpr std::array<QPoint, 4> kTurnMarkPlaces = {QPoint(), {392, 59}, {84, 59}
 constexpr int kCursorWidth = 15;  // a card's visible strip
 constexpr int kCursorHeight = 14;
 
+QLabel* MarkLabel(QWidget* parent, const QString& text, QSize size) {
+  auto* mark = new QLabel(text, parent);
+  mark->setAlignment(Qt::AlignCenter);
+  mark->setStyleSheet(QStringLiteral("color: #ffd700;"));
+  mark->resize(size);
+  mark->hide();
+  return mark;
+}
+
 }  // namespace
 
 PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
-  QWidget* client = Window.centralWidget();
-  hintButton = new PictureButton(WindowTexts::HintCaption(), client);
+  CreateTurnWidgets(*Window.centralWidget());
+  CreateRoundEndWidgets(*Window.centralWidget());
+  ReadSettings();
+}
+
+// The hint button, the count labels, the keyboard's cursor and the turn mark.
+void PlayAids::CreateTurnWidgets(QWidget& client) {
+  hintButton = new PictureButton(WindowTexts::HintCaption(), &client);
   hintButton->move(kHintPlace);
   hintButton->SetBitmapUp(ButtonUpPicture());
   hintButton->SetBitmapDown(ButtonDownPicture());
   hintButton->hide();
   connect(hintButton, &PictureButton::clicked, this, &PlayAids::Hint);
   for (int seat = 1; seat <= 3; ++seat) {
-    auto* label = new QLabel(client);
+    auto* label = new QLabel(&client);
     label->setFont(SongFont(kCountPixelSize));
     label->setStyleSheet(QStringLiteral("color: #f4f0c8;"));
     label->setAlignment(Qt::AlignCenter);
@@ -68,18 +83,14 @@ PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
     label->hide();
     countLabels[seat] = label;
   }
-  cursorMark = new QLabel(QStringLiteral("\u25B2"), client);
-  cursorMark->setAlignment(Qt::AlignCenter);
-  cursorMark->setStyleSheet(QStringLiteral("color: #ffd700;"));
-  cursorMark->resize(kCursorWidth, kCursorHeight);
-  cursorMark->hide();
-  turnMark = new QLabel(QStringLiteral("\u25B6"), client);
-  turnMark->setAlignment(Qt::AlignCenter);
+  cursorMark = MarkLabel(&client, QStringLiteral("\u25B2"), {kCursorWidth, kCursorHeight});
+  turnMark = MarkLabel(&client, QStringLiteral("\u25B6"), {kTurnMarkSize, kTurnMarkSize});
   turnMark->setFont(SongFont(kTurnMarkPixelSize));
-  turnMark->setStyleSheet(QStringLiteral("color: #ffd700;"));
-  turnMark->resize(kTurnMarkSize, kTurnMarkSize);
-  turnMark->hide();
-  resultPanel = new QLabel(client);
+}
+
+// The result panel with its timer (a click on the table or the panel ends it), and the statistics.
+void PlayAids::CreateRoundEndWidgets(QWidget& client) {
+  resultPanel = new QLabel(&client);
   resultPanel->setGeometry(kResultPlace);
   resultPanel->setAlignment(Qt::AlignCenter);
   resultPanel->setFont(SongFont(kResultPixelSize));
@@ -91,15 +102,19 @@ PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
   SummaryTimer.setSingleShot(true);
   SummaryTimer.setInterval(kSummaryMs);
   connect(&SummaryTimer, &QTimer::timeout, this, &PlayAids::EndSummary);
+  statisticsDialog = new StatisticsDialog(&Window);
+  connect(statisticsDialog->resetButton, &QPushButton::clicked, this, &PlayAids::ResetStatistics);
+}
+
+void PlayAids::ReadSettings() {
+  if (KeyPath().isEmpty()) return;
   for (int i = 0; i < kAidCount; ++i)
-    Enabled[i] = !KeyPath().isEmpty() && ReadRegString(KeyPath(), kValueNames[i]) == QStringLiteral("1");
-  const QString pace = KeyPath().isEmpty() ? QString() : ReadRegString(KeyPath(), kPaceValueName);
+    Enabled[i] = ReadRegString(KeyPath(), kValueNames[i]) == QStringLiteral("1");
+  const QString pace = ReadRegString(KeyPath(), kPaceValueName);
   for (int i = 0; i < 3; ++i)
     if (pace == kPaceNames[i]) Speed = static_cast<Pace>(i);
   if (Speed != Pace::Normal) ApplyPace();
   Record = RoundStatistics::Remembered(KeyPath());
-  statisticsDialog = new StatisticsDialog(&Window);
-  connect(statisticsDialog->resetButton, &QPushButton::clicked, this, &PlayAids::ResetStatistics);
 }
 
 QString PlayAids::KeyPath() const {

@@ -98,6 +98,9 @@ class PlayAids : public QObject {
   QString StatusMessage() const { return Message; }
 
  private:
+  void CreateTurnWidgets(QWidget& client);
+  void CreateRoundEndWidgets(QWidget& client);
+  void ReadSettings();
   void ShowCounts();
   void HideCounts();
   void ShowFeedback();
