@@ -258,5 +258,129 @@
         <source>牌局无法保存</source>
         <translation>The game could not be saved</translation>
     </message>
+    <message>
+        <source>提示按钮</source>
+        <translation>Hint button</translation>
+    </message>
+    <message>
+        <source>显示牌数</source>
+        <translation>Show card counts</translation>
+    </message>
+    <message>
+        <source>选牌提示</source>
+        <translation>Selection feedback</translation>
+    </message>
+    <message>
+        <source>键盘出牌</source>
+        <translation>Keyboard play</translation>
+    </message>
+    <message>
+        <source>标出轮到谁</source>
+        <translation>Mark whose turn it is</translation>
+    </message>
+    <message>
+        <source>局终小结</source>
+        <translation>Round summary</translation>
+    </message>
+    <message>
+        <source>记录统计</source>
+        <translation>Keep statistics</translation>
+    </message>
+    <message>
+        <source>新游戏前询问</source>
+        <translation>Ask before a new game</translation>
+    </message>
+    <message>
+        <source>放弃这一局，开始新游戏吗？</source>
+        <translation>Give up this round and start a new game?</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>接着玩</source>
+        <translation>Keep playing</translation>
+    </message>
+    <message>
+        <source>不再询问</source>
+        <translation>Don't ask again</translation>
+    </message>
+    <message>
+        <source>倍数 ×%1</source>
+        <translation>Stake ×%1</translation>
+    </message>
+    <message>
+        <source>你赢了！本局 %1 分，%2</source>
+        <translation>You won! %1 points this round, %2</translation>
+    </message>
+    <message>
+        <source>你输了。本局 %1 分，%2</source>
+        <translation>You lost. %1 points this round, %2</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>已玩局数：</source>
+        <translation>Rounds played:</translation>
+    </message>
+    <message>
+        <source>当地主赢：</source>
+        <translation>Won as landlord:</translation>
+    </message>
+    <message>
+        <source>当农民赢：</source>
+        <translation>Won as a farmer:</translation>
+    </message>
+    <message>
+        <source>累计积分：</source>
+        <translation>Running total:</translation>
+    </message>
+    <message>
+        <source>重新统计</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>节奏</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>快</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>慢</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>%1张</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>没有牌大过上家</source>
+        <translation>Nothing beats the table</translation>
+    </message>
+    <message>
+        <source>选的牌不成牌型</source>
+        <translation>Not a pattern</translation>
+    </message>
+    <message>
+        <source>选的牌管不上</source>
+        <translation>Does not beat the table</translation>
+    </message>
+    <message>
+        <source>可以出牌</source>
+        <translation>Playable</translation>
+    </message>
 </context>
 </TS>

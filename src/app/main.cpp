@@ -67,7 +67,7 @@ QString InstallLanguage() {
 void WireLanguageMenu(landlord::MainWindow& mainWindow, const QString& choice) {
   const landlord::LanguageMenuChoices choices{QString(), QString::fromLatin1(landlord::kChineseChoice),
                                               QString::fromLatin1(landlord::kEnglishChoice)};
-  landlord::AddLanguageMenu(*mainWindow.SettingsMenu, choices, choice, &landlord::StoreLanguageChoice);
+  landlord::AddLanguageMenu(*mainWindow.settingsMenu, choices, choice, &landlord::StoreLanguageChoice);
 }
 
 // Empty boxes in place of every text on the table say nothing about why: the missing packages are named.

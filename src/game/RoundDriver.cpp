@@ -277,6 +277,7 @@ Task<> RoundDriver::MakeTurn(int seat) {
     co_await HumanMove();
   } else {
     co_await ComputerMove(seat);
+    if (GameScreen.PausesAfterPlay()) co_await PauseFor(PauseKind::AfterPlay);
   }
   if (!Abandon) RoundLog.TurnMade(seat, State.NewPlay);
   GameScreen.TurnMade(*this, seat, State.NewPlay);

@@ -33,7 +33,7 @@ struct ButtonState {
 
 // The pauses of a round: after each kept card is turned, and the longer one before the landlord
 // takes them.
-enum class PauseKind : unsigned char { KeptCard, Landlord };
+enum class PauseKind : unsigned char { KeptCard, Landlord, AfterPlay };
 
 // The score table's answer.
 enum class ScoreAnswer : unsigned char { Continue, Stop };
@@ -56,6 +56,8 @@ class RoundScreen {
   // A pause of a round. Returns true when the screen resumes Next itself once the pause is over;
   // false to go on at once. It should end early when Hurry is called.
   virtual bool Pause(PauseKind pause, std::coroutine_handle<> next) = 0;
+  // Whether a computer's play is followed by a pause of kind AfterPlay (a slower pace); none by default.
+  virtual bool PausesAfterPlay() const { return false; }
   // Ends a pause under way at once, and resumes at once a game that ResumeSoon has not resumed yet:
   // the game is being given up.
   virtual void Hurry() {}

@@ -13,6 +13,7 @@
 
 #include "sim/Arena.h"
 #include "sim/Decide.h"
+#include "sim/HintCommand.h"
 #include "sim/OutputBuffer.h"
 #include "sim/RulesCommands.h"
 #include "sim/Selfplay.h"
@@ -39,6 +40,10 @@ constexpr std::array kSubcommands = {
                "Reads \"<seat> <landlord> <owner> <table> <hand1> <hand2> <hand3>\" a line (and, for the fair "
                "and expert players, \"<kept> <played1> <played2> <played3>\") and answers one computer turn.",
                landlord::sim::RunDecide},
+    Subcommand{"hint", "",
+               "Reads \"<hand> <table>\" a line (table - when leading) and answers the plays the hint offers, "
+               "in its order.",
+               landlord::sim::RunHint},
     Subcommand{"selfplay",
                "[--seed S | --deal N] [--rounds N] [--trace] [--check] [--players A,B,C] [--budget N] [--games G] [--jobs N]",
                "Plays whole games, every seat a computer player, and ends with the game's signature line.",

@@ -23,7 +23,9 @@
 #include "window/AboutDialog.h"
 #include "window/DisplayTexts.h"
 #include "window/GameStateFile.h"
+#include "window/NewGameConfirm.h"
 #include "window/PictureButton.h"
+#include "window/PlayAids.h"
 #include "window/QtRoundScreen.h"
 #include "window/ScoreDialog.h"
 #include "window/ScreenCentring.h"
@@ -57,6 +59,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateMenu();
   CreateScreen();
   CreateWidgets();
+  playAids = new PlayAids(*this);
+  playAids->AddSettings(*settingsMenu);
+  newGameConfirm = new NewGameConfirm(*this);
+  newGameConfirm->AddSetting(*settingsMenu);
+  RoundScreen->Aids = playAids;
   qApp->installEventFilter(this);
   setFixedSize(sizeHint());
   ScreenCentring::Install(*this);
@@ -152,11 +159,15 @@ bool MainWindow::event(QEvent* event) {
 // through its parents; only that first delivery is counted.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   WatchStartUpDrawing(watched, event);
+  if (event->type() == QEvent::KeyPress &&
+      playAids->ScoreTableKey(watched, static_cast<QKeyEvent*>(event)->key()))
+    return true;
   QWidget* firstReceiver = focusWidget() ? focusWidget() : this;
   if (event->type() == QEvent::KeyPress && watched == firstReceiver) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
     for (QChar c : typed)
       if (c.unicode() < 0x80 && c.isPrint()) Driver().KeyTyped(static_cast<char>(c.unicode()));
+    if (playAids->KeyPressed(static_cast<QKeyEvent*>(event)->key())) return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -218,8 +229,18 @@ void MainWindow::OpenAboutDialog() {
   dialog->show();
 }
 
+// During a round (not at its score table) New game first asks, unless switched off; the game waits
+// at its next step while the question is open.
 void MainWindow::NewGame() {
   if (!newGameAction->isEnabled() || ExitRequested) return;
+  const bool roundUnderWay = GameCreated() && GameDriver->LoopRunning() && !GameDriver->Round().RoundOver;
+  if (roundUnderWay && newGameConfirm->Asking()) {
+    if (newGameConfirm->Question() != nullptr) return;
+    HoldGameWhile(*newGameConfirm->Ask([this] {
+      if (!ExitRequested && newGameAction->isEnabled()) Driver().NewGame();
+    }));
+    return;
+  }
   Driver().NewGame();
 }
 
@@ -250,6 +271,7 @@ void MainWindow::GiveUpEverything() {
   Stage().Stop();
   RoundScreen->Stop();
   if (aboutDialog) aboutDialog->reject();
+  newGameConfirm->Abandon();
   if (scoreDialog) scoreDialog->Abandon();
 }
 

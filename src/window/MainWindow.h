@@ -36,6 +36,8 @@ class AboutDialog;
 class DealDialog;
 class GameStateFile;
 class RoundLogWindow;
+class PlayAids;
+class NewGameConfirm;
 class ScoreDialog;
 
 class PictureButton;
@@ -127,10 +129,17 @@ class MainWindow : public QMainWindow {
   QAction* helpAction = nullptr;
   QAction* aboutAction = nullptr;
   std::array<QAction*, 3> levelActions{};  // classic, fair, expert
-  QMenu* SettingsMenu = nullptr;  // for the desktop integration's language submenu
   QAction* chooseDealAction = nullptr;
   QAction* roundLogAction = nullptr;
   QAction* replayAction = nullptr;
+  QMenu* gameMenu = nullptr;
+  QMenu* settingsMenu = nullptr;  // also for the desktop integration's language submenu
+  PlayAids* playAids = nullptr;  // the helps of the settings menu
+  NewGameConfirm* newGameConfirm = nullptr;
+
+  // The status bar's third panel: the round's deal number, then the stake when that is shown.
+  void SetStatusDeal(QString text);
+  void SetStatusMultiple(QString text);
 
   // The game's core, made on first use.
   CardTable& Table();
@@ -189,6 +198,9 @@ class MainWindow : public QMainWindow {
   bool ActivationQueued = false;
   bool StartUpDrawnQueued = false;
   bool ExitRequested = false;
+  void RefreshDealPanel();
+  QString StatusDeal;
+  QString StatusMultiple;
 };
 
 }  // namespace landlord

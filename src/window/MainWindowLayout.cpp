@@ -98,12 +98,13 @@ void MainWindow::CreateStatusBar(QWidget* client) {
 
 void MainWindow::CreateMenu() {
   QMenu* g1 = menuBar()->addMenu(WindowTexts::GameMenu());
+  gameMenu = g1;
   newGameAction = g1->addAction(WindowTexts::NewGame(), this, &MainWindow::NewGame);
   newGameAction->setShortcut(Qt::Key_F2);
   scoresAction = g1->addAction(WindowTexts::ShowScores(), this, &MainWindow::ShowScores);
   CreateRoundMenu(g1);
   QMenu* n9 = g1->addMenu(WindowTexts::SettingsMenu());
-  SettingsMenu = n9;
+  settingsMenu = n9;
   titleAction = n9->addAction(WindowTexts::ShowTitle(), this, &MainWindow::ToggleTitle);
   titleAction->setCheckable(true);
   titleAction->setChecked(true);

@@ -6,6 +6,8 @@
 // recorded choices and nothing waits (no slide, no pause, the computers think here), so the round
 // stands where it was kept before the event loop runs again. The same replay on a table of its own
 // first checks that the record fits; a record that does not is set aside and never replayed here.
+#include <QStringList>
+#include <utility>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -99,7 +101,7 @@ void MainWindow::RecordChanged() {
     KindChanges.clear();
   }
   if (record.Begun())
-    statusPanels[2]->setText(WindowTexts::DealPanel(QString::fromStdString(FormatDealNumber(record.Deal()))));
+    SetStatusDeal(WindowTexts::DealPanel(QString::fromStdString(FormatDealNumber(record.Deal()))));
   RoundLogChanged();
   UpdateRoundActions();
   SaveGameState();
@@ -216,6 +218,23 @@ void MainWindow::ReplayEnded() {
     if (Card* card = table.deck.Cards(slot)) Stage().Sprite(*card).Sync();
   }
   RecordChanged();
+}
+
+void MainWindow::SetStatusDeal(QString text) {
+  StatusDeal = std::move(text);
+  RefreshDealPanel();
+}
+
+void MainWindow::SetStatusMultiple(QString text) {
+  StatusMultiple = std::move(text);
+  RefreshDealPanel();
+}
+
+void MainWindow::RefreshDealPanel() {
+  QStringList parts;
+  for (const QString* part : {&StatusDeal, &StatusMultiple})
+    if (!part->isEmpty()) parts << *part;
+  statusPanels[2]->setText(parts.join(QStringLiteral("  ")));
 }
 
 }  // namespace landlord

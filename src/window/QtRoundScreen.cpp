@@ -12,6 +12,7 @@
 #include "window/MainWindow.h"
 #include "window/ScoreDialog.h"
 #include "window/PictureButton.h"
+#include "window/PlayAids.h"
 #include "window/WindowTexts.h"
 
 namespace landlord {
@@ -63,11 +64,14 @@ void QtRoundScreen::ShowBidButtons(const ButtonState& take, const ButtonState& d
 
 void QtRoundScreen::ShowPlayButton(const ButtonState& button) {
   Reflect(Window.playButton, button);
+  if (Aids != nullptr) Aids->PlayButtonShown(button);
 }
 
 void QtRoundScreen::SetNewGameEnabled(bool enabled) {
   Window.newGameAction->setEnabled(enabled);
   Window.UpdateRoundActions();
+  // The round's set-up is the one moment New game is disabled.
+  if (Aids != nullptr && !enabled) Aids->RoundSettingUp();
 }
 
 void QtRoundScreen::BidAsked(RoundDriver& driver) {
@@ -158,7 +162,12 @@ void QtRoundScreen::ShowScoreTable(const ScoreBook& scores) {
     Window.Driver().AnswerScoreTable(ScoreAnswer::Continue);
     return;
   }
-  Window.ScoreWindow()->ShowTable(scores);
+  // The round's result may stand first; the table comes when it has gone, unless the program closed.
+  const auto show = [this, &scores] {
+    if (!Halted && Window.ScoreWindow()) Window.ScoreWindow()->ShowTable(scores);
+  };
+  if (Aids != nullptr && Aids->HoldScoreTable(show)) return;
+  show();
 }
 
 void QtRoundScreen::SetPauseLengths(int shortMs, int longMs) {
@@ -196,6 +205,7 @@ void QtRoundScreen::PlayStarted(RoundDriver&, int seat, const CardTally&) {
 void QtRoundScreen::TurnMade(RoundDriver&, int, const CardTally&) {
   SeatMoving = 0;
   if (!Replaying()) Window.RoundLogChanged();
+  if (Aids != nullptr) Aids->TurnMade();
 }
 
 void QtRoundScreen::RecordChanged(RoundDriver&) {
@@ -218,6 +228,7 @@ void QtRoundScreen::EndReplay() {
 }
 
 void QtRoundScreen::Notify(ScreenMoment moment, int seat) {
+  if (Aids != nullptr) Aids->Moment(moment, seat);
   if (Observer) Observer(moment, seat);
 }
 

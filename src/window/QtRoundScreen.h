@@ -23,6 +23,7 @@
 namespace landlord {
 
 class MainWindow;
+class PlayAids;
 
 // What an observer of the screen is told about: the waits as they begin, and the driver's notices.
 enum class ScreenMoment {
@@ -80,7 +81,13 @@ class QtRoundScreen final : public RoundScreen {
 
   // Pause lengths in milliseconds (tests use 0).
   void SetPauseLengths(int shortMs, int longMs);
-  int PauseLength(PauseKind pause) const { return pause == PauseKind::Landlord ? LongPause : ShortPause; }
+  int PauseLength(PauseKind pause) const {
+    if (pause == PauseKind::AfterPlay) return AfterPlayPause;
+    return pause == PauseKind::Landlord ? LongPause : ShortPause;
+  }
+  // The pause after a computer's play (the slow pace); 0 for none, as by default.
+  void SetAfterPlayPause(int ms) { AfterPlayPause = ms; }
+  bool PausesAfterPlay() const override { return AfterPlayPause > 0; }
   // Ends the running pause and every later one (the program is closing).
   void Stop();
   bool Stopped() const { return Halted; }
@@ -93,6 +100,8 @@ class QtRoundScreen final : public RoundScreen {
   // Told of every moment, with the seat concerned (0 when none); a pause is told before it begins.
   // Tests drive the game from here.
   std::function<void(ScreenMoment, int seat)> Observer;
+  // The window's play aids, told of the same moments and of the play button; null until made.
+  PlayAids* Aids = nullptr;
 
  private:
   void Notify(ScreenMoment moment, int seat = 0);
@@ -103,6 +112,7 @@ class QtRoundScreen final : public RoundScreen {
   MainWindow& Window;
   int ShortPause = kShortPauseMs;
   int LongPause = kLongPauseMs;
+  int AfterPlayPause = 0;
   bool Halted = false;
   TimedResume PausedGame;
   QTimer AnswerTimer;  // resumes an answered game from the event loop

@@ -249,4 +249,117 @@ QString WindowTexts::EmailHint() {
   return tr("点这里给我来信");
 }
 
+QString WindowTexts::AidName(int aid) {
+  switch (aid) {
+    case 0:
+      return tr("提示按钮");
+    case 1:
+      return tr("显示牌数");
+    case 2:
+      return tr("选牌提示");
+    case 3:
+      return tr("键盘出牌");
+    case 4:
+      return tr("标出轮到谁");
+    case 5:
+      return tr("局终小结");
+    default:
+      return tr("记录统计");
+  }
+}
+
+QString WindowTexts::ConfirmNewGameSetting() {
+  return tr("新游戏前询问");
+}
+
+QString WindowTexts::ConfirmNewGameQuestion() {
+  return tr("放弃这一局，开始新游戏吗？");
+}
+
+QString WindowTexts::NewGameYes() {
+  return tr("新游戏");
+}
+
+QString WindowTexts::NewGameNo() {
+  return tr("接着玩");
+}
+
+QString WindowTexts::DoNotAskAgain() {
+  return tr("不再询问");
+}
+
+QString WindowTexts::Multiple(int multiple) {
+  return tr("倍数 ×%1").arg(multiple);
+}
+
+QString WindowTexts::RoundResult(bool won, int points, int multiple) {
+  const QString signedPoints = points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
+  return (won ? tr("你赢了！本局 %1 分，%2") : tr("你输了。本局 %1 分，%2"))
+      .arg(signedPoints, Multiple(multiple));
+}
+
+QString WindowTexts::StatisticsMenu() {
+  return tr("统计");
+}
+
+QString WindowTexts::StatisticsTitle() {
+  return tr("统计");
+}
+
+QString WindowTexts::StatisticsLabel(int row) {
+  switch (row) {
+    case 0:
+      return tr("已玩局数：");
+    case 1:
+      return tr("当地主赢：");
+    case 2:
+      return tr("当农民赢：");
+    default:
+      return tr("累计积分：");
+  }
+}
+
+QString WindowTexts::StatisticsReset() {
+  return tr("重新统计");
+}
+
+QString WindowTexts::PaceMenu() {
+  return tr("节奏");
+}
+
+QString WindowTexts::PaceName(int pace) {
+  switch (pace) {
+    case 0:
+      return tr("快");
+    case 1:
+      return tr("正常");
+    default:
+      return tr("慢");
+  }
+}
+
+QString WindowTexts::HintCaption() {
+  return tr("提示");
+}
+
+QString WindowTexts::CardCount(int count) {
+  return tr("%1张").arg(count);
+}
+
+QString WindowTexts::NothingBeats() {
+  return tr("没有牌大过上家");
+}
+
+QString WindowTexts::NotAPattern() {
+  return tr("选的牌不成牌型");
+}
+
+QString WindowTexts::DoesNotBeat() {
+  return tr("选的牌管不上");
+}
+
+QString WindowTexts::Playable() {
+  return tr("可以出牌");
+}
+
 }  // namespace landlord

@@ -83,6 +83,28 @@ class WindowTexts {
   static QString EmailLabel();
   static QString HomePageHint();
   static QString EmailHint();
+
+  // The play aids of the settings menu.
+  static QString AidName(int aid);  // PlayAids::Aid as a number
+  static QString ConfirmNewGameSetting();
+  static QString ConfirmNewGameQuestion();
+  static QString DoNotAskAgain();
+  static QString NewGameYes();
+  static QString NewGameNo();
+  static QString Multiple(int multiple);
+  static QString RoundResult(bool won, int points, int multiple);
+  static QString StatisticsMenu();
+  static QString StatisticsTitle();
+  static QString StatisticsLabel(int row);  // rounds, landlord wins, farmer wins, total
+  static QString StatisticsReset();
+  static QString PaceMenu();
+  static QString PaceName(int pace);  // PlayAids::Pace as a number
+  static QString HintCaption();
+  static QString CardCount(int count);
+  static QString NothingBeats();
+  static QString NotAPattern();
+  static QString DoesNotBeat();
+  static QString Playable();
 };
 
 }  // namespace landlord

@@ -11,6 +11,8 @@ WindowGameTest::WindowGameTest() {
   Window.SetScoreWindow(&ScoreWindow);
   Window.Stage().SetStepInterval(std::chrono::milliseconds(0));
   Window.Screen().SetPauseLengths(0, 0);
+  // New game during a round starts afresh at once, as the scripts expect (the question has tests of its own).
+  Window.newGameConfirm->SetAsking(false, false);
   Window.Screen().Observer = [this](ScreenMoment moment, int seat) {
     Moments.push_back(moment);
     if (Script) Script(moment, seat);

@@ -17,6 +17,7 @@
 #include "rules/Random.h"
 #include "window/DisplayTexts.h"
 #include "window/MainWindow.h"
+#include "window/NewGameConfirm.h"
 #include "window/PictureButton.h"
 #include "window/QtRoundScreen.h"
 #include "window/ScoreDialog.h"

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/PlayAids.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+#include "desktop/RegistryStrings.h"
+#include "game/CardTable.h"
+#include "game/RoundDriver.h"
+#include "game/ScoreBook.h"
+#include "graphics/Fonts.h"
+#include "graphics/QtCardStage.h"
+#include "graphics/TableView.h"
+#include "window/DisplayTexts.h"
+#include "window/MainWindow.h"
+#include "window/PictureButton.h"
+#include "window/QtRoundScreen.h"
+#include "window/ScoreDialog.h"
+#include "window/WindowPictures.h"
+#include "window/WindowTexts.h"
+
+namespace landlord {
+namespace {
+
+constexpr QPoint kHintPlace{329, 296};  // to the right of the play button, as the bid buttons stand
+constexpr int kCountWidth = 67;
+constexpr int kCountHeight = 20;
+constexpr int kCountPixelSize = 14;
+constexpr std::array<QPoint, 4> kCountPlaces = {QPoint(), {410, 82}, {102, 82}, {22, 330}};
+const std::array<QString, PlayAids::kAidCount> kValueNames = {
+    QStringLiteral("HintButton"),      QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback"),
+    QStringLiteral("KeyboardPlay"),    QStringLiteral("TurnMark"),   QStringLiteral("RoundSummary"),
+    QStringLiteral("RecordStatistics")};
+constexpr QRect kResultPlace{138, 228, 300, 56};
+constexpr int kResultPixelSize = 18;
+const QString kPaceValueName = QStringLiteral("Pace");
+const std::array<QString, 3> kPaceNames = {QStringLiteral("fast"), QStringLiteral("normal"),
+                                           QStringLiteral("slow")};
+constexpr int kTurnMarkSize = 18;
+constexpr int kTurnMarkPixelSize = 16;
+// Left of each seat's name plate.
+constexpr std::array<QPoint, 4> kTurnMarkPlaces = {QPoint(), {392, 59}, {84, 59}, {22, 411}};
+constexpr int kCursorWidth = 15;  // a card's visible strip
+constexpr int kCursorHeight = 14;
+
+QLabel* MarkLabel(QWidget* parent, const QString& text, QSize size) {
+  auto* mark = new QLabel(text, parent);
+  mark->setAlignment(Qt::AlignCenter);
+  mark->setStyleSheet(QStringLiteral("color: #ffd700;"));
+  mark->resize(size);
+  mark->hide();
+  return mark;
+}
+
+}  // namespace
+
+PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
+  CreateTurnWidgets(*Window.centralWidget());
+  CreateRoundEndWidgets(*Window.centralWidget());
+  ReadSettings();
+}
+
+// The hint button, the count labels, the keyboard's cursor and the turn mark.
+void PlayAids::CreateTurnWidgets(QWidget& client) {
+  hintButton = new PictureButton(WindowTexts::HintCaption(), &client);
+  hintButton->move(kHintPlace);
+  hintButton->SetBitmapUp(ButtonUpPicture());
+  hintButton->SetBitmapDown(ButtonDownPicture());
+  hintButton->hide();
+  connect(hintButton, &PictureButton::clicked, this, &PlayAids::Hint);
+  for (int seat = 1; seat <= 3; ++seat) {
+    auto* label = new QLabel(&client);
+    label->setFont(SongFont(kCountPixelSize));
+    label->setStyleSheet(QStringLiteral("color: #f4f0c8;"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(QRect(kCountPlaces[seat], QSize(kCountWidth, kCountHeight)));
+    label->hide();
+    countLabels[seat] = label;
+  }
+  cursorMark = MarkLabel(&client, QStringLiteral("\u25B2"), {kCursorWidth, kCursorHeight});
+  turnMark = MarkLabel(&client, QStringLiteral("\u25B6"), {kTurnMarkSize, kTurnMarkSize});
+  turnMark->setFont(SongFont(kTurnMarkPixelSize));
+}
+
+// The result panel with its timer (a click on the table or the panel ends it), and the statistics.
+void PlayAids::CreateRoundEndWidgets(QWidget& client) {
+  resultPanel = new QLabel(&client);
+  resultPanel->setGeometry(kResultPlace);
+  resultPanel->setAlignment(Qt::AlignCenter);
+  resultPanel->setFont(SongFont(kResultPixelSize));
+  resultPanel->setStyleSheet(
+      QStringLiteral("color: #ffd700; background-color: rgba(0, 0, 0, 150); border: 1px solid #ffd700;"));
+  resultPanel->hide();
+  resultPanel->installEventFilter(this);
+  Window.tableView->viewport()->installEventFilter(this);
+  SummaryTimer.setSingleShot(true);
+  SummaryTimer.setInterval(kSummaryMs);
+  connect(&SummaryTimer, &QTimer::timeout, this, &PlayAids::EndSummary);
+  statisticsDialog = new StatisticsDialog(&Window);
+  connect(statisticsDialog->resetButton, &QPushButton::clicked, this, &PlayAids::ResetStatistics);
+}
+
+void PlayAids::ReadSettings() {
+  if (KeyPath().isEmpty()) return;
+  for (int i = 0; i < kAidCount; ++i)
+    Enabled[i] = ReadRegString(KeyPath(), kValueNames[i]) == QStringLiteral("1");
+  const QString pace = ReadRegString(KeyPath(), kPaceValueName);
+  for (int i = 0; i < 3; ++i)
+    if (pace == kPaceNames[i]) Speed = static_cast<Pace>(i);
+  if (Speed != Pace::Normal) ApplyPace();
+  Record = RoundStatistics::Remembered(KeyPath());
+}
+
+QString PlayAids::KeyPath() const {
+  return QString::fromStdString(DisplayTexts().RegKeyPath);
+}
+
+void PlayAids::AddSettings(QMenu& menu) {
+  for (const Aid aid :
+       {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics}) {
+    const int i = static_cast<int>(aid);
+    QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
+    action->setCheckable(true);
+    action->setChecked(Enabled[i]);
+    aidActions[i] = action;
+  }
+  statisticsAction = new QAction(WindowTexts::StatisticsMenu(), this);
+  connect(statisticsAction, &QAction::triggered, this, &PlayAids::ShowStatistics);
+  OfferStatistics(On(Aid::Statistics));
+  QMenu* paces = menu.addMenu(WindowTexts::PaceMenu());
+  auto* group = new QActionGroup(paces);
+  for (const Pace pace : {Pace::Fast, Pace::Normal, Pace::Slow}) {
+    const int i = static_cast<int>(pace);
+    QAction* action = paces->addAction(WindowTexts::PaceName(i), this, [this, pace] { SetPace(pace); });
+    action->setCheckable(true);
+    action->setActionGroup(group);
+    action->setChecked(pace == Speed);
+    paceActions[i] = action;
+  }
+}
+
+void PlayAids::SetPace(Pace pace) {
+  Speed = pace;
+  if (paceActions[static_cast<int>(pace)] != nullptr) paceActions[static_cast<int>(pace)]->setChecked(true);
+  if (!KeyPath().isEmpty()) WriteRegString(KeyPath(), kPaceValueName, kPaceNames[static_cast<int>(pace)]);
+  ApplyPace();
+}
+
+// Today's timing is the normal pace: the slides' own steps and no pause after a play.
+void PlayAids::ApplyPace() {
+  const auto step = QtCardStage::kSlideStepInterval;
+  Window.Stage().SetStepInterval(Speed == Pace::Fast ? step / 2 : step);
+  Window.Screen().SetAfterPlayPause(Speed == Pace::Slow ? kSlowPauseMs : 0);
+}
+
+void PlayAids::SetOn(Aid aid, bool on) {
+  const int i = static_cast<int>(aid);
+  Enabled[i] = on;
+  if (aidActions[i] != nullptr) aidActions[i]->setChecked(on);
+  if (!KeyPath().isEmpty())
+    WriteRegString(KeyPath(), kValueNames[i], on ? QStringLiteral("1") : QStringLiteral("0"));
+  if (!Window.GameCreated()) return;
+  PlayButtonShown(Window.Driver().PlayButton());
+  if (CountsShown) ShowCounts();
+  if (aid == Aid::TurnMark) MarkTurn(TurnSeat);
+  if (aid == Aid::Summary) ShowMultiple();
+  if (aid == Aid::Statistics) OfferStatistics(on);
+  if (!on && aid == Aid::Counts) {
+    for (int seat = 1; seat <= 3; ++seat)
+      countLabels[seat]->hide();
+  }
+}
+
+void PlayAids::Moment(ScreenMoment moment, int seat) {
+  switch (moment) {
+    case ScreenMoment::Dealt:
+      CountsShown = true;
+      ShowCounts();
+      break;
+    case ScreenMoment::LandlordChosen:
+      CountsShown = true;
+      ShowCounts();
+      ShowMultiple();
+      break;
+    case ScreenMoment::PlayStarted:
+      ShowMultiple();
+      break;
+    case ScreenMoment::TurnStarting:
+      SayInStatus({});
+      ShowCounts();
+      MarkTurn(seat);
+      break;
+    case ScreenMoment::ScoreTable:
+      MarkTurn(0);
+      CountRound();
+      break;
+    case ScreenMoment::HumanTurn:
+      ShowCursor();
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayAids::TurnMade() {
+  ShowCounts();
+}
+
+void PlayAids::RoundSettingUp() {
+  CountsShown = false;
+  if (Window.GameCreated() && Window.Driver().Scores().RecordCount() == 0) CountedRecords = 0;
+  HideCounts();
+  MarkTurn(0);
+  Window.SetStatusMultiple({});
+  // A result still standing belongs to a game given up.
+  SummaryTimer.stop();
+  resultPanel->hide();
+  PendingTable = {};
+  SayInStatus({});
+  Cycle.Reset();
+}
+
+void PlayAids::ShowCounts() {
+  if (!On(Aid::Counts) || !CountsShown || !Window.GameCreated()) return;
+  for (int seat = 1; seat <= 3; ++seat) {
+    countLabels[seat]->setText(WindowTexts::CardCount(Window.Table().Hand(seat).Count()));
+    countLabels[seat]->show();
+    countLabels[seat]->raise();
+  }
+}
+
+// Seat 0: no seat is to move.
+void PlayAids::MarkTurn(int seat) {
+  TurnSeat = seat;
+  if (!On(Aid::TurnMark) || seat < 1 || seat > 3) {
+    turnMark->hide();
+    return;
+  }
+  turnMark->move(kTurnMarkPlaces[seat]);
+  turnMark->show();
+  turnMark->raise();
+}
+
+void PlayAids::HideCounts() {
+  for (int seat = 1; seat <= 3; ++seat)
+    countLabels[seat]->hide();
+}
+
+}  // namespace landlord
