@@ -52,19 +52,12 @@ class ChoiceReplay {
 // Where a replay stopped: the wait it left the game in.
 enum class ReplayStop : unsigned char { None, Bid, Turn, ScoreTable, Failed };
 
-class ReplayScreen final : public RoundScreen {
+class ReplayScreen final : public SilentScreen {
  public:
   explicit ReplayScreen(std::vector<RecordedChoice> choices) : Replay(std::move(choices)) {}
 
-  void ShowPassBadge(int, bool) override {}
-  void ShowLandlordBadge(int, bool) override {}
-  void ShowNamePlates(bool) override {}
-  void ShowBidButtons(const ButtonState&, const ButtonState&) override {}
-  void ShowPlayButton(const ButtonState&) override {}
-  void SetNewGameEnabled(bool) override {}
   void BidAsked(RoundDriver& driver) override;
   void HumanTurnAsked(RoundDriver& driver) override;
-  bool Pause(PauseKind, std::coroutine_handle<>) override { return false; }
   void ShowScoreTable(const ScoreBook& scores) override;
   void TurnStarting(RoundDriver& driver, int seat) override;
 

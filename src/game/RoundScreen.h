@@ -91,4 +91,17 @@ class RoundScreen {
   virtual void RecordChanged(RoundDriver&) {}
 };
 
+// A screen without widgets, for the screens that play a game without showing it: nothing is shown
+// and no pause waits.
+class SilentScreen : public RoundScreen {
+ public:
+  void ShowPassBadge(int, bool) override {}
+  void ShowLandlordBadge(int, bool) override {}
+  void ShowNamePlates(bool) override {}
+  void ShowBidButtons(const ButtonState&, const ButtonState&) override {}
+  void ShowPlayButton(const ButtonState&) override {}
+  void SetNewGameEnabled(bool) override {}
+  bool Pause(PauseKind, std::coroutine_handle<>) override { return false; }
+};
+
 }  // namespace landlord

@@ -26,16 +26,6 @@ constexpr int kHumanSeat = 3;
 constexpr double kZ95 = 1.96;
 constexpr int kMaxTurns = 300;
 
-template <typename T>
-T ReadNumber(const std::string& option, const std::string& text, T lowest) {
-  T value{};
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || at != end || value < lowest)
-    throw UsageError(option + " needs a number" + (lowest > 0 ? " from 1" : "") + ", got '" + text + "'");
-  return value;
-}
-
 // The rating of a hand as the computers' bidding rates it: its best decomposition's.
 int BidRating(const CardTally& hand) {
   HandSplitter maker;

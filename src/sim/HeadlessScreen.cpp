@@ -54,15 +54,29 @@ std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, He
   return PlayHeadlessGame(rounds, seed, observer, {});
 }
 
+namespace {
+
+// A game's table, book, headless screen and driver, the seats' players given.
+struct HeadlessGame {
+  HeadlessGame(int rounds, HeadlessObserver* observer, const std::array<SeatPlayer*, 4>& players)
+      : Screen(rounds, observer), Driver(Table, Book, Screen) {
+    Screen.SetDriver(Driver);
+    for (int s = 1; s <= kSeatCount; ++s)
+      Driver.SetSeatPlayer(s, players[s]);
+  }
+  HeadlessScreen Screen;
+  CardTable Table;
+  ScoreBook Book;
+  RoundDriver Driver;
+};
+
+}  // namespace
+
 std::uint32_t PlayHeadlessGame(int rounds, std::optional<std::uint32_t> seed, HeadlessObserver* observer,
                                const std::array<SeatPlayer*, 4>& players) {
-  HeadlessScreen screen(rounds, observer);
-  CardTable table;
-  ScoreBook book;
-  RoundDriver driver(table, book, screen);
-  screen.SetDriver(driver);
-  for (int s = 1; s <= kSeatCount; ++s)
-    driver.SetSeatPlayer(s, players[s]);
+  HeadlessGame game(rounds, observer, players);
+  CardTable& table = game.Table;
+  RoundDriver& driver = game.Driver;
   // The cards reseed the generator from the clock as they are made; a given seed replaces that.
   table.deck.CreateCards();
   if (seed) RandomSource().SetSeed(*seed);
@@ -77,13 +91,8 @@ namespace landlord::sim {
 
 std::uint32_t PlayHeadlessDeal(int rounds, const DealNumber& deal, HeadlessObserver* observer,
                                const std::array<SeatPlayer*, 4>& players) {
-  HeadlessScreen screen(rounds, observer);
-  CardTable table;
-  ScoreBook book;
-  RoundDriver driver(table, book, screen);
-  screen.SetDriver(driver);
-  for (int s = 1; s <= kSeatCount; ++s)
-    driver.SetSeatPlayer(s, players[s]);
+  HeadlessGame game(rounds, observer, players);
+  RoundDriver& driver = game.Driver;
   driver.SetDealsFromMadeOrder(true);
   driver.NewGameFrom(deal);
   return deal.Seed;

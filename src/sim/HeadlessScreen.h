@@ -29,23 +29,16 @@ class HeadlessObserver {
   virtual void RoundScored(RoundDriver&, const ScoreBook&) {}
 };
 
-class HeadlessScreen final : public RoundScreen {
+class HeadlessScreen final : public SilentScreen {
  public:
   explicit HeadlessScreen(int rounds, HeadlessObserver* observer = nullptr)
       : Rounds(rounds), Observer(observer) {}
 
   void SetDriver(RoundDriver& driver) { Driver = &driver; }
 
-  void ShowPassBadge(int, bool) override {}
-  void ShowLandlordBadge(int, bool) override {}
-  void ShowNamePlates(bool) override {}
-  void ShowBidButtons(const ButtonState&, const ButtonState&) override {}
-  void ShowPlayButton(const ButtonState&) override {}
-  void SetNewGameEnabled(bool) override {}
 
   void BidAsked(RoundDriver& driver) override;
   void HumanTurnAsked(RoundDriver& driver) override;
-  bool Pause(PauseKind, std::coroutine_handle<>) override { return false; }
   void ShowScoreTable(const ScoreBook& scores) override;
 
   void RoundDealt(RoundDriver& driver) override;

@@ -96,16 +96,6 @@ class TraceObserver final : public HeadlessObserver {
   std::uint64_t Hash = kFnvOffsetBasis;
 };
 
-template <typename T>
-T ReadNumber(const std::string& option, const std::string& text, T lowest) {
-  T value{};
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || at != end || value < lowest)
-    throw UsageError(option + " needs a number" + (lowest > 0 ? " from 1" : "") + ", got '" + text + "'");
-  return value;
-}
-
 }  // namespace
 
 SelfplayOptions ParseSelfplayOptions(std::span<const std::string> args) {

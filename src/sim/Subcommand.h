@@ -9,7 +9,9 @@
 // rather than the process's own, so tests and the fuzzer drive the very same functions.
 #pragma once
 
+#include <charconv>
 #include <iosfwd>
+#include <system_error>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -34,5 +36,16 @@ class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The value of a numeric option, at least Lowest; UsageError for anything else.
+template <typename T>
+T ReadNumber(const std::string& option, const std::string& text, T lowest) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end || value < lowest)
+    throw UsageError(option + " needs a number" + (lowest > 0 ? " from 1" : "") + ", got '" + text + "'");
+  return value;
+}
 
 }  // namespace landlord::sim
