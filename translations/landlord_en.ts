@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>不再询问</source>
-        <translation>Don't ask again</translation>
+        <translation>Don&apos;t ask again</translation>
     </message>
     <message>
         <source>倍数 ×%1</source>
@@ -381,6 +381,18 @@
     <message>
         <source>可以出牌</source>
         <translation>Playable</translation>
+    </message>
+    <message>
+        <source>记牌器</source>
+        <translation>Card counter</translation>
+    </message>
+    <message>
+        <source>小王</source>
+        <translation>SJ</translation>
+    </message>
+    <message>
+        <source>大王</source>
+        <translation>BJ</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "graphics/Fonts.h"
 #include "graphics/QtCardStage.h"
 #include "graphics/TableView.h"
+#include "seats/SeatView.h"
 #include "window/DisplayTexts.h"
 #include "window/MainWindow.h"
 #include "window/PictureButton.h"
@@ -36,7 +37,7 @@ constexpr std::array<QPoint, 4> kCountPlaces = {QPoint(), {410, 82}, {102, 82}, 
 const std::array<QString, PlayAids::kAidCount> kValueNames = {
     QStringLiteral("HintButton"),      QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback"),
     QStringLiteral("KeyboardPlay"),    QStringLiteral("TurnMark"),   QStringLiteral("RoundSummary"),
-    QStringLiteral("RecordStatistics")};
+    QStringLiteral("RecordStatistics"), QStringLiteral("CardCounter")};
 constexpr QRect kResultPlace{138, 228, 300, 56};
 constexpr int kResultPixelSize = 18;
 const QString kPaceValueName = QStringLiteral("Pace");
@@ -48,6 +49,8 @@ constexpr int kTurnMarkPixelSize = 16;
 constexpr std::array<QPoint, 4> kTurnMarkPlaces = {QPoint(), {392, 59}, {84, 59}, {22, 411}};
 constexpr int kCursorWidth = 15;  // a card's visible strip
 constexpr int kCursorHeight = 14;
+constexpr QRect kCounterPlace{118, 0, 340, 24};  // between the computers' badges, above the kept cards
+constexpr int kCounterPixelSize = 11;
 
 QLabel* MarkLabel(QWidget* parent, const QString& text, QSize size) {
   auto* mark = new QLabel(text, parent);
@@ -86,6 +89,13 @@ void PlayAids::CreateTurnWidgets(QWidget& client) {
   cursorMark = MarkLabel(&client, QStringLiteral("\u25B2"), {kCursorWidth, kCursorHeight});
   turnMark = MarkLabel(&client, QStringLiteral("\u25B6"), {kTurnMarkSize, kTurnMarkSize});
   turnMark->setFont(SongFont(kTurnMarkPixelSize));
+  counterStrip = new QLabel(&client);
+  counterStrip->setGeometry(kCounterPlace);
+  counterStrip->setAlignment(Qt::AlignCenter);
+  counterStrip->setFont(SongFont(kCounterPixelSize));
+  counterStrip->setStyleSheet(QStringLiteral("color: #f4f0c8; background-color: rgba(0, 0, 0, 110);"));
+  counterStrip->setTextFormat(Qt::RichText);
+  counterStrip->hide();
 }
 
 // The result panel with its timer (a click on the table or the panel ends it), and the statistics.
@@ -123,7 +133,8 @@ QString PlayAids::KeyPath() const {
 
 void PlayAids::AddSettings(QMenu& menu) {
   for (const Aid aid :
-       {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics}) {
+       {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics,
+        Aid::Counter}) {
     const int i = static_cast<int>(aid);
     QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
     action->setCheckable(true);
@@ -171,6 +182,7 @@ void PlayAids::SetOn(Aid aid, bool on) {
   if (aid == Aid::TurnMark) MarkTurn(TurnSeat);
   if (aid == Aid::Summary) ShowMultiple();
   if (aid == Aid::Statistics) OfferStatistics(on);
+  if (aid == Aid::Counter) ShowCounter();
   if (!on && aid == Aid::Counts) {
     for (int seat = 1; seat <= 3; ++seat)
       countLabels[seat]->hide();
@@ -185,6 +197,7 @@ void PlayAids::Moment(ScreenMoment moment, int seat) {
       break;
     case ScreenMoment::LandlordChosen:
       CountsShown = true;
+      KeptTaken = true;
       ShowCounts();
       ShowMultiple();
       break;
@@ -214,6 +227,7 @@ void PlayAids::TurnMade() {
 
 void PlayAids::RoundSettingUp() {
   CountsShown = false;
+  KeptTaken = false;
   if (Window.GameCreated() && Window.Driver().Scores().RecordCount() == 0) CountedRecords = 0;
   HideCounts();
   MarkTurn(0);
@@ -227,6 +241,7 @@ void PlayAids::RoundSettingUp() {
 }
 
 void PlayAids::ShowCounts() {
+  ShowCounter();
   if (!On(Aid::Counts) || !CountsShown || !Window.GameCreated()) return;
   for (int seat = 1; seat <= 3; ++seat) {
     countLabels[seat]->setText(WindowTexts::CardCount(Window.Table().Hand(seat).Count()));
@@ -248,8 +263,40 @@ void PlayAids::MarkTurn(int seat) {
 }
 
 void PlayAids::HideCounts() {
+  counterStrip->hide();
   for (int seat = 1; seat <= 3; ++seat)
     countLabels[seat]->hide();
+}
+
+std::array<int, 16> PlayAids::UnseenCounts() const {
+  std::array<int, 16> counts{};
+  if (!Window.GameCreated()) return counts;
+  const SeatView view = Window.Driver().ViewOf(kHumanSeat);
+  const CardTally unseen = view.Unseen();
+  const CardTally kept = KeptTaken ? view.KnownOf(view.Landlord) : CardTally();
+  for (int value = kLowestValue; value <= kHighestValue; ++value)
+    counts[value] = std::max(unseen.CountOf(value) - kept.CountOf(value), 0);
+  return counts;
+}
+
+// Two rows: the values, and how many of each are still unseen (greyed at none).
+void PlayAids::ShowCounter() {
+  if (!On(Aid::Counter) || !CountsShown || !Window.GameCreated()) {
+    counterStrip->hide();
+    return;
+  }
+  const std::array<int, 16> counts = UnseenCounts();
+  QString names;
+  QString numbers;
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    const QString colour = counts[value] == 0 ? QStringLiteral(" style=\"color:#808080\"") : QString();
+    names += QStringLiteral("<td align=center%1>%2</td>").arg(colour, WindowTexts::CounterValue(value));
+    numbers += QStringLiteral("<td align=center%1><b>%2</b></td>").arg(colour).arg(counts[value]);
+  }
+  counterStrip->setText(QStringLiteral("<table cellspacing=0 cellpadding=0 width=100%><tr>%1</tr><tr>%2</tr></table>")
+                            .arg(names, numbers));
+  counterStrip->show();
+  counterStrip->raise();
 }
 
 }  // namespace landlord

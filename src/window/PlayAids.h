@@ -10,7 +10,8 @@
 // Esc. The turn mark stands beside the seat that must move, and the pace lengthens or shortens what
 // follows a computer's play. The round's summary shows the result over the turned-up hands before the
 // score table, and the multiplier in the status bar during play. The statistics count the human's
-// rounds across runs. Every help is off by default (the pace is normal), and with all of them off the
+// rounds across runs. The card counter
+// shows at the table's top edge how many cards of every value the human has not seen yet. Every help is off by default (the pace is normal), and with all of them off the
 // window shows and plays exactly as without them.
 //
 // The aids only show and forward: a hint or a key selects cards through the hand's own clicks and
@@ -43,8 +44,8 @@ class PictureButton;
 class PlayAids : public QObject {
  public:
   // The settings, in the order of the menu.
-  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard, TurnMark, Summary, Statistics };
-  static constexpr int kAidCount = 7;
+  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard, TurnMark, Summary, Statistics, Counter };
+  static constexpr int kAidCount = 8;
   // How long the round's result stands before the score table, unless a click ends it sooner.
   static constexpr int kSummaryMs = 2000;
   // How long a computer's play stays before the next seat moves: faster slides, today's timing, or a
@@ -92,6 +93,10 @@ class PlayAids : public QObject {
   QLabel* cursorMark = nullptr;           // under the keyboard's card
   QLabel* turnMark = nullptr;             // beside the name of the seat that must move
   QLabel* resultPanel = nullptr;          // the round's result, before the score table
+  QLabel* counterStrip = nullptr;         // the card counter, at the table's top edge
+  // For every value 1..15, how many of its cards the human has not seen: not in the own hand, not
+  // played this round, and not among the kept cards once the landlord has taken them.
+  std::array<int, 16> UnseenCounts() const;
   std::array<QAction*, 3> paceActions{};  // fast, normal, slow
   std::array<QAction*, kAidCount> aidActions{};
   // What the status bar says for the aids; empty when it says nothing of them.
@@ -103,6 +108,7 @@ class PlayAids : public QObject {
   void ReadSettings();
   void ShowCounts();
   void HideCounts();
+  void ShowCounter();
   void ShowFeedback();
   void SayInStatus(const QString& message);
   void Select(const CardTally& play);
@@ -123,6 +129,7 @@ class PlayAids : public QObject {
   HintCycle Cycle;
   std::array<bool, kAidCount> Enabled{};
   bool CountsShown = false;
+  bool KeptTaken = false;  // the landlord has taken the kept cards this round
   int Cursor = 0;
   int TurnSeat = 0;
   Pace Speed = Pace::Normal;

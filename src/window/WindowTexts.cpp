@@ -263,9 +263,18 @@ QString WindowTexts::AidName(int aid) {
       return tr("标出轮到谁");
     case 5:
       return tr("局终小结");
+    case 7:
+      return tr("记牌器");
     default:
       return tr("记录统计");
   }
+}
+
+QString WindowTexts::CounterValue(int value) {
+  if (value == 14) return tr("小王");
+  if (value == 15) return tr("大王");
+  static const char* const kNames[] = {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"};
+  return QString::fromLatin1(kNames[value - 1]);
 }
 
 QString WindowTexts::ConfirmNewGameSetting() {

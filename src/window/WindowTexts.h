@@ -86,6 +86,8 @@ class WindowTexts {
 
   // The play aids of the settings menu.
   static QString AidName(int aid);  // PlayAids::Aid as a number
+  // A value's name in the card counter: 3 .. 10, J, Q, K, A, 2 and the two jokers (value 1..15).
+  static QString CounterValue(int value);
   static QString ConfirmNewGameSetting();
   static QString ConfirmNewGameQuestion();
   static QString DoNotAskAgain();

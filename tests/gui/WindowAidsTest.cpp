@@ -7,9 +7,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <numeric>
 
 #include "WindowGameFixture.h"
 #include "seats/PlayHints.h"
+#include "seats/SeatView.h"
 #include "window/PlayAids.h"
 #include "window/WindowTexts.h"
 
@@ -22,7 +24,8 @@ class WindowAidsTest : public WindowGameTest {
  protected:
   ~WindowAidsTest() override {
     for (const Aid aid :
-         {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics})
+         {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics,
+          Aid::Counter})
       Aids().SetOn(aid, false);
     Aids().SetPace(PlayAids::Pace::Normal);
   }
@@ -33,6 +36,7 @@ class WindowAidsTest : public WindowGameTest {
   void TakeTheRole() {
     if (Driver().TakeButton().Visible) Later([this] { Click(Window.takeButton); });
   }
+  void PlayWithTheCounter(std::uint32_t seed);
 };
 
 TEST_F(WindowAidsTest, OffTheyChangeNothing) {
@@ -152,6 +156,53 @@ TEST_F(WindowAidsTest, CountsFollowTheHands) {
   EXPECT_EQ(atDeal, (std::vector<QString>{WindowTexts::CardCount(17), WindowTexts::CardCount(17)}));
   EXPECT_GT(checks, 3);
   EXPECT_EQ(wrong, 0);
+}
+
+// Every value's unseen count is the deck's less the own hand, the plays so far and, once the landlord
+// has taken them, the kept cards it has not played yet; before that the kept cards are not seen.
+void WindowAidsTest::PlayWithTheCounter(std::uint32_t seed) {
+  Aids().SetOn(Aid::Counter, true);
+  Seed(seed);
+  int atDeal = -1;
+  int checks = 0;
+  int wrong = 0;
+  bool hiddenWhenOff = false;
+  Script = [&](ScreenMoment moment, int) {
+    const std::array<int, 16> counts = Aids().UnseenCounts();
+    if (moment == ScreenMoment::Dealt) atDeal = std::accumulate(counts.begin(), counts.end(), 0);
+    if (moment == ScreenMoment::Bid) TakeTheRole();
+    if (moment == ScreenMoment::TurnStarting) {
+      ++checks;
+      const SeatView view = Driver().ViewOf(3);
+      const CardTally kept = view.KnownOf(view.Landlord);
+      for (int value = 1; value <= 15; ++value) {
+        int expected = FullDeck().CountOf(value) - view.Hand.CountOf(value) - kept.CountOf(value);
+        for (int seat = 1; seat <= 3; ++seat)
+          expected -= view.Played[seat].CountOf(value);
+        if (counts[value] != expected) ++wrong;
+      }
+      if (!Aids().counterStrip->isVisible()) ++wrong;
+    }
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment == ScreenMoment::ScoreTable) Later([&] {
+      Aids().SetOn(Aid::Counter, false);
+      hiddenWhenOff = !Aids().counterStrip->isVisible();
+      Window.Exit();
+    });
+  };
+  PlayGame();
+  EXPECT_EQ(atDeal, 54 - 17);
+  EXPECT_GT(checks, 3);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_TRUE(hiddenWhenOff);
+}
+
+TEST_F(WindowAidsTest, TheCounterCountsTheUnseenCardsOfTheLandlord) {
+  PlayWithTheCounter(kAskedSeed);
+}
+
+TEST_F(WindowAidsTest, TheCounterCountsTheUnseenCardsOfAFarmer) {
+  PlayWithTheCounter(kNotAskedSeed);
 }
 
 TEST_F(WindowAidsTest, FeedbackNamesTheSelection) {
