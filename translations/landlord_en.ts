@@ -394,5 +394,9 @@
         <source>大王</source>
         <translation>BJ</translation>
     </message>
+    <message>
+        <source>显示底牌</source>
+        <translation>Show the kept cards</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "game/RoundDriver.h"
 #include "game/ScoreBook.h"
 #include "graphics/Fonts.h"
+#include "graphics/PictureCache.h"
 #include "graphics/QtCardStage.h"
 #include "graphics/TableView.h"
 #include "seats/SeatView.h"
@@ -37,7 +39,7 @@ constexpr std::array<QPoint, 4> kCountPlaces = {QPoint(), {410, 82}, {102, 82}, 
 const std::array<QString, PlayAids::kAidCount> kValueNames = {
     QStringLiteral("HintButton"),      QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback"),
     QStringLiteral("KeyboardPlay"),    QStringLiteral("TurnMark"),   QStringLiteral("RoundSummary"),
-    QStringLiteral("RecordStatistics"), QStringLiteral("CardCounter")};
+    QStringLiteral("RecordStatistics"), QStringLiteral("CardCounter"),       QStringLiteral("KeptCardsShown")};
 constexpr QRect kResultPlace{138, 228, 300, 56};
 constexpr int kResultPixelSize = 18;
 const QString kPaceValueName = QStringLiteral("Pace");
@@ -51,6 +53,11 @@ constexpr int kCursorWidth = 15;  // a card's visible strip
 constexpr int kCursorHeight = 14;
 constexpr QRect kCounterPlace{118, 0, 340, 24};  // between the computers' badges, above the kept cards
 constexpr int kCounterPixelSize = 11;
+// The kept cards at half the sprites' size, side by side at the top's middle, under the counter.
+constexpr int kKeptWidth = kCardWidth / 2;
+constexpr int kKeptHeight = kCardHeight / 2;
+constexpr int kKeptGap = 3;
+constexpr QRect kKeptPlace{288 - (3 * kKeptWidth + 2 * kKeptGap) / 2, 26, 3 * kKeptWidth + 2 * kKeptGap, kKeptHeight};
 
 QLabel* MarkLabel(QWidget* parent, const QString& text, QSize size) {
   auto* mark = new QLabel(text, parent);
@@ -96,6 +103,9 @@ void PlayAids::CreateTurnWidgets(QWidget& client) {
   counterStrip->setStyleSheet(QStringLiteral("color: #f4f0c8; background-color: rgba(0, 0, 0, 110);"));
   counterStrip->setTextFormat(Qt::RichText);
   counterStrip->hide();
+  keptStrip = new QLabel(&client);
+  keptStrip->setGeometry(kKeptPlace);
+  keptStrip->hide();
 }
 
 // The result panel with its timer (a click on the table or the panel ends it), and the statistics.
@@ -134,7 +144,7 @@ QString PlayAids::KeyPath() const {
 void PlayAids::AddSettings(QMenu& menu) {
   for (const Aid aid :
        {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics,
-        Aid::Counter}) {
+        Aid::Counter, Aid::Kept}) {
     const int i = static_cast<int>(aid);
     QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
     action->setCheckable(true);
@@ -183,6 +193,7 @@ void PlayAids::SetOn(Aid aid, bool on) {
   if (aid == Aid::Summary) ShowMultiple();
   if (aid == Aid::Statistics) OfferStatistics(on);
   if (aid == Aid::Counter) ShowCounter();
+  if (aid == Aid::Kept) ShowKept();
   if (!on && aid == Aid::Counts) {
     for (int seat = 1; seat <= 3; ++seat)
       countLabels[seat]->hide();
@@ -198,6 +209,12 @@ void PlayAids::Moment(ScreenMoment moment, int seat) {
     case ScreenMoment::LandlordChosen:
       CountsShown = true;
       KeptTaken = true;
+      KeptPictures.clear();
+      for (int i = 1; i <= kKeptCardCount; ++i) {
+        const CardArea& kept = Window.Table().Kept(i);
+        if (kept.Count() > 0) KeptPictures << QString::fromStdString(kept.GetCard(1)->PictureName());
+      }
+      ShowKept();
       ShowCounts();
       ShowMultiple();
       break;
@@ -210,6 +227,8 @@ void PlayAids::Moment(ScreenMoment moment, int seat) {
       MarkTurn(seat);
       break;
     case ScreenMoment::ScoreTable:
+      KeptPictures.clear();
+      ShowKept();
       MarkTurn(0);
       CountRound();
       break;
@@ -228,6 +247,8 @@ void PlayAids::TurnMade() {
 void PlayAids::RoundSettingUp() {
   CountsShown = false;
   KeptTaken = false;
+  KeptPictures.clear();
+  keptStrip->hide();
   if (Window.GameCreated() && Window.Driver().Scores().RecordCount() == 0) CountedRecords = 0;
   HideCounts();
   MarkTurn(0);
@@ -297,6 +318,28 @@ void PlayAids::ShowCounter() {
                             .arg(names, numbers));
   counterStrip->show();
   counterStrip->raise();
+}
+
+// The pictures drawn for the screen's ratio and smoothly halved.
+void PlayAids::ShowKept() {
+  if (!On(Aid::Kept) || KeptPictures.isEmpty()) {
+    keptStrip->hide();
+    return;
+  }
+  const qreal ratio = keptStrip->devicePixelRatioF();
+  QPixmap strip(kKeptPlace.size() * ratio);
+  strip.setDevicePixelRatio(ratio);
+  strip.fill(Qt::transparent);
+  QPainter painter(&strip);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (int i = 0; i < KeptPictures.size(); ++i) {
+    const QImage& face = PictureCache::Instance().Picture(KeptPictures[i], ratio);
+    painter.drawImage(QRectF(i * (kKeptWidth + kKeptGap), 0, kKeptWidth, kKeptHeight), face);
+  }
+  painter.end();
+  keptStrip->setPixmap(strip);
+  keptStrip->show();
+  keptStrip->raise();
 }
 
 }  // namespace landlord

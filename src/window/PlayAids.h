@@ -11,7 +11,8 @@
 // follows a computer's play. The round's summary shows the result over the turned-up hands before the
 // score table, and the multiplier in the status bar during play. The statistics count the human's
 // rounds across runs. The card counter
-// shows at the table's top edge how many cards of every value the human has not seen yet. Every help is off by default (the pace is normal), and with all of them off the
+// shows at the table's top edge how many cards of every value the human has not seen yet, and the kept
+// cards stay shown small below it from the landlord's taking them to the round's end. Every help is off by default (the pace is normal), and with all of them off the
 // window shows and plays exactly as without them.
 //
 // The aids only show and forward: a hint or a key selects cards through the hand's own clicks and
@@ -23,6 +24,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -44,8 +46,8 @@ class PictureButton;
 class PlayAids : public QObject {
  public:
   // The settings, in the order of the menu.
-  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard, TurnMark, Summary, Statistics, Counter };
-  static constexpr int kAidCount = 8;
+  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard, TurnMark, Summary, Statistics, Counter, Kept };
+  static constexpr int kAidCount = 9;
   // How long the round's result stands before the score table, unless a click ends it sooner.
   static constexpr int kSummaryMs = 2000;
   // How long a computer's play stays before the next seat moves: faster slides, today's timing, or a
@@ -94,6 +96,9 @@ class PlayAids : public QObject {
   QLabel* turnMark = nullptr;             // beside the name of the seat that must move
   QLabel* resultPanel = nullptr;          // the round's result, before the score table
   QLabel* counterStrip = nullptr;         // the card counter, at the table's top edge
+  QLabel* keptStrip = nullptr;            // the kept cards at half size, below the counter
+  // The kept cards' picture names, as the landlord took them; empty before that.
+  const QStringList& KeptNames() const { return KeptPictures; }
   // For every value 1..15, how many of its cards the human has not seen: not in the own hand, not
   // played this round, and not among the kept cards once the landlord has taken them.
   std::array<int, 16> UnseenCounts() const;
@@ -109,6 +114,7 @@ class PlayAids : public QObject {
   void ShowCounts();
   void HideCounts();
   void ShowCounter();
+  void ShowKept();
   void ShowFeedback();
   void SayInStatus(const QString& message);
   void Select(const CardTally& play);
@@ -130,6 +136,7 @@ class PlayAids : public QObject {
   std::array<bool, kAidCount> Enabled{};
   bool CountsShown = false;
   bool KeptTaken = false;  // the landlord has taken the kept cards this round
+  QStringList KeptPictures;
   int Cursor = 0;
   int TurnSeat = 0;
   Pace Speed = Pace::Normal;

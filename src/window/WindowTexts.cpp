@@ -265,6 +265,8 @@ QString WindowTexts::AidName(int aid) {
       return tr("局终小结");
     case 7:
       return tr("记牌器");
+    case 8:
+      return tr("显示底牌");
     default:
       return tr("记录统计");
   }

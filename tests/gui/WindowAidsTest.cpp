@@ -25,7 +25,7 @@ class WindowAidsTest : public WindowGameTest {
   ~WindowAidsTest() override {
     for (const Aid aid :
          {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics,
-          Aid::Counter})
+          Aid::Counter, Aid::Kept})
       Aids().SetOn(aid, false);
     Aids().SetPace(PlayAids::Pace::Normal);
   }
@@ -50,7 +50,8 @@ TEST_F(WindowAidsTest, OffTheyChangeNothing) {
     if (moment != ScreenMoment::HumanTurn) return;
     Later([&] {
       hintShown = Aids().hintButton->isVisible();
-      countsShown = Aids().countLabels[3]->isVisible();
+      countsShown = Aids().countLabels[3]->isVisible() || Aids().counterStrip->isVisible() ||
+                    Aids().keptStrip->isVisible();
       PressKey(Qt::Key_H);
       selectedByKey = Human().SelCount();
       status = Status();
@@ -203,6 +204,42 @@ TEST_F(WindowAidsTest, TheCounterCountsTheUnseenCardsOfTheLandlord) {
 
 TEST_F(WindowAidsTest, TheCounterCountsTheUnseenCardsOfAFarmer) {
   PlayWithTheCounter(kNotAskedSeed);
+}
+
+// From the landlord's taking them to the round's end the kept cards stand at the top, at half size.
+TEST_F(WindowAidsTest, TheKeptCardsStayShownUntilTheRoundEnds) {
+  Aids().SetOn(Aid::Kept, true);
+  Seed(kNotAskedSeed);
+  std::vector<bool> shownAtBid;
+  QStringList atFirstTurn;
+  QStringList keptValues;
+  int turnsShown = 0;
+  int turns = 0;
+  bool shownAtEnd = true;
+  Script = [&](ScreenMoment moment, int) {
+    if (moment == ScreenMoment::Bid) shownAtBid.push_back(Aids().keptStrip->isVisible());
+    if (moment == ScreenMoment::LandlordChosen) {
+      for (int i = 1; i <= 3; ++i)
+        keptValues << QString::fromStdString(Window.Table().Kept(i).GetCard(1)->PictureName());
+    }
+    if (moment == ScreenMoment::TurnStarting) {
+      ++turns;
+      if (Aids().keptStrip->isVisible() && Aids().keptStrip->size() == QSize(3 * 35 + 6, 48)) ++turnsShown;
+      if (atFirstTurn.isEmpty()) atFirstTurn = Aids().KeptNames();
+    }
+    if (moment == ScreenMoment::HumanTurn) Later([&] { LeadLowestOrPass(); });
+    if (moment == ScreenMoment::ScoreTable) Later([&] {
+      shownAtEnd = Aids().keptStrip->isVisible();
+      Window.Exit();
+    });
+  };
+  PlayGame();
+  EXPECT_EQ(std::count(shownAtBid.begin(), shownAtBid.end(), true), 0);
+  EXPECT_EQ(atFirstTurn, keptValues);
+  EXPECT_EQ(atFirstTurn.size(), 3);
+  EXPECT_GT(turns, 3);
+  EXPECT_EQ(turnsShown, turns);
+  EXPECT_FALSE(shownAtEnd);
 }
 
 TEST_F(WindowAidsTest, FeedbackNamesTheSelection) {
