@@ -398,5 +398,121 @@
         <source>显示底牌</source>
         <translation>Show the kept cards</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;怎样玩&lt;/h3&gt;&lt;p&gt;三人一桌，一副牌五十四张。每人发十七张，余下三张是底牌。&lt;/p&gt;&lt;p&gt;&lt;b&gt;叫地主&lt;/b&gt;：发牌后依次询问是否当地主。当地主的一方拿走三张底牌，底牌翻开给大家看；另两位是农民，联手对抗地主。&lt;/p&gt;&lt;p&gt;&lt;b&gt;出牌&lt;/b&gt;：地主先出。以后依次轮流，每人要么出一手同牌型、同张数而更大的牌，要么不出。两位都不出时，最后出牌的人重新任意出一手。&lt;/p&gt;&lt;p&gt;&lt;b&gt;大小&lt;/b&gt;：单牌从小到大为 3 4 5 6 7 8 9 10 J Q K A 2 小王 大王，花色不分大小。同牌型比主要部分的点数；顺子、连对、飞机还要张数相同。炸弹大过其他牌型，火箭最大。&lt;/p&gt;&lt;p&gt;&lt;b&gt;胜负&lt;/b&gt;：谁先出完手中的牌，谁的一方获胜。每出一个炸弹或火箭，本局的分数翻倍。&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;How to play&lt;/h3&gt;&lt;p&gt;Three players share a deck of fifty-four cards. Each is dealt seventeen; the three left over are the kept cards.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Bidding&lt;/b&gt;: after the deal each player in turn is asked whether to be the landlord. The landlord takes the three kept cards, which are turned up for all to see; the other two are farmers and play together against the landlord.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Turns&lt;/b&gt;: the landlord leads. Then, turn by turn, each player either plays a higher hand of the same pattern and the same number of cards, or passes. When both others pass, the last to play leads again with any pattern.&lt;/p&gt;&lt;p&gt;&lt;b&gt;What beats what&lt;/b&gt;: single cards rank 3 4 5 6 7 8 9 10 J Q K A 2, small joker, big joker; suits never count. Within a pattern the value of the main part decides; straights, consecutive pairs and planes must also be of the same length. A bomb beats every other pattern, and the rocket beats everything.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Winning&lt;/b&gt;: the side of whoever first plays out all their cards wins. Every bomb or rocket played doubles the round's score.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;牌型&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Patterns&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>单张</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>对子</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>三张</source>
+        <translation>Triple</translation>
+    </message>
+    <message>
+        <source>三带一</source>
+        <translation>Triple with one</translation>
+    </message>
+    <message>
+        <source>三带一对</source>
+        <translation>Triple with a pair</translation>
+    </message>
+    <message>
+        <source>顺子</source>
+        <translation>Straight</translation>
+    </message>
+    <message>
+        <source>连对</source>
+        <translation>Consecutive pairs</translation>
+    </message>
+    <message>
+        <source>飞机</source>
+        <translation>Plane</translation>
+    </message>
+    <message>
+        <source>飞机带单张</source>
+        <translation>Plane with singles</translation>
+    </message>
+    <message>
+        <source>飞机带对子</source>
+        <translation>Plane with pairs</translation>
+    </message>
+    <message>
+        <source>四带二</source>
+        <translation>Four with two</translation>
+    </message>
+    <message>
+        <source>炸弹</source>
+        <translation>Bomb</translation>
+    </message>
+    <message>
+        <source>火箭</source>
+        <translation>Rocket</translation>
+    </message>
+    <message>
+        <source>任意一张牌。</source>
+        <translation>Any one card.</translation>
+    </message>
+    <message>
+        <source>两张同点数的牌。</source>
+        <translation>Two cards of the same value.</translation>
+    </message>
+    <message>
+        <source>三张同点数的牌。</source>
+        <translation>Three cards of the same value.</translation>
+    </message>
+    <message>
+        <source>三张同点数的牌，带一张其他牌。</source>
+        <translation>Three cards of the same value with one other card.</translation>
+    </message>
+    <message>
+        <source>三张同点数的牌，带一对。</source>
+        <translation>Three cards of the same value with a pair.</translation>
+    </message>
+    <message>
+        <source>五张或更多点数相连的单牌，从3到A，不含2和王。</source>
+        <translation>Five or more single cards of consecutive values, from 3 up to A; no 2 and no joker.</translation>
+    </message>
+    <message>
+        <source>三对或更多点数相连的对子，不含2和王。</source>
+        <translation>Three or more pairs of consecutive values; no 2 and no joker.</translation>
+    </message>
+    <message>
+        <source>两个或更多点数相连的三张，不含2和王。</source>
+        <translation>Two or more triples of consecutive values; no 2 and no joker.</translation>
+    </message>
+    <message>
+        <source>飞机，每个三张带一张单牌。</source>
+        <translation>A plane with one single card for each triple.</translation>
+    </message>
+    <message>
+        <source>飞机，每个三张带一对。</source>
+        <translation>A plane with one pair for each triple.</translation>
+    </message>
+    <message>
+        <source>四张同点数的牌，带两张单牌或两对。</source>
+        <translation>Four cards of the same value with two single cards or two pairs.</translation>
+    </message>
+    <message>
+        <source>四张同点数的牌。炸弹大过除火箭和更大的炸弹以外的一切牌。</source>
+        <translation>Four cards of the same value. A bomb beats everything but a rocket and a higher bomb.</translation>
+    </message>
+    <message>
+        <source>小王和大王。火箭大过一切牌。</source>
+        <translation>The small and the big joker. The rocket beats everything.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@
 #include "window/AboutDialog.h"
 #include "window/DisplayTexts.h"
 #include "window/GameStateFile.h"
+#include "window/HelpWindow.h"
 #include "window/NewGameConfirm.h"
 #include "window/PictureButton.h"
 #include "window/PlayAids.h"
@@ -213,6 +214,15 @@ void MainWindow::ToggleTitle() {
 
 void MainWindow::ShowAbout() {
   OpenAboutDialog();
+}
+
+// Not modal: the game goes on beside it.
+void MainWindow::ShowHelp() {
+  if (ExitRequested) return;
+  if (helpWindow == nullptr) helpWindow = new HelpWindow(this);
+  helpWindow->show();
+  helpWindow->raise();
+  helpWindow->activateWindow();
 }
 
 // The about window is modal to the main window (the notification area's menu stays usable) and

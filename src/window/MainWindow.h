@@ -34,6 +34,7 @@ namespace landlord {
 
 class AboutDialog;
 class DealDialog;
+class HelpWindow;
 class GameStateFile;
 class RoundLogWindow;
 class PlayAids;
@@ -83,6 +84,7 @@ class MainWindow : public QMainWindow {
   void NewGame();
   void ShowScores();  // the score table
   void ShowAbout();
+  void ShowHelp();  // the help window, made at the first F1 and shown again after
   void Exit();
   void ToggleTitle();  // show or hide the title picture
   // The kind of computer player in seats 1 and 2, remembered in the settings.
@@ -135,6 +137,7 @@ class MainWindow : public QMainWindow {
   QMenu* gameMenu = nullptr;
   QMenu* settingsMenu = nullptr;  // also for the desktop integration's language submenu
   PlayAids* playAids = nullptr;  // the helps of the settings menu
+  HelpWindow* helpWindow = nullptr;  // null until first shown
   NewGameConfirm* newGameConfirm = nullptr;
 
   // The status bar's third panel: the round's deal number, then the stake when that is shown.

@@ -120,7 +120,7 @@ void MainWindow::CreateMenu() {
   g1->addSeparator();
   exitAction = g1->addAction(WindowTexts::Exit(), this, &MainWindow::Exit);
   QMenu* a1 = menuBar()->addMenu(WindowTexts::AboutMenu());
-  helpAction = a1->addAction(WindowTexts::Help());
+  helpAction = a1->addAction(WindowTexts::Help(), this, &MainWindow::ShowHelp);
   helpAction->setShortcut(Qt::Key_F1);
   a1->addSeparator();
   aboutAction = a1->addAction(WindowTexts::About(), this, &MainWindow::ShowAbout);

@@ -373,4 +373,82 @@ QString WindowTexts::Playable() {
   return tr("可以出牌");
 }
 
+QString WindowTexts::HelpTitle() {
+  return tr("帮助");
+}
+
+QString WindowTexts::HelpHowToPlay() {
+  return tr("<h3>怎样玩</h3><p>三人一桌，一副牌五十四张。每人发十七张，余下三张是底牌。</p><p><b>叫地主</b>：发牌后依次询问是否当地主。当地主的一方拿走三张底牌，底牌翻开给大家看；另两位是农民，联手对抗地主。</p><p><b>出牌</b>：地主先出。以后依次轮流，每人要么出一手同牌型、同张数而更大的牌，要么不出。两位都不出时，最后出牌的人重新任意出一手。</p><p><b>大小</b>：单牌从小到大为 3 4 5 6 7 8 9 10 J Q K A 2 小王 大王，花色不分大小。同牌型比主要部分的点数；顺子、连对、飞机还要张数相同。炸弹大过其他牌型，火箭最大。</p><p><b>胜负</b>：谁先出完手中的牌，谁的一方获胜。每出一个炸弹或火箭，本局的分数翻倍。</p>");
+}
+
+QString WindowTexts::HelpPatternsHeading() {
+  return tr("<h3>牌型</h3>");
+}
+
+QString WindowTexts::HelpPatternName(int pattern) {
+  switch (pattern) {
+    case 0:
+      return tr("单张");
+    case 1:
+      return tr("对子");
+    case 2:
+      return tr("三张");
+    case 3:
+      return tr("三带一");
+    case 4:
+      return tr("三带一对");
+    case 5:
+      return tr("顺子");
+    case 6:
+      return tr("连对");
+    case 7:
+      return tr("飞机");
+    case 8:
+      return tr("飞机带单张");
+    case 9:
+      return tr("飞机带对子");
+    case 10:
+      return tr("四带二");
+    case 11:
+      return tr("炸弹");
+    default:
+      return tr("火箭");
+  }
+}
+
+QString WindowTexts::HelpPatternRule(int pattern) {
+  switch (pattern) {
+    case 0:
+      return tr("任意一张牌。");
+    case 1:
+      return tr("两张同点数的牌。");
+    case 2:
+      return tr("三张同点数的牌。");
+    case 3:
+      return tr("三张同点数的牌，带一张其他牌。");
+    case 4:
+      return tr("三张同点数的牌，带一对。");
+    case 5:
+      return tr("五张或更多点数相连的单牌，从3到A，不含2和王。");
+    case 6:
+      return tr("三对或更多点数相连的对子，不含2和王。");
+    case 7:
+      return tr("两个或更多点数相连的三张，不含2和王。");
+    case 8:
+      return tr("飞机，每个三张带一张单牌。");
+    case 9:
+      return tr("飞机，每个三张带一对。");
+    case 10:
+      return tr("四张同点数的牌，带两张单牌或两对。");
+    case 11:
+      return tr("四张同点数的牌。炸弹大过除火箭和更大的炸弹以外的一切牌。");
+    default:
+      return tr("小王和大王。火箭大过一切牌。");
+  }
+}
+
+QString WindowTexts::HelpClose() {
+  return tr("关闭");
+}
+
 }  // namespace landlord

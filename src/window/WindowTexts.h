@@ -52,6 +52,13 @@ class WindowTexts {
   static QString Exit();
   static QString AboutMenu();
   static QString Help();
+  // The help window: its title, how to play, and each pattern's name and rule (0 single .. 12 rocket).
+  static QString HelpTitle();
+  static QString HelpHowToPlay();
+  static QString HelpPatternsHeading();
+  static QString HelpPatternName(int pattern);
+  static QString HelpPatternRule(int pattern);
+  static QString HelpClose();
   static QString About();
 
   // The score table.
