@@ -28,18 +28,12 @@ void Reflect(PictureButton* button, const ButtonState& state) {
 
 }  // namespace
 
-QtRoundScreen::QtRoundScreen(MainWindow& window) : Window(window) {
-  AnswerTimer.setSingleShot(true);
-  AnswerTimer.setInterval(0);
-  QObject::connect(&AnswerTimer, &QTimer::timeout, [this] { ResumeAnswered(); });
-}
+QtRoundScreen::QtRoundScreen(MainWindow& window) : Window(window) {}
 
 // A game still paused here is being destroyed with the window: it is not resumed. A thought under way
 // is stopped and waited for, since its player belongs to the window.
 QtRoundScreen::~QtRoundScreen() {
   Halted = true;
-  AnswerTimer.stop();
-  AnsweredGame = {};
   EndThought();
   ThinkingGame = {};
 }
@@ -100,7 +94,7 @@ bool QtRoundScreen::Pause(PauseKind pause, std::coroutine_handle<> next) {
 
 void QtRoundScreen::Hurry() {
   PausedGame.ResumeNow();
-  ResumeAnswered();
+  AnsweredGame.ResumeNow();
   if (!ThinkingGame) return;
   EndThought();
   *ThoughtAnswer = TurnChoice();
@@ -141,13 +135,7 @@ void QtRoundScreen::EndThought() {
 
 // The command that answered returns first; the game goes on from the event loop.
 void QtRoundScreen::ResumeSoon(std::coroutine_handle<> game) {
-  AnsweredGame = game;
-  AnswerTimer.start();
-}
-
-void QtRoundScreen::ResumeAnswered() {
-  AnswerTimer.stop();
-  if (std::coroutine_handle<> game = std::exchange(AnsweredGame, {})) game.resume();
+  AnsweredGame.Suspend(game, std::chrono::milliseconds(0));
 }
 
 // Without a score table window the game deals again, as "继续玩" would.

@@ -7,7 +7,6 @@
 // under way at once and makes later ones return without waiting, which Exit needs.
 #pragma once
 
-#include <QTimer>
 #include <atomic>
 #include <coroutine>
 #include <functional>
@@ -105,7 +104,6 @@ class QtRoundScreen final : public RoundScreen {
 
  private:
   void Notify(ScreenMoment moment, int seat = 0);
-  void ResumeAnswered();
   void ThoughtDone(unsigned thought, const TurnChoice& choice);
   void EndThought();
 
@@ -115,8 +113,7 @@ class QtRoundScreen final : public RoundScreen {
   int AfterPlayPause = 0;
   bool Halted = false;
   TimedResume PausedGame;
-  QTimer AnswerTimer;  // resumes an answered game from the event loop
-  std::coroutine_handle<> AnsweredGame;
+  TimedResume AnsweredGame;  // resumed from the event loop once the answering command has returned
   std::optional<ChoiceReplay> Replay;
   int SeatMoving = 0;
   // A computer player thinking on a thread of its own; the game waits for its answer.
