@@ -13,7 +13,8 @@ namespace landlord {
 qreal PaintingRatio(const QPainter& painter) {
   const qreal deviceRatio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
   const QTransform& transform = painter.deviceTransform();
-  const qreal scale = std::sqrt(std::abs(transform.m11() * transform.m22() - transform.m12() * transform.m21()));
+  const qreal scale =
+      std::sqrt(std::abs(transform.m11() * transform.m22() - transform.m12() * transform.m21()));
   if (scale <= 0 || qFuzzyCompare(scale, deviceRatio)) return deviceRatio;
   return scale;
 }

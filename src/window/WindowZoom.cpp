@@ -66,7 +66,8 @@ void WindowZoom::AddSetting(QMenu& settings) {
   auto* group = new QActionGroup(menu);
   for (std::size_t i = 0; i < kPercents.size(); ++i) {
     const int percent = kPercents[i];
-    QAction* action = menu->addAction(WindowTexts::ZoomName(percent), this, [this, percent] { SetPercent(percent); });
+    QAction* action =
+        menu->addAction(WindowTexts::ZoomName(percent), this, [this, percent] { SetPercent(percent); });
     action->setCheckable(true);
     action->setActionGroup(group);
     action->setChecked(percent == Current);
@@ -130,7 +131,8 @@ void WindowZoom::ScaleFonts(qreal factor) {
 // The font at 100 % is kept at the widget's first zoom; back at 100 % an inherited font is
 // inherited again.
 void WindowZoom::ScaleFont(QWidget& widget, qreal factor) {
-  auto kept = std::find_if(Fonts.begin(), Fonts.end(), [&](const KeptFont& font) { return font.Widget == &widget; });
+  auto kept =
+      std::find_if(Fonts.begin(), Fonts.end(), [&](const KeptFont& font) { return font.Widget == &widget; });
   if (kept == Fonts.end()) {
     if (factor == 1) return;
     Fonts.push_back({&widget, widget.font(), widget.testAttribute(Qt::WA_SetFont)});
@@ -169,8 +171,10 @@ void WindowZoom::FitWindow() {
   if (!Window.isVisible() || screen == nullptr) return;
   const QRect available = screen->availableGeometry();
   const QRect frame = Window.frameGeometry();
-  const int left = std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() + 1 - frame.width()));
-  const int top = std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height()));
+  const int left = std::clamp(frame.left(), available.left(),
+                              std::max(available.left(), available.right() + 1 - frame.width()));
+  const int top = std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - frame.height()));
   if (QPoint(left, top) != frame.topLeft()) Window.move(left, top);
 }
 

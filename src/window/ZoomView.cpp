@@ -56,7 +56,8 @@ qreal ZoomView::ShownPixelRatio(const QWidget& widget) {
   const QGraphicsProxyWidget* proxy = widget.window()->graphicsProxyWidget();
   if (proxy == nullptr || proxy->scene() == nullptr) return ratio;
   for (const QGraphicsView* view : proxy->scene()->views())
-    if (const auto* zoom = qobject_cast<const ZoomView*>(view)) return zoom->devicePixelRatioF() * zoom->Factor();
+    if (const auto* zoom = qobject_cast<const ZoomView*>(view))
+      return zoom->devicePixelRatioF() * zoom->Factor();
   return ratio;
 }
 

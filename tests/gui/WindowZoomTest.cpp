@@ -4,12 +4,14 @@
 // was; the chosen zoom is read at the next start.
 #include <QAction>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "GraphicsTestImages.h"
 #include "WindowGameFixture.h"
 #include "desktop/RegistryStrings.h"
 #include "graphics/CardSprite.h"
+#include "window/ScreenCentring.h"
 #include "window/WindowZoom.h"
 #include "window/ZoomView.h"
 
@@ -35,16 +37,28 @@ class WindowZoomTest : public WindowGameTest {
     int compared = 0;
     for (int y = 0; y < picture.height(); ++y) {
       for (int x = 0; x < picture.width(); ++x) {
-        if (qAlpha(picture.pixel(x, y)) != 255 || Covered(sprite->pos().toPoint() + QPoint(x, y) / 2)) continue;
+        if (qAlpha(picture.pixel(x, y)) != 255 || Covered(sprite->pos().toPoint() + QPoint(x, y) / 2))
+          continue;
         if (shown.pixel(corner + QPoint(x, y)) != picture.pixel(x, y)) return false;
         ++compared;
       }
     }
     return compared > picture.width() * picture.height() / 2;
   }
+  // On each axis the window's frame lies within the screen or, larger than it, starts at its edge.
+  bool OnScreen() const {
+    const QRect available = Window.screen()->availableGeometry();
+    const QRect frame = Window.frameGeometry();
+    const auto fits = [](int start, int end, int screenStart, int screenEnd) {
+      return start == screenStart || (start > screenStart && end <= screenEnd);
+    };
+    return fits(frame.left(), frame.right(), available.left(), available.right()) &&
+           fits(frame.top(), frame.bottom(), available.top(), available.bottom());
+  }
   bool Covered(QPoint tablePoint) {
     for (QWidget* widget : Zoom().Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (widget != Window.tableView && widget->isVisible() && widget->geometry().contains(tablePoint)) return true;
+      if (widget != Window.tableView && widget->isVisible() && widget->geometry().contains(tablePoint))
+        return true;
     return false;
   }
 };
@@ -71,6 +85,7 @@ TEST_F(WindowZoomTest, MidRoundTheWindowGrowsCrispPlaysOnAndComesBackAsItWas) {
           EXPECT_EQ(Zoom().View()->size(), c.Shown) << c.Percent;
           EXPECT_EQ(Window.width(), c.Shown.width()) << c.Percent;
           EXPECT_EQ(client->size(), QSize(576, 461)) << "the table keeps its own coordinates";
+          EXPECT_TRUE(OnScreen()) << c.Percent;
         }
         EXPECT_EQ(Window.menuBar()->font().pixelSize(), 2 * menuFont.pixelSize());
         EXPECT_EQ(Window.playButton->BitmapUp().devicePixelRatio(), 2 * qApp->devicePixelRatio());
@@ -95,6 +110,14 @@ TEST_F(WindowZoomTest, MidRoundTheWindowGrowsCrispPlaysOnAndComesBackAsItWas) {
   EXPECT_TRUE(checked);
   EXPECT_EQ(Driver().Scores().RecordCount(), 1) << "the round played to its end at 200 %";
   EXPECT_EQ(Zoom().Percent(), 200);
+}
+
+TEST(WindowZoom, AWindowLargerThanTheScreenIsCentredWithItsTitleBarOnIt) {
+  QWidget window;
+  const QRect available = window.screen()->availableGeometry();
+  window.resize(available.size() * 2);
+  ScreenCentring::Centre(window);
+  EXPECT_EQ(window.frameGeometry().topLeft(), available.topLeft());
 }
 
 TEST(WindowZoom, TheChosenZoomIsReadAtTheNextStart) {
