@@ -514,5 +514,13 @@
         <source>关闭</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>

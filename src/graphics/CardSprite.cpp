@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "graphics/PaintingRatio.h"
 #include "graphics/PictureCache.h"
 #include "graphics/PictureNames.h"
 
@@ -66,7 +67,7 @@ QRectF CardSprite::boundingRect() const {
 
 void CardSprite::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!Updating || !Model.Visible()) return;
-  const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+  const qreal ratio = PaintingRatio(*painter);
   painter->save();
   painter->setClipRect(boundingRect());
   painter->drawImage(QPointF(0, 0), CurrentPicture(ratio));

@@ -5,7 +5,8 @@
 // it overlaps its neighbours; the sprite copies that in Sync and paints it. The back is the sprite's
 // own business: its own copy of a back picture, else a picture file, else the program's "BACK". Mouse
 // input goes back to the model: a left click raises its OnClick, a right-button press its
-// OnRightButtonPress and nothing else.
+// OnRightButtonPress and nothing else. The picture is drawn for the ratio the painter paints at, so
+// a card in a zoomed view shows as many picture pixels as screen pixels.
 #pragma once
 
 #include <QGraphicsObject>

@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 
+#include "graphics/PaintingRatio.h"
 #include "graphics/PictureCache.h"
 #include "graphics/PictureNames.h"
 
@@ -16,7 +17,7 @@ const QColor kTableFill{0, 128, 128};
 
 void PaintTableBackground(QPainter& painter, bool displayFontPicture) {
   const QRectF table(0, 0, TableView::kTableWidth, TableView::kTableHeight);
-  const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const qreal ratio = PaintingRatio(painter);
   painter.fillRect(table, kTableFill);
   painter.save();
   painter.setClipRect(table);

@@ -30,7 +30,8 @@ class TableView final : public QGraphicsView {
   QtCardStage& Stage() const { return *CardStage; }
   bool DisplayFontPicture() const { return ShowTitle; }
   void SetDisplayFontPicture(bool display);
-  // Paints the table and its cards into Painter, at the painter's device pixel ratio.
+  // Paints the table and its cards into Painter, their pictures drawn for the ratio it paints at
+  // (PaintingRatio: its device's pixel ratio times any scaling of its transformation).
   void RenderTable(QPainter& painter);
 
  signals:

@@ -33,6 +33,7 @@
 #include "window/WindowManagerHints.h"
 #include "window/WindowPictures.h"
 #include "window/WindowTexts.h"
+#include "window/WindowZoom.h"
 
 namespace landlord {
 
@@ -67,6 +68,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   RoundScreen->Aids = playAids;
   qApp->installEventFilter(this);
   setFixedSize(sizeHint());
+  windowZoom = new WindowZoom(*this);
+  windowZoom->AddSetting(*settingsMenu);
   ScreenCentring::Install(*this);
   OfferOnly(*this, FrameAction::Move | FrameAction::Minimize | FrameAction::Close);
 }

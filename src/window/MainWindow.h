@@ -40,6 +40,7 @@ class RoundLogWindow;
 class PlayAids;
 class NewGameConfirm;
 class ScoreDialog;
+class WindowZoom;
 
 class PictureButton;
 class DeckDisplay;
@@ -139,6 +140,7 @@ class MainWindow : public QMainWindow {
   PlayAids* playAids = nullptr;  // the helps of the settings menu
   HelpWindow* helpWindow = nullptr;  // null until first shown
   NewGameConfirm* newGameConfirm = nullptr;
+  WindowZoom* windowZoom = nullptr;  // the settings menu's zoom
 
   // The status bar's third panel: the round's deal number, then the stake when that is shown.
   void SetStatusDeal(QString text);

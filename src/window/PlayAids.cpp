@@ -27,6 +27,7 @@
 #include "window/ScoreDialog.h"
 #include "window/WindowPictures.h"
 #include "window/WindowTexts.h"
+#include "window/ZoomView.h"
 
 namespace landlord {
 namespace {
@@ -320,13 +321,17 @@ void PlayAids::ShowCounter() {
   counterStrip->raise();
 }
 
-// The pictures drawn for the screen's ratio and smoothly halved.
+void PlayAids::RedrawPictures() {
+  if (!keptStrip->isHidden()) ShowKept();
+}
+
+// The pictures drawn for the ratio the strip is shown at and smoothly halved.
 void PlayAids::ShowKept() {
   if (!On(Aid::Kept) || KeptPictures.isEmpty()) {
     keptStrip->hide();
     return;
   }
-  const qreal ratio = keptStrip->devicePixelRatioF();
+  const qreal ratio = ZoomView::ShownPixelRatio(*keptStrip);
   QPixmap strip(kKeptPlace.size() * ratio);
   strip.setDevicePixelRatio(ratio);
   strip.fill(Qt::transparent);

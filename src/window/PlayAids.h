@@ -87,6 +87,8 @@ class PlayAids : public QObject {
   QAction* statisticsAction = nullptr;
   StatisticsDialog* statisticsDialog = nullptr;
   void EndSummary();
+  // Draws the helps' pictures again for the ratio they are shown at (the window's zoom changed).
+  void RedrawPictures();
   // The keyboard's card, 1..the hand's count; 0 while there is none.
   int CursorSlot() const { return Cursor; }
 

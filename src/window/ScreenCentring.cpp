@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace landlord {
 
@@ -19,9 +20,11 @@ void ScreenCentring::Install(QWidget& window) {
 void ScreenCentring::Centre(QWidget& window) {
   QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
   QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
+  frame.moveCenter(available.center());
+  // A window larger than the screen (a zoomed one on a small screen) keeps its title bar on it.
+  window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,10 @@ QPixmap WindowPicture(const char* name) {
   return PictureCache::Instance().Pixmap(QString::fromLatin1(name), qApp->devicePixelRatio());
 }
 
+QPixmap WindowPicture(const char* name, qreal zoom) {
+  return PictureCache::Instance().Pixmap(QString::fromLatin1(name), qApp->devicePixelRatio() * zoom);
+}
+
 QPixmap ButtonUpPicture() {
   return WindowPicture(kButtonUpPicture);
 }

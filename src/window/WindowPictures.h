@@ -7,6 +7,8 @@
 namespace landlord {
 
 QPixmap WindowPicture(const char* name);
+// Drawn for the screen's pixel ratio times Zoom, for a window shown enlarged.
+QPixmap WindowPicture(const char* name, qreal zoom);
 QPixmap ButtonUpPicture();
 QPixmap ButtonDownPicture();
 

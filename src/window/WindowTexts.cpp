@@ -349,6 +349,14 @@ QString WindowTexts::PaceName(int pace) {
   }
 }
 
+QString WindowTexts::ZoomMenu() {
+  return tr("缩放");
+}
+
+QString WindowTexts::ZoomName(int percent) {
+  return tr("%1 %").arg(percent);
+}
+
 QString WindowTexts::HintCaption() {
   return tr("提示");
 }

@@ -108,6 +108,8 @@ class WindowTexts {
   static QString StatisticsReset();
   static QString PaceMenu();
   static QString PaceName(int pace);  // PlayAids::Pace as a number
+  static QString ZoomMenu();
+  static QString ZoomName(int percent);
   static QString HintCaption();
   static QString CardCount(int count);
   static QString NothingBeats();

@@ -3,9 +3,9 @@
 # The game on a real X display, used as a person would: under Xvfb with a notification-area host
 # (trayer), in a fresh home folder whose path holds blanks.
 # First run: the desktop launcher and the marker are written, the about window is dismissed, F2 deals,
-# a card is clicked, the window goes into the tray and comes back as it was (still waiting for the
-# human), comes back by itself when the tray host dies while it is hidden, and Exit from the main
-# menu ends the program with status 0.
+# a card is clicked, the window is zoomed to 150 % (where a card answers a click) and back, goes into
+# the tray and comes back as it was (still waiting for the human), comes back by itself when the tray
+# host dies while it is hidden, and Exit from the main menu ends the program with status 0.
 # Second run: no new launcher; the about window from the tray menu while hidden; Exit from the tray
 # menu while hidden ends the program.
 # Third run (when openbox is installed), under a window manager: with the about window open its
@@ -209,6 +209,35 @@ while :; do
   ((SECONDS < deadline)) || fail "no card in the hand answered a click"
   sleep 1   # not the human's turn yet
 done
+
+step "zoomed to 150 % and back: the window grows with the table, whose hand still answers clicks"
+# zoom_to N: 游戏 → 设置 (above 退出) → 缩放 (above the language menu) → its Nth item (0: 100 %).
+zoom_to() {
+  xdotool windowfocus --sync "$main" key alt+g
+  wait_for "the game menu" popup_menu
+  xdotool key Up Up Right && sleep 0.3 && xdotool key Up Up Right && sleep 0.3
+  for ((i = 0; i < $1; i++)); do xdotool key Down; done
+  xdotool key Return
+}
+main_width_is() { read -r _ _ w _ < <(geometry "$main") && ((w == $1)); }
+zoom_to 1
+wait_for "the window to grow" main_width_is 864
+read -r _ _ width height < <(geometry "$main")
+zoomed_menu=$((height - 692))
+((zoomed_menu > menu_height && zoomed_menu < 60)) || fail "the window at 150 % is ${width}x${height}"
+zoomed_hand() { import -window "$main" -crop 570x173+150+$((480 + zoomed_menu)) +repage "$work/$1.png"; }
+wait_for "a still table" stable zoomed
+zoomed_hand zoomed-unclicked
+xdotool mousemove --window "$main" 225 $((600 + zoomed_menu)) click 1
+sleep 0.7
+zoomed_hand zoomed-clicked
+differs zoomed-unclicked zoomed-clicked || fail "no card answered a click at 150 %"
+xdotool mousemove --window "$main" 225 $((600 + zoomed_menu)) click 1
+sleep 0.7
+zoom_to 0
+wait_for "the window to shrink" main_width_is "$ClientWidth"
+read -r _ _ width height < <(geometry "$main")
+((height == ClientHeight + menu_height)) || fail "back at 100 % the window is ${width}x${height}"
 
 step "minimize into the tray and restore"
 wait_for "a still table" stable shown
