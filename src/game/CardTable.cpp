@@ -31,7 +31,34 @@ constexpr std::array<ComponentSettings, kTableComponents> kSettings{{
     {0, 330, 20, Orientation::Horizontal, PopSide::Up, true, true, "", 0, 0, false},
 }};
 
+// The readable table's display of each seat: its span's left end and width, the row's top edge (the
+// cards stand one face-up step below it) and the row's alignment. The two computers share the row
+// between their hands (x 96..485) below their count labels; the human's row ends just above the play
+// button (y 296).
+struct ReadableDisplay {
+  int Left;
+  int Top;
+  int Width;
+  RowAlign Align;
+};
+constexpr std::array<ReadableDisplay, kSeatCount> kReadableDisplays{{
+    {293, 87, 186, RowAlign::End},
+    {102, 87, 186, RowAlign::Start},
+    {102, 183, 377, RowAlign::Centre},
+}};
+
 }  // namespace
+
+void CardTable::SetReadableDisplays(bool readable) {
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    const ComponentSettings& classic = kSettings[seat + kSeatCount - 1];
+    const ReadableDisplay& place = kReadableDisplays[seat - 1];
+    CardArea& display = Show(seat);
+    display.SetRowSpan(readable ? place.Width : 0, readable ? place.Align : RowAlign::Start);
+    display.SetOriginLeft(readable ? place.Left : classic.OriginLeft);
+    display.SetOriginTop(readable ? place.Top : classic.OriginTop);
+  }
+}
 
 CardTable::CardTable() {
   deck.OriginLeft = kDeckLeft;

@@ -7,6 +7,12 @@
 // seed replays the same deals everywhere. Components 1..3 are the hands of seats 1..3, 4..6 their
 // table displays and 7..9 the three kept-card areas. The table binds no event: that is the round
 // driver's business.
+//
+// The displays lie in a cascade in the table's middle, 20 pixels apart, or, on a readable table, each
+// in front of its seat: the left computer's against its hand, the right computer's against its
+// hand, both in one row, and the human's centred above the human's hand and the play button. There
+// a long play closes up its cards to keep within its seat's span, so no display covers a hand, a
+// button or another display.
 #pragma once
 
 #include <array>
@@ -43,6 +49,9 @@ class CardTable {
   const CardArea& Show(int seat) const { return Area(seat + kSeatCount); }
   CardArea& Kept(int i) { return Area(i + 2 * kSeatCount); }
   const CardArea& Kept(int i) const { return Area(i + 2 * kSeatCount); }
+
+  // Lays the three displays out in front of their seats, or back in the cascade.
+  void SetReadableDisplays(bool readable);
 
   Deck deck;
 
