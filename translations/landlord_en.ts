@@ -514,5 +514,13 @@
         <source>关闭</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>桌面清晰</source>
+        <translation>Readable table</translation>
+    </message>
+    <message>
+        <source>待压</source>
+        <translation>Beat</translation>
+    </message>
 </context>
 </TS>
