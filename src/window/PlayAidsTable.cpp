@@ -31,7 +31,8 @@ void PlayAids::CreateTableWidgets(QWidget& client) {
   toBeatMark = new QLabel(&client);
   toBeatMark->setAttribute(Qt::WA_TransparentForMouseEvents);
   toBeatMark->setStyleSheet(
-      QStringLiteral("border: %1px solid #ffd700; border-radius: 4px; background: transparent;").arg(kMarkBorder));
+      QStringLiteral("border: %1px solid #ffd700; border-radius: 4px; background: transparent;")
+          .arg(kMarkBorder));
   toBeatMark->hide();
   toBeatTag = new QLabel(WindowTexts::ToBeat(), &client);
   toBeatTag->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -59,7 +60,8 @@ void PlayAids::MarkPlayToBeat() {
   if (!On(Aid::Table) || !Window.GameCreated()) return HideMark();
   const RoundState& round = Window.Driver().Round();
   const int owner = round.TableOwner;
-  if (owner < 1 || owner > 3 || round.RoundOver || (round.TablePlay.Total() == 0 && round.NewPlay.Total() == 0))
+  if (owner < 1 || owner > 3 || round.RoundOver ||
+      (round.TablePlay.Total() == 0 && round.NewPlay.Total() == 0))
     return HideMark();
   const CardArea& display = Window.Table().Show(owner);
   if (display.Count() == 0) return HideMark();
@@ -70,13 +72,15 @@ void PlayAids::MarkPlayToBeat() {
   display.CardPos(1, left, top);
   display.CardPos(display.Count(), right, bottom);
   const auto toClient = [this](int x, int y) {
-    return Window.tableView->viewport()->mapTo(Window.centralWidget(), Window.tableView->mapFromScene(QPointF(x, y)));
+    return Window.tableView->viewport()->mapTo(Window.centralWidget(),
+                                               Window.tableView->mapFromScene(QPointF(x, y)));
   };
   const QRect outline(toClient(left, top), toClient(right + kCardWidth, bottom + kCardHeight) - QPoint(1, 1));
   toBeatMark->setGeometry(outline);
   toBeatMark->show();
   toBeatMark->raise();
-  toBeatTag->move(outline.right() - kMarkBorder - kTagSize.width() + 1, outline.bottom() - kMarkBorder - kTagSize.height() + 1);
+  toBeatTag->move(outline.right() - kMarkBorder - kTagSize.width() + 1,
+                  outline.bottom() - kMarkBorder - kTagSize.height() + 1);
   toBeatTag->show();
   toBeatTag->raise();
 }

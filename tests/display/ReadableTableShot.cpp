@@ -5,8 +5,8 @@
 //   pass  the human is to move again after passing in the same trick (the human's Pass badge)
 //   lead  the human is to beat a play a computer has just led (the last trick cleared)
 // Until then the human plays (for "beat" the first play the hint offers, else the lowest card when
-// leading and a pass otherwise), the computers bid, and the score table deals again. Prints "ready" once there; ends when the process is signalled.
-// Usage: readable_table_shot beat|pass|lead [seed]
+// leading and a pass otherwise), the computers bid, and the score table deals again. Prints "ready" once
+// there; ends when the process is signalled. Usage: readable_table_shot beat|pass|lead [seed]
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -45,7 +45,8 @@ bool AtMoment(MainWindow& window, const char* moment) {
   const landlord::CardTable& table = window.Table();
   if (round.TablePlay.Total() == 0) return false;
   if (std::strcmp(moment, "beat") == 0)
-    return table.Show(3).Count() > 0 && (window.passBadges[1]->isVisible() || window.passBadges[2]->isVisible());
+    return table.Show(3).Count() > 0 &&
+           (window.passBadges[1]->isVisible() || window.passBadges[2]->isVisible());
   if (std::strcmp(moment, "pass") == 0) return window.passBadges[3]->isVisible();
   int displays = 0;
   for (int seat = 1; seat <= 3; ++seat)
@@ -105,7 +106,8 @@ int main(int argc, char* argv[]) {
     if (there) return;
     if (shown == landlord::ScreenMoment::Bid)
       QTimer::singleShot(0, &form1, [&] { form1.Driver().DeclineLandlord(); });
-    if (shown == landlord::ScreenMoment::ScoreTable) QTimer::singleShot(0, &form2, [&] { form2.ContinuePlaying(); });
+    if (shown == landlord::ScreenMoment::ScoreTable)
+      QTimer::singleShot(0, &form2, [&] { form2.ContinuePlaying(); });
     if (shown != landlord::ScreenMoment::HumanTurn) return;
     there = AtMoment(form1, moment);
     if (there) {

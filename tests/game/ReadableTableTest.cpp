@@ -68,12 +68,12 @@ TEST_F(ReadableTableTest, EachDisplayHoldsItsSeatsLatestMoveOfTheTrick) {
   ScriptedPlayer left({"-", "77"});
   Driver.SetSeatPlayer(1, &right);
   Driver.SetSeatPlayer(2, &left);
-  Screen.OnDealt = [this](RoundDriver&) {
-    RigDeal("5566778899TTJJQQK", "5566778899TTJJQQK", "3BR");
-  };
+  Screen.OnDealt = [this](RoundDriver&) { RigDeal("5566778899TTJJQQK", "5566778899TTJJQQK", "3BR"); };
   Screen.OnBid = [](RoundDriver& driver) { driver.TakeLandlord(); };
   std::vector<std::string> seen;
-  Screen.OnTurnStarting = [&](RoundDriver&, int seat) { seen.push_back(std::to_string(seat) + ": " + TableNow()); };
+  Screen.OnTurnStarting = [&](RoundDriver&, int seat) {
+    seen.push_back(std::to_string(seat) + ": " + TableNow());
+  };
   int turns = 0;
   Screen.OnHumanTurn = [&](RoundDriver& driver) {
     if (++turns == 1) {
@@ -126,9 +126,9 @@ TEST_F(ReadableTableTest, RowsKeepWithinTheirSpans) {
     int Left, Right;  // the row's ends
   };
   const Case cases[] = {
-      {2, 1, 102, 173},  {2, 8, 102, 278},  {2, 12, 102, 283},  // left: from its hand on
-      {1, 1, 408, 479},  {1, 8, 303, 479},  {1, 12, 298, 479},  // right: up to its hand
-      {3, 5, 225, 356},  {3, 20, 112, 468}, {3, 1, 255, 326},   // the human's: centred
+      {2, 1, 102, 173}, {2, 8, 102, 278},  {2, 12, 102, 283},  // left: from its hand on
+      {1, 1, 408, 479}, {1, 8, 303, 479},  {1, 12, 298, 479},  // right: up to its hand
+      {3, 5, 225, 356}, {3, 20, 112, 468}, {3, 1, 255, 326},   // the human's: centred
   };
   Table.SetReadableDisplays(true);
   for (const Case& row : cases) {

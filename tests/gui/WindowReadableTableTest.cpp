@@ -21,7 +21,8 @@ class WindowReadableTableTest : public WindowGameTest {
   // A card's place on the window's client area.
   QRect ClientRect(const Card& card) {
     const QPoint onView = Window.tableView->mapFromScene(Window.Stage().FindSprite(card)->pos());
-    return QRect(Window.tableView->viewport()->mapTo(Window.centralWidget(), onView), QSize(kCardWidth, kCardHeight));
+    return QRect(Window.tableView->viewport()->mapTo(Window.centralWidget(), onView),
+                 QSize(kCardWidth, kCardHeight));
   }
   // Played cards that cover a card of a hand or the play button.
   int Overlaps() {
@@ -75,7 +76,8 @@ TEST_F(WindowReadableTableTest, BadgesAndTheMarkFollowTheRound) {
       if (toBeat != Aids().toBeatMark->isVisible()) ++misplaced;
       if (toBeat) {
         const CardArea& display = Window.Table().Show(round.TableOwner);
-        const QRect cards = ClientRect(*display.GetCard(1)).united(ClientRect(*display.GetCard(display.Count())));
+        const QRect cards =
+            ClientRect(*display.GetCard(1)).united(ClientRect(*display.GetCard(display.Count())));
         if (Aids().toBeatMark->geometry() != cards || !Aids().toBeatTag->isVisible()) ++misplaced;
         ++marked;
       }
