@@ -39,7 +39,7 @@ class ReadableTableTest : public DriverTest {
       text += FormatCards(Table.Show(seat).CardArray()) + " | ";
     text += "pass";
     for (int seat = 1; seat <= kSeatCount; ++seat)
-      if (BadgeShown(seat)) text += " " + std::to_string(seat);
+      if (BadgeShown(seat)) text.append(1, ' ').append(1, static_cast<char>('0' + seat));
     return text;
   }
   bool BadgeShown(int seat) const {
