@@ -164,6 +164,7 @@ void RoundDriver::OnPlayAnnounced(CardArea& sender, const CardTally& cards) {
     if (State.TablePlay.Total() == 0) ClearTrick();
     GameScreen.ShowPassBadge(sender.seat, false);
     GameTable.Show(sender.seat).ExpectCards(cards.Total());
+    GameTable.FitComputerRows();
   }
   State.TableOwner = sender.seat;
   if (!sender.isLandlord) State.OnlyLandPlayed = false;

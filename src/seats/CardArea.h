@@ -92,6 +92,7 @@ class CardArea {
   // The number of cards of the play about to be placed, so that a row kept within a span stands at
   // its final place from the first card on; Clear and TakeDown forget it.
   void ExpectCards(int count) { Expected = count; }
+  int ExpectedCards() const { return Expected; }
   // One computer turn's choice (none unless Mode is TurnMode::Computer), and carrying a choice out.
   TurnChoice AutoPlay(const CardTally& tablePlay);
   Task<> Perform(const TurnChoice& choice);

@@ -48,9 +48,14 @@ class ReadableTableTest : public DriverTest {
       if (line->starts_with(prefix)) return line->back() == '1';
     return false;
   }
-  // The left and right ends of a display's row once Count cards are placed.
-  static std::pair<int, int> RowEnds(CardArea& display, int count) {
+  // The left and right ends of a seat's row once Count cards are placed there, the other computer's
+  // display expecting Beside cards.
+  std::pair<int, int> RowEnds(int seat, int count, int beside = 0) {
+    Table.Show(1).ExpectCards(seat == 2 ? beside : 0);
+    Table.Show(2).ExpectCards(seat == 1 ? beside : 0);
+    CardArea& display = Table.Show(seat);
     display.ExpectCards(count);
+    Table.FitComputerRows();
     int left = 0;
     int right = 0;
     int y = 0;
@@ -118,22 +123,26 @@ TEST_F(ReadableTableTest, OffTheHumanShowsNoBadge) {
   EXPECT_EQ(TableNow(), "66 | - | 4 | pass 2");
 }
 
-// Each row keeps within its seat's span, against its hand or centred, closing up only when it must.
+// Each row keeps within its seat's span, against its hand or centred, closing up only when it must; a
+// computer's span is half the row once the other computer's display holds a play too.
 TEST_F(ReadableTableTest, RowsKeepWithinTheirSpans) {
   struct Case {
     int Seat;
+    int Beside;  // the cards of the other computer's display
     int Cards;
     int Left, Right;  // the row's ends
   };
   const Case cases[] = {
-      {2, 1, 102, 173}, {2, 8, 102, 278},  {2, 12, 102, 283},  // left: from its hand on
-      {1, 1, 408, 479}, {1, 8, 303, 479},  {1, 12, 298, 479},  // right: up to its hand
-      {3, 5, 225, 356}, {3, 20, 112, 468}, {3, 1, 255, 326},   // the human's: centred
+      {2, 0, 1, 102, 173}, {2, 0, 12, 102, 338},  {2, 0, 20, 102, 401},  // left, alone: from its hand on
+      {2, 8, 1, 102, 173}, {2, 12, 12, 102, 283},                        // left, sharing the row
+      {1, 0, 1, 408, 479}, {1, 0, 12, 243, 479},  {1, 0, 20, 180, 479},  // right, alone: up to its hand
+      {1, 2, 8, 303, 479}, {1, 12, 12, 298, 479},                        // right, sharing the row
+      {3, 0, 5, 225, 356}, {3, 0, 20, 112, 468},  {3, 0, 1, 255, 326},   // the human's: centred
   };
   Table.SetReadableDisplays(true);
   for (const Case& row : cases) {
-    EXPECT_EQ(RowEnds(Table.Show(row.Seat), row.Cards), std::make_pair(row.Left, row.Right))
-        << "seat " << row.Seat << ", " << row.Cards << " cards";
+    EXPECT_EQ(RowEnds(row.Seat, row.Cards, row.Beside), std::make_pair(row.Left, row.Right))
+        << "seat " << row.Seat << ", " << row.Cards << " cards beside " << row.Beside;
   }
   // The computers' rows stand side by side above the human's, which ends above the play button.
   int x = 0;
@@ -146,7 +155,7 @@ TEST_F(ReadableTableTest, RowsKeepWithinTheirSpans) {
   EXPECT_LE(human + kCardHeight, 296);
   // Back to the cascade, where slot 1 stands one step in from the origin.
   Table.SetReadableDisplays(false);
-  EXPECT_EQ(RowEnds(Table.Show(1), 2), std::make_pair(155, 241));
+  EXPECT_EQ(RowEnds(1, 2), std::make_pair(155, 241));
 }
 
 }  // namespace
