@@ -522,5 +522,13 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>桌面清晰</source>
+        <translation>Readable table</translation>
+    </message>
+    <message>
+        <source>待压</source>
+        <translation>Beat</translation>
+    </message>
 </context>
 </TS>

@@ -31,7 +31,57 @@ constexpr std::array<ComponentSettings, kTableComponents> kSettings{{
     {0, 330, 20, Orientation::Horizontal, PopSide::Up, true, true, "", 0, 0, false},
 }};
 
+// The readable table's display of each seat: its span's left end and width when it shares the row,
+// the span when it has the row alone (the human always has), the row's top edge (the cards stand one
+// face-up step below it) and the row's alignment. The two computers share the row between their hands
+// (x 96..485) below their count labels; alone, a computer's span stops short of the other computer's
+// Pass badge (x 106..161 and 420..475). The human's row ends just above the play button (y 296).
+struct ReadableDisplay {
+  int Left;
+  int Width;
+  int AloneLeft;
+  int AloneWidth;
+  int Top;
+  RowAlign Align;
+};
+constexpr std::array<ReadableDisplay, kSeatCount> kReadableDisplays{{
+    {293, 186, 165, 314, 87, RowAlign::End},
+    {102, 186, 102, 314, 87, RowAlign::Start},
+    {102, 377, 102, 377, 183, RowAlign::Centre},
+}};
+
 }  // namespace
+
+void CardTable::SetReadableDisplays(bool readable) {
+  Readable = readable;
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    const ComponentSettings& classic = kSettings[seat + kSeatCount - 1];
+    const ReadableDisplay& place = kReadableDisplays[seat - 1];
+    CardArea& display = Show(seat);
+    display.SetRowSpan(readable ? place.AloneWidth : 0, readable ? place.Align : RowAlign::Start);
+    display.SetOriginLeft(readable ? place.AloneLeft : classic.OriginLeft);
+    display.SetOriginTop(readable ? place.Top : classic.OriginTop);
+  }
+  FitComputerRows();
+}
+
+// A display that is moved lays its cards out again at once.
+void CardTable::FitComputerRows() {
+  if (!Readable) return;
+  const auto holds = [](const CardArea& display) {
+    return display.Count() > 0 || display.ExpectedCards() > 0;
+  };
+  const bool shared = holds(Show(1)) && holds(Show(2));
+  for (int seat = 1; seat < kHumanSeat; ++seat) {
+    const ReadableDisplay& place = kReadableDisplays[seat - 1];
+    CardArea& display = Show(seat);
+    const int left = shared ? place.Left : place.AloneLeft;
+    const int width = shared ? place.Width : place.AloneWidth;
+    if (display.OriginLeft() == left && display.RowSpan() == width) continue;
+    display.SetRowSpan(width, place.Align);
+    display.SetOriginLeft(left);
+  }
+}
 
 CardTable::CardTable() {
   deck.OriginLeft = kDeckLeft;

@@ -7,6 +7,13 @@
 // seed replays the same deals everywhere. Components 1..3 are the hands of seats 1..3, 4..6 their
 // table displays and 7..9 the three kept-card areas. The table binds no event: that is the round
 // driver's business.
+//
+// The displays lie in a cascade in the table's middle, 20 pixels apart, or, on a readable table, each
+// in front of its seat: the left computer's against its hand, the right computer's against its
+// hand, both in one row, and the human's centred above the human's hand and the play button. A
+// computer's play may take most of the row while the other computer's display is empty, and keeps to
+// its half of it once both hold a play; a long play closes up its cards to keep within its span, so
+// no display covers a hand, a button, another display or the other computer's Pass badge.
 #pragma once
 
 #include <array>
@@ -44,10 +51,17 @@ class CardTable {
   CardArea& Kept(int i) { return Area(i + 2 * kSeatCount); }
   const CardArea& Kept(int i) const { return Area(i + 2 * kSeatCount); }
 
+  // Lays the three displays out in front of their seats, or back in the cascade.
+  void SetReadableDisplays(bool readable);
+  bool ReadableDisplays() const { return Readable; }
+  // On a readable table: the computers' spans for what their displays hold or expect now.
+  void FitComputerRows();
+
   Deck deck;
 
  private:
   std::array<CardArea, kTableComponents> Areas;
+  bool Readable = false;
 };
 
 }  // namespace landlord

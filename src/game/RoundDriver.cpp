@@ -161,6 +161,7 @@ Task<bool> RoundDriver::PlayRound() {
 void RoundDriver::SetUpRound() {
   GameScreen.ShowPassBadge(1, false);
   GameScreen.ShowPassBadge(2, false);
+  if (Readable) GameScreen.ShowPassBadge(kHumanSeat, false);
   EnableNewGame(false);
   State.Multiple = 1;
   State.BombCount = 0;
@@ -323,6 +324,8 @@ Task<> RoundDriver::HumanMove() {
   const HumanAnswer answer = std::exchange(Answered, HumanAnswer::None);
   if (!Abandon && answer == HumanAnswer::PlaySelection) co_await human.PopCards();
   if (!Abandon && answer == HumanAnswer::Choice) co_await human.Perform(HumanChoice);
+  // The human's own pass shows at the human's seat only on a readable table.
+  if (Readable && !Abandon && State.NewPlay.Total() == 0) OnSeatPassed(kHumanSeat);
   HidePlayButton();
 }
 

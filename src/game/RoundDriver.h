@@ -15,6 +15,11 @@
 // ready at once, and every loop of the driver stops (RoundOver alone would not do, since the round
 // set-up clears it after the deal).
 //
+// On a readable table each seat's display stands in front of it and holds only its latest move of
+// the trick: a play, or after a pass nothing but the Pass badge (the human's too). The lead of a new
+// trick takes the last trick's plays and badges off the table as it begins. Off, the displays
+// cascade in the middle and keep every seat's last play, as they always have.
+//
 // The driver judges no cards itself: legality and comparison come from the card arrays, the hands and
 // the computer's play from the seats, the deal from the deck.
 #pragma once
@@ -113,6 +118,10 @@ class RoundDriver {
   // sorting left them, as landlord-sim's --seed games always have (their signatures pin that).
   void SetDealsFromMadeOrder(bool madeOrder) { MadeOrderDeals = madeOrder; }
   bool DealsFromMadeOrder() const { return MadeOrderDeals; }
+  // The readable table (see above); off by default. Switched during a round, the displays move at
+  // once and the rules apply from the next move on.
+  void SetReadableTable(bool readable);
+  bool ReadableTable() const { return Readable; }
   // The round under way or the last one: its deal number, its lines and the human's choices.
   const RoundRecord& Record() const { return RoundLog; }
   // Whether a round of a game still played has begun: the one to take up again after a restart.
@@ -170,6 +179,7 @@ class RoundDriver {
   void WakeGame();
   void GiveUp();
   void Reveal(int seat);
+  void ClearTrick();
   int RateHand(CardArea& seat, const CardTally& hand);
   void RankLead(CardArea& seat, const CardTally& hand);
   void SetPlayButton(bool visible, bool enabled, std::string caption);
@@ -214,6 +224,7 @@ class RoundDriver {
   bool RestartPending = false;
   bool Asked = false;
   bool MadeOrderDeals = false;
+  bool Readable = false;
   std::optional<DealNumber> NextDeal;  // the deal of the next game's first round
   std::vector<RoundOutcome> ResumedRows;  // the rows the next game starts with
   RoundRecord RoundLog;

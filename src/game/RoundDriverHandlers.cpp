@@ -116,8 +116,11 @@ Task<> RoundDriver::PauseFor(PauseKind pause) {
 // the cards leave, so that input handled during the cards' slides cannot make a second play.
 void RoundDriver::PlayOrPass() {
   if (!playButton.Visible || !playButton.Enabled || !State.HumanTurn || Answered != HumanAnswer::None) return;
-  GameScreen.ShowPassBadge(1, false);
-  GameScreen.ShowPassBadge(2, false);
+  // On a readable table the badges stay until the trick is over.
+  if (!Readable) {
+    GameScreen.ShowPassBadge(1, false);
+    GameScreen.ShowPassBadge(2, false);
+  }
   CardArea& human = GameTable.Hand(kHumanSeat);
   if (!human.SelArray().PatternCode().Empty()) {
     State.TablePlay.AllowBomb = true;
@@ -156,6 +159,13 @@ void RoundDriver::OnSelectionEmpty(CardArea& sender) {
 }
 
 void RoundDriver::OnPlayAnnounced(CardArea& sender, const CardTally& cards) {
+  if (Readable) {
+    // An empty play to beat: the seat leads a new trick.
+    if (State.TablePlay.Total() == 0) ClearTrick();
+    GameScreen.ShowPassBadge(sender.seat, false);
+    GameTable.Show(sender.seat).ExpectCards(cards.Total());
+    GameTable.FitComputerRows();
+  }
   State.TableOwner = sender.seat;
   if (!sender.isLandlord) State.OnlyLandPlayed = false;
   const Pattern code = cards.PatternCode();
@@ -173,7 +183,22 @@ Task<> RoundDriver::OnCardPlayed(CardArea& sender, Card& card) {
 }
 
 void RoundDriver::OnSeatPassed(int seat) {
+  if (Readable) GameTable.Show(seat).TakeDown();
   GameScreen.ShowPassBadge(seat, true);
+}
+
+void RoundDriver::SetReadableTable(bool readable) {
+  if (readable == Readable) return;
+  Readable = readable;
+  GameTable.SetReadableDisplays(readable);
+  if (!readable) GameScreen.ShowPassBadge(kHumanSeat, false);
+}
+
+void RoundDriver::ClearTrick() {
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    GameTable.Show(seat).TakeDown();
+    GameScreen.ShowPassBadge(seat, false);
+  }
 }
 
 void RoundDriver::SetRevealKeys(std::string first, std::string second) {

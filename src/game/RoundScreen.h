@@ -43,7 +43,7 @@ class RoundScreen {
   virtual ~RoundScreen() = default;
 
   // Widgets. Seats are 1..3.
-  virtual void ShowPassBadge(int seat, bool visible) = 0;  // seats 1 and 2 only
+  virtual void ShowPassBadge(int seat, bool visible) = 0;  // seat 3 only on a readable table
   virtual void ShowLandlordBadge(int seat, bool visible) = 0;
   virtual void ShowNamePlates(bool visible) = 0;
   virtual void ShowBidButtons(const ButtonState& take, const ButtonState& decline) = 0;  // "当地主", "不当"

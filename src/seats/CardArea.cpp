@@ -38,6 +38,7 @@ void CardArea::Clear() {
     }
   }
   ++Clears;
+  Expected = 0;
   Cards.fill(nullptr);
   CardCount = 0;
   Selected = 0;
@@ -271,6 +272,12 @@ Task<> CardArea::PlaceCard(Card& card) {
     old->SetVisible(false);
   }
   CheckInvariants();
+}
+
+void CardArea::TakeDown() {
+  TakeDownPlay();
+  Expected = 0;
+  PlaceIndex = 1;
 }
 
 void CardArea::TakeDownPlay() {

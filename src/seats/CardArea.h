@@ -38,6 +38,9 @@ enum class Arrangement : std::uint8_t { Gathered, Spread };
 enum class Orientation : std::uint8_t { Horizontal, Vertical };
 // The side a selected card pops out to.
 enum class PopSide : std::uint8_t { Up, Down, Left, Right };
+// Where a row of cards stands within a span of the table: against its left end, in its middle, or
+// against its right end.
+enum class RowAlign : std::uint8_t { Start, Centre, End };
 
 class CardArea;
 using StartPopCardEvent = std::function<void(CardArea& sender)>;
@@ -84,6 +87,12 @@ class CardArea {
   void DoPass();
   // Table displays: the card takes slot PlaceIndex; at PlaceIndex 1 the earlier play leaves the table.
   Task<> PlaceCard(Card& card);
+  // A display's play leaves the table at once (hidden where it lies, listed no more).
+  void TakeDown();
+  // The number of cards of the play about to be placed, so that a row kept within a span stands at
+  // its final place from the first card on; Clear and TakeDown forget it.
+  void ExpectCards(int count) { Expected = count; }
+  int ExpectedCards() const { return Expected; }
   // One computer turn's choice (none unless Mode is TurnMode::Computer), and carrying a choice out.
   TurnChoice AutoPlay(const CardTally& tablePlay);
   Task<> Perform(const TurnChoice& choice);
@@ -108,6 +117,11 @@ class CardArea {
   bool FaceDown() const { return Back; }
   void SetFaceDown(bool faceDown);
   Arrangement DisplayStatus() const { return Display; }
+  // A row kept within Width pixels from OriginLeft, aligned there, its cards closer than XStep when
+  // they would not fit otherwise; slot 1 stands at the row's left end. Width 0 (the default): the
+  // row grows rightwards from OriginLeft, slot i at OriginLeft + i × XStep.
+  void SetRowSpan(int width, RowAlign align);
+  int RowSpan() const { return SpanWidth; }
   int XStep() const { return kXStep; }
   int YStep() const { return Back ? kFaceDownYStep : kFaceUpYStep; }
 
@@ -145,6 +159,7 @@ class CardArea {
   bool Selectable(const Card& card) const;
   void BindClicks(Card& card);
   void TakeDownPlay();
+  int SpanX(int index) const;
   void CheckInvariants() const;
 
   std::array<Card*, kMaxCards + 1> Cards{};  // 1-based
@@ -157,6 +172,9 @@ class CardArea {
   Orientation Dir = Orientation::Horizontal;
   PopSide Pop = PopSide::Up;
   Arrangement Display = Arrangement::Spread;
+  int SpanWidth = 0;
+  RowAlign Align = RowAlign::Start;
+  int Expected = 0;
   bool Back = false;
   CardTally Hand;
   CardTally Selection;

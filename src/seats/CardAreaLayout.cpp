@@ -4,6 +4,8 @@
 // and paces the slides, so nothing here waits.
 #include "seats/CardArea.h"
 
+#include <algorithm>
+
 namespace landlord {
 
 void CardArea::CardPos(int index, int& x, int& y) const {
@@ -16,12 +18,29 @@ void CardArea::CardPos(int index, int& x, int& y) const {
   const bool popped = index >= 1 && index <= kMaxCards && PoppedFlags[index] != 0;
   const int out = popped ? kPopOffset : 0;
   if (Dir == Orientation::Horizontal) {
-    x = Left + index * XStep();
+    x = SpanWidth > 0 ? SpanX(index) : Left + index * XStep();
     y = Top + YStep() + (Pop == PopSide::Up ? -out : Pop == PopSide::Down ? out : 0);
   } else {
     x = Left + XStep() + (Pop == PopSide::Left ? -out : Pop == PopSide::Right ? out : 0);
     y = Top + index * YStep();
   }
+}
+
+// The row's cards as it will hold them once the play under way is placed, as close as the span needs.
+int CardArea::SpanX(int index) const {
+  const int cards = std::max({Expected, CardCount, 1});
+  const int step = cards > 1 ? std::min(kXStep, (SpanWidth - kCardWidth) / (cards - 1)) : kXStep;
+  const int width = kCardWidth + (cards - 1) * step;
+  const int start = Align == RowAlign::Start ? Left
+                    : Align == RowAlign::End ? Left + SpanWidth - width
+                                             : Left + (SpanWidth - width) / 2;
+  return start + (index - 1) * step;
+}
+
+void CardArea::SetRowSpan(int width, RowAlign align) {
+  SpanWidth = width;
+  Align = align;
+  Relayout();
 }
 
 // Bringing the cards forward in slot order puts each in front of the one before it.

@@ -119,7 +119,7 @@ class MainWindow : public QMainWindow {
   // Widgets, as the round driver's screen and the tests reach them.
   TableView* tableView = nullptr;
   std::array<QLabel*, 4> landlordBadges{};   // 1..3: the landlord badges by seat
-  std::array<QLabel*, 3> passBadges{};       // 1..2: the Pass badges of seats 1 and 2
+  std::array<QLabel*, 4> passBadges{};       // 1..3: the Pass badges (seat 3's on a readable table only)
   PictureButton* takeButton = nullptr;       // "当地主"
   PictureButton* declineButton = nullptr;    // "不当"
   PictureButton* playButton = nullptr;       // "出牌" / "Pass"

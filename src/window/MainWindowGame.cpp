@@ -9,6 +9,7 @@
 #include "window/DisplayTexts.h"
 #include "window/MainWindow.h"
 #include "window/PictureButton.h"
+#include "window/PlayAids.h"
 #include "window/QtRoundScreen.h"
 
 namespace landlord {
@@ -35,6 +36,7 @@ void MainWindow::CreateGame() {
   // Every deal is then its deal number's, so that a round can be chosen, replayed and taken up again.
   GameDriver->SetDealsFromMadeOrder(true);
   Level.Apply(*GameDriver);
+  if (playAids != nullptr) GameDriver->SetReadableTable(playAids->On(PlayAids::Aid::Table));
   if (Activated) NameSeats();
   if (ExitRequested) GameDriver->Exit();
 }

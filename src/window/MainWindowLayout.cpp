@@ -72,6 +72,7 @@ void MainWindow::CreateTable(QWidget* client) {
   }
   passBadges[2] = HiddenPicture(client, WindowPicture(kPassBadgePicture), QRect(158, 25, kPassWidth, kPassHeight));
   passBadges[1] = HiddenPicture(client, WindowPicture(kPassBadgePicture), QRect(366, 25, kPassWidth, kPassHeight));
+  passBadges[3] = HiddenPicture(client, WindowPicture(kPassBadgePicture), QRect(263, 237, kPassWidth, kPassHeight));
 }
 
 void MainWindow::CreateButtons(QWidget* client) {

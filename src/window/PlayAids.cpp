@@ -40,7 +40,8 @@ constexpr std::array<QPoint, 4> kCountPlaces = {QPoint(), {410, 82}, {102, 82}, 
 const std::array<QString, PlayAids::kAidCount> kValueNames = {
     QStringLiteral("HintButton"),      QStringLiteral("CardCounts"), QStringLiteral("SelectionFeedback"),
     QStringLiteral("KeyboardPlay"),    QStringLiteral("TurnMark"),   QStringLiteral("RoundSummary"),
-    QStringLiteral("RecordStatistics"), QStringLiteral("CardCounter"),       QStringLiteral("KeptCardsShown")};
+    QStringLiteral("RecordStatistics"), QStringLiteral("CardCounter"),       QStringLiteral("KeptCardsShown"),
+    QStringLiteral("ReadableTable")};
 constexpr QRect kResultPlace{138, 228, 300, 56};
 constexpr int kResultPixelSize = 18;
 const QString kPaceValueName = QStringLiteral("Pace");
@@ -74,7 +75,9 @@ QLabel* MarkLabel(QWidget* parent, const QString& text, QSize size) {
 PlayAids::PlayAids(MainWindow& window) : QObject(&window), Window(window) {
   CreateTurnWidgets(*Window.centralWidget());
   CreateRoundEndWidgets(*Window.centralWidget());
+  CreateTableWidgets(*Window.centralWidget());
   ReadSettings();
+  PlaceBadges();
 }
 
 // The hint button, the count labels, the keyboard's cursor and the turn mark.
@@ -145,7 +148,7 @@ QString PlayAids::KeyPath() const {
 void PlayAids::AddSettings(QMenu& menu) {
   for (const Aid aid :
        {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics,
-        Aid::Counter, Aid::Kept}) {
+        Aid::Counter, Aid::Kept, Aid::Table}) {
     const int i = static_cast<int>(aid);
     QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
     action->setCheckable(true);
@@ -187,6 +190,7 @@ void PlayAids::SetOn(Aid aid, bool on) {
   if (aidActions[i] != nullptr) aidActions[i]->setChecked(on);
   if (!KeyPath().isEmpty())
     WriteRegString(KeyPath(), kValueNames[i], on ? QStringLiteral("1") : QStringLiteral("0"));
+  if (aid == Aid::Table) ApplyReadableTable();
   if (!Window.GameCreated()) return;
   PlayButtonShown(Window.Driver().PlayButton());
   if (CountsShown) ShowCounts();
@@ -221,13 +225,16 @@ void PlayAids::Moment(ScreenMoment moment, int seat) {
       break;
     case ScreenMoment::PlayStarted:
       ShowMultiple();
+      HideMark();
       break;
     case ScreenMoment::TurnStarting:
       SayInStatus({});
       ShowCounts();
       MarkTurn(seat);
+      MarkPlayToBeat();
       break;
     case ScreenMoment::ScoreTable:
+      HideMark();
       KeptPictures.clear();
       ShowKept();
       MarkTurn(0);
@@ -243,6 +250,7 @@ void PlayAids::Moment(ScreenMoment moment, int seat) {
 
 void PlayAids::TurnMade() {
   ShowCounts();
+  MarkPlayToBeat();
 }
 
 void PlayAids::RoundSettingUp() {
@@ -250,6 +258,7 @@ void PlayAids::RoundSettingUp() {
   KeptTaken = false;
   KeptPictures.clear();
   keptStrip->hide();
+  HideMark();
   if (Window.GameCreated() && Window.Driver().Scores().RecordCount() == 0) CountedRecords = 0;
   HideCounts();
   MarkTurn(0);

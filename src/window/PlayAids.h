@@ -12,14 +12,16 @@
 // score table, and the multiplier in the status bar during play. The statistics count the human's
 // rounds across runs. The card counter
 // shows at the table's top edge how many cards of every value the human has not seen yet, and the kept
-// cards stay shown small below it from the landlord's taking them to the round's end. Every help is off by default (the pace is normal), and with all of them off the
-// window shows and plays exactly as without them.
+// cards stay shown small below it from the landlord's taking them to the round's end. The readable
+// table puts each seat's latest play and Pass badge in front of that seat (the core lays the
+// displays out and clears them) and marks the play to beat. Every help is off by default (the pace
+// is normal), and with all of them off the window shows and plays exactly as without them.
 //
 // The aids only show and forward: a hint or a key selects cards through the hand's own clicks and
 // plays through the driver's commands, so the driver sees an ordinary human. The screen tells the
 // aids of the round's moments; nothing here waits, nests an event loop or polls: the summary's time
 // is a single-shot timer. PlayAidsTurn.cpp holds the aids of the human's turn, PlayAidsRoundEnd.cpp
-// those of the round's end.
+// those of the round's end, PlayAidsTable.cpp the readable table's.
 #pragma once
 
 #include <QObject>
@@ -46,8 +48,19 @@ class PictureButton;
 class PlayAids : public QObject {
  public:
   // The settings, in the order of the menu.
-  enum class Aid : unsigned char { Hint, Counts, Feedback, Keyboard, TurnMark, Summary, Statistics, Counter, Kept };
-  static constexpr int kAidCount = 9;
+  enum class Aid : unsigned char {
+    Hint,
+    Counts,
+    Feedback,
+    Keyboard,
+    TurnMark,
+    Summary,
+    Statistics,
+    Counter,
+    Kept,
+    Table
+  };
+  static constexpr int kAidCount = 10;
   // How long the round's result stands before the score table, unless a click ends it sooner.
   static constexpr int kSummaryMs = 2000;
   // How long a computer's play stays before the next seat moves: faster slides, today's timing, or a
@@ -99,6 +112,8 @@ class PlayAids : public QObject {
   QLabel* resultPanel = nullptr;          // the round's result, before the score table
   QLabel* counterStrip = nullptr;         // the card counter, at the table's top edge
   QLabel* keptStrip = nullptr;            // the kept cards at half size, below the counter
+  QLabel* toBeatMark = nullptr;           // the readable table's outline of the play to beat
+  QLabel* toBeatTag = nullptr;            // and its tag, inside the outline's lower right corner
   // The kept cards' picture names, as the landlord took them; empty before that.
   const QStringList& KeptNames() const { return KeptPictures; }
   // For every value 1..15, how many of its cards the human has not seen: not in the own hand, not
@@ -112,6 +127,11 @@ class PlayAids : public QObject {
  private:
   void CreateTurnWidgets(QWidget& client);
   void CreateRoundEndWidgets(QWidget& client);
+  void CreateTableWidgets(QWidget& client);
+  void ApplyReadableTable();
+  void PlaceBadges();
+  void MarkPlayToBeat();
+  void HideMark();
   void ReadSettings();
   void ShowCounts();
   void HideCounts();
@@ -147,6 +167,7 @@ class PlayAids : public QObject {
   RoundStatistics Record;
   int CountedRecords = 0;  // the score book's rows already counted
   QString Message;
+  std::array<QPoint, 4> ClassicBadgePlaces{};  // where the Pass badges stand off the readable table
 };
 
 }  // namespace landlord

@@ -39,7 +39,7 @@ QtRoundScreen::~QtRoundScreen() {
 }
 
 void QtRoundScreen::ShowPassBadge(int seat, bool visible) {
-  if (seat == 1 || seat == 2) Window.passBadges[seat]->setVisible(visible);
+  if (seat >= 1 && seat <= 3) Window.passBadges[seat]->setVisible(visible);
 }
 
 void QtRoundScreen::ShowLandlordBadge(int seat, bool visible) {

@@ -267,6 +267,8 @@ QString WindowTexts::AidName(int aid) {
       return tr("记牌器");
     case 8:
       return tr("显示底牌");
+    case 9:
+      return tr("桌面清晰");
     default:
       return tr("记录统计");
   }
@@ -355,6 +357,10 @@ QString WindowTexts::ZoomMenu() {
 
 QString WindowTexts::ZoomName(int percent) {
   return tr("%1 %").arg(percent);
+}
+
+QString WindowTexts::ToBeat() {
+  return tr("待压");
 }
 
 QString WindowTexts::HintCaption() {

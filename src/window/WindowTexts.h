@@ -116,6 +116,7 @@ class WindowTexts {
   static QString NotAPattern();
   static QString DoesNotBeat();
   static QString Playable();
+  static QString ToBeat();  // the readable table's tag on the play to beat
 };
 
 }  // namespace landlord
