@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -14,8 +15,9 @@ namespace {
 
 // At most this many candidates are weighed, and the plays of this many of the best splits offered
 // when leading.
-constexpr int kMaxCandidates = 8;
-constexpr int kLeadLots = 6;
+int TuneValue(const char* name, int fallback);
+const int kMaxCandidates = TuneValue("LL_CAND", 8);
+const int kLeadLots = TuneValue("LL_LEAD", 6);
 // A playout that has not ended after this many turns is counted as lost (it cannot happen: every
 // third turn at the latest someone plays a card).
 constexpr int kMaxPlayoutTurns = 200;
@@ -41,6 +43,19 @@ void AddCandidate(std::vector<TurnChoice>& candidates, const TurnChoice& choice)
     if (SameChoice(known, choice)) return;
   }
   candidates.push_back(choice);
+}
+
+int TuneValue(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::atoi(text) : fallback;
+}
+
+// The fair player's choice for the seat to move, from that seat's own view of the playout.
+TurnChoice FairChoiceIn(const OpenRound& round, PlayerScratch& scratch) {
+  const SeatView view = round.ViewOf(round.ToMove);
+  FairReads reads(view, scratch.LotMaker);
+  ComputerPlayer player(reads, scratch);
+  return player.AutoPlay(view.TablePlay);
 }
 
 }  // namespace
@@ -132,7 +147,7 @@ ExpertPlayer::ExpertPlayer(int budget, std::uint64_t seed, int threads)
 ExpertPlayer::~ExpertPlayer() = default;
 
 bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnChoice& choice,
-                           PlayerScratch& scratch, int& points) {
+                           PlayerScratch& scratch, int& points, bool fairDeal) {
   OpenRound round;
   round.Landlord = view.Landlord;
   round.Hands = hands;
@@ -149,8 +164,15 @@ bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnCh
     if (seat != view.Landlord && view.Played[seat].Total() > 0) round.OnlyLandPlayed = false;
   }
   round.Apply(choice);
-  for (int turn = 0; turn < kMaxPlayoutTurns && !round.Over(); ++turn)
-    round.Apply(round.ClassicChoice(scratch));
+  static const int mode = TuneValue("LL_MODE", 8);
+  const bool seatLandlord = view.Seat == view.Landlord;
+  for (int turn = 0; turn < kMaxPlayoutTurns && !round.Over(); ++turn) {
+    const int s = round.ToMove;
+    const bool self = s == view.Seat;
+    const bool partner = !self && ((s == view.Landlord) == seatLandlord);
+    const bool fair = self ? (mode & 4) : partner ? (mode & 2) : (mode & 1) || ((mode & 8) && fairDeal);
+    round.Apply(fair ? FairChoiceIn(round, scratch) : round.ClassicChoice(scratch));
+  }
   if (!round.Over()) {
     points = 0;
     return false;
@@ -184,7 +206,7 @@ bool ExpertPlayer::PlayOutCandidates(const SeatView& view, const std::vector<Dea
           return;
         }
         int points = 0;
-        if (PlayOut(view, deals[d], candidates[alive[i]], scratch, points)) ++tally.Wins;
+        if (PlayOut(view, deals[d], candidates[alive[i]], scratch, points, d % 2 == 1)) ++tally.Wins;
         tally.Points += points;
         ++tally.Games;
         ++made;

@@ -71,7 +71,7 @@ class ExpertPlayer final : public SeatPlayer {
   using Deal = std::array<CardTally, 4>;
   // Plays Choice in a sampled deal and the round out; the seat's side won, and the seat's points.
   static bool PlayOut(const SeatView& view, const Deal& hands, const TurnChoice& choice, PlayerScratch& scratch,
-                      int& points);
+                      int& points, bool fairDeal);
   // Plays each candidate of Alive out on the deals its tally has not met yet; false when stopped.
   bool PlayOutCandidates(const SeatView& view, const std::vector<Deal>& deals, const std::vector<TurnChoice>& candidates,
                          const std::vector<int>& alive, std::vector<Tally>& tallies);
