@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -15,9 +14,11 @@ namespace {
 
 // At most this many candidates are weighed, and the plays of this many of the best splits offered
 // when leading.
-int TuneValue(const char* name, int fallback);
-const int kMaxCandidates = TuneValue("LL_CAND", 8);
-const int kLeadLots = TuneValue("LL_LEAD", 6);
+constexpr int kMaxCandidates = 8;
+constexpr int kLeadLots = 6;
+// The fair choice is taken unless another candidate wins this many more rounds in a thousand: the
+// playouts are few, and a lead smaller than that is as often noise as a better play.
+constexpr long long kFairChoiceEdge = 60;
 // A playout that has not ended after this many turns is counted as lost (it cannot happen: every
 // third turn at the latest someone plays a card).
 constexpr int kMaxPlayoutTurns = 200;
@@ -45,12 +46,8 @@ void AddCandidate(std::vector<TurnChoice>& candidates, const TurnChoice& choice)
   candidates.push_back(choice);
 }
 
-int TuneValue(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text ? std::atoi(text) : fallback;
-}
-
-// The fair player's choice for the seat to move, from that seat's own view of the playout.
+// The fair player's choice for the seat to move, from that seat's own view of the playout: what an
+// opponent that cannot see the other hands would play there.
 TurnChoice FairChoiceIn(const OpenRound& round, PlayerScratch& scratch) {
   const SeatView view = round.ViewOf(round.ToMove);
   FairReads reads(view, scratch.LotMaker);
@@ -147,7 +144,7 @@ ExpertPlayer::ExpertPlayer(int budget, std::uint64_t seed, int threads)
 ExpertPlayer::~ExpertPlayer() = default;
 
 bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnChoice& choice,
-                           PlayerScratch& scratch, int& points, bool fairDeal) {
+                           PlayerScratch& scratch, int& points, bool fairOpponents) {
   OpenRound round;
   round.Landlord = view.Landlord;
   round.Hands = hands;
@@ -164,14 +161,10 @@ bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnCh
     if (seat != view.Landlord && view.Played[seat].Total() > 0) round.OnlyLandPlayed = false;
   }
   round.Apply(choice);
-  static const int mode = TuneValue("LL_MODE", 8);
   const bool seatLandlord = view.Seat == view.Landlord;
   for (int turn = 0; turn < kMaxPlayoutTurns && !round.Over(); ++turn) {
-    const int s = round.ToMove;
-    const bool self = s == view.Seat;
-    const bool partner = !self && ((s == view.Landlord) == seatLandlord);
-    const bool fair = self ? (mode & 4) : partner ? (mode & 2) : (mode & 1) || ((mode & 8) && fairDeal);
-    round.Apply(fair ? FairChoiceIn(round, scratch) : round.ClassicChoice(scratch));
+    const bool opponent = (round.ToMove == view.Landlord) != seatLandlord;
+    round.Apply(opponent && fairOpponents ? FairChoiceIn(round, scratch) : round.ClassicChoice(scratch));
   }
   if (!round.Over()) {
     points = 0;
@@ -181,10 +174,12 @@ bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnCh
   return (round.Winner == view.Landlord) == (view.Seat == view.Landlord);
 }
 
-bool ExpertPlayer::Better(const Tally& a, const Tally& b) {
-  // Mean wins, then mean points, compared exactly by cross-multiplying.
-  const long long winsA = static_cast<long long>(a.Wins) * b.Games;
-  const long long winsB = static_cast<long long>(b.Wins) * a.Games;
+bool ExpertPlayer::Better(const Tally& a, bool aFair, const Tally& b, bool bFair) {
+  // Mean wins in a thousand, the fair choice's raised by its edge, then mean points, compared
+  // exactly by cross-multiplying.
+  const long long games = static_cast<long long>(a.Games) * b.Games;
+  const long long winsA = 1000LL * a.Wins * b.Games + (aFair ? kFairChoiceEdge * games : 0);
+  const long long winsB = 1000LL * b.Wins * a.Games + (bFair ? kFairChoiceEdge * games : 0);
   if (winsA != winsB) return winsA > winsB;
   return a.Points * b.Games > b.Points * a.Games;
 }
@@ -206,7 +201,7 @@ bool ExpertPlayer::PlayOutCandidates(const SeatView& view, const std::vector<Dea
           return;
         }
         int points = 0;
-        if (PlayOut(view, deals[d], candidates[alive[i]], scratch, points, d % 2 == 1)) ++tally.Wins;
+        if (PlayOut(view, deals[d], candidates[alive[i]], scratch, points, FairOpponentsIn(d))) ++tally.Wins;
         tally.Points += points;
         ++tally.Games;
         ++made;
@@ -252,7 +247,7 @@ TurnChoice ExpertPlayer::Choose(const SeatView& view) {
     if (!PlayOutCandidates(view, deals, candidates, alive, tallies)) return candidates.front();
     // Keep the better half; a stable sort keeps the fair choice ahead of its equals.
     std::stable_sort(alive.begin(), alive.end(),
-                     [&](int a, int b) { return Better(tallies[a], tallies[b]); });
+                     [&](int a, int b) { return Better(tallies[a], a == 0, tallies[b], b == 0); });
     const std::size_t keep = Playouts >= Budget ? 1 : (alive.size() + 1) / 2;
     alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(keep), alive.end());
   }
