@@ -16,6 +16,9 @@ namespace {
 // when leading.
 constexpr int kMaxCandidates = 8;
 constexpr int kLeadLots = 6;
+// The fair choice is taken unless another candidate wins this many more rounds in a thousand: the
+// playouts are few, and a lead smaller than that is as often noise as a better play.
+constexpr long long kFairChoiceEdge = 60;
 // A playout that has not ended after this many turns is counted as lost (it cannot happen: every
 // third turn at the latest someone plays a card).
 constexpr int kMaxPlayoutTurns = 200;
@@ -41,6 +44,15 @@ void AddCandidate(std::vector<TurnChoice>& candidates, const TurnChoice& choice)
     if (SameChoice(known, choice)) return;
   }
   candidates.push_back(choice);
+}
+
+// The fair player's choice for the seat to move, from that seat's own view of the playout: what an
+// opponent that cannot see the other hands would play there.
+TurnChoice FairChoiceIn(const OpenRound& round, PlayerScratch& scratch) {
+  const SeatView view = round.ViewOf(round.ToMove);
+  FairReads reads(view, scratch.LotMaker);
+  ComputerPlayer player(reads, scratch);
+  return player.AutoPlay(view.TablePlay);
 }
 
 }  // namespace
@@ -132,7 +144,7 @@ ExpertPlayer::ExpertPlayer(int budget, std::uint64_t seed, int threads)
 ExpertPlayer::~ExpertPlayer() = default;
 
 bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnChoice& choice,
-                           PlayerScratch& scratch, int& points) {
+                           PlayerScratch& scratch, int& points, bool fairOpponents) {
   OpenRound round;
   round.Landlord = view.Landlord;
   round.Hands = hands;
@@ -149,8 +161,11 @@ bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnCh
     if (seat != view.Landlord && view.Played[seat].Total() > 0) round.OnlyLandPlayed = false;
   }
   round.Apply(choice);
-  for (int turn = 0; turn < kMaxPlayoutTurns && !round.Over(); ++turn)
-    round.Apply(round.ClassicChoice(scratch));
+  const bool seatLandlord = view.Seat == view.Landlord;
+  for (int turn = 0; turn < kMaxPlayoutTurns && !round.Over(); ++turn) {
+    const bool opponent = (round.ToMove == view.Landlord) != seatLandlord;
+    round.Apply(opponent && fairOpponents ? FairChoiceIn(round, scratch) : round.ClassicChoice(scratch));
+  }
   if (!round.Over()) {
     points = 0;
     return false;
@@ -159,10 +174,12 @@ bool ExpertPlayer::PlayOut(const SeatView& view, const Deal& hands, const TurnCh
   return (round.Winner == view.Landlord) == (view.Seat == view.Landlord);
 }
 
-bool ExpertPlayer::Better(const Tally& a, const Tally& b) {
-  // Mean wins, then mean points, compared exactly by cross-multiplying.
-  const long long winsA = static_cast<long long>(a.Wins) * b.Games;
-  const long long winsB = static_cast<long long>(b.Wins) * a.Games;
+bool ExpertPlayer::Better(const Tally& a, bool aFair, const Tally& b, bool bFair) {
+  // Mean wins in a thousand, the fair choice's raised by its edge, then mean points, compared
+  // exactly by cross-multiplying.
+  const long long games = static_cast<long long>(a.Games) * b.Games;
+  const long long winsA = 1000LL * a.Wins * b.Games + (aFair ? kFairChoiceEdge * games : 0);
+  const long long winsB = 1000LL * b.Wins * a.Games + (bFair ? kFairChoiceEdge * games : 0);
   if (winsA != winsB) return winsA > winsB;
   return a.Points * b.Games > b.Points * a.Games;
 }
@@ -184,7 +201,7 @@ bool ExpertPlayer::PlayOutCandidates(const SeatView& view, const std::vector<Dea
           return;
         }
         int points = 0;
-        if (PlayOut(view, deals[d], candidates[alive[i]], scratch, points)) ++tally.Wins;
+        if (PlayOut(view, deals[d], candidates[alive[i]], scratch, points, FairOpponentsIn(d))) ++tally.Wins;
         tally.Points += points;
         ++tally.Games;
         ++made;
@@ -230,7 +247,7 @@ TurnChoice ExpertPlayer::Choose(const SeatView& view) {
     if (!PlayOutCandidates(view, deals, candidates, alive, tallies)) return candidates.front();
     // Keep the better half; a stable sort keeps the fair choice ahead of its equals.
     std::stable_sort(alive.begin(), alive.end(),
-                     [&](int a, int b) { return Better(tallies[a], tallies[b]); });
+                     [&](int a, int b) { return Better(tallies[a], a == 0, tallies[b], b == 0); });
     const std::size_t keep = Playouts >= Budget ? 1 : (alive.size() + 1) / 2;
     alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(keep), alive.end());
   }

@@ -5,10 +5,14 @@
 // two other seats at their card counts, the landlord keeping the kept cards it has not played yet.
 // Every candidate play (the answers the lot search finds to the table play, or the plays of the best
 // ranked splits when leading; passing when allowed; always the fair player's own choice) is tried on
-// the same sampled deals, each played out to the end by the classic player with every hand of the
-// sample open, and the candidate with the best mean outcome is chosen: rounds won first, then points.
-// The playouts are shared out by successive halving: all candidates get the first share of deals,
-// the better half the next one, and so on.
+// the same sampled deals, each played out to the end, and the candidate with the best mean outcome is
+// chosen: rounds won first, then points. In a playout the seat and its partner move by the classic
+// player with every hand of the sample open; the opponents move likewise on every other deal and by
+// the fair player, from what they would see, on the others, so that the search expects opponents who
+// may see the hands as well as opponents who cannot. The fair choice keeps the decision unless another
+// candidate wins clearly more of the same deals (kFairChoiceEdge), as a few hundred playouts cannot
+// tell small differences from noise. The playouts are shared out by successive halving: all
+// candidates get the first share of deals, the better half the next one, and so on.
 //
 // The budget is a number of playouts, not a time, and the random source is the player's own, seeded
 // from the view and the player's seed only: the same view, budget and seed always give the same
@@ -71,11 +75,14 @@ class ExpertPlayer final : public SeatPlayer {
   using Deal = std::array<CardTally, 4>;
   // Plays Choice in a sampled deal and the round out; the seat's side won, and the seat's points.
   static bool PlayOut(const SeatView& view, const Deal& hands, const TurnChoice& choice, PlayerScratch& scratch,
-                      int& points);
+                      int& points, bool fairOpponents);
   // Plays each candidate of Alive out on the deals its tally has not met yet; false when stopped.
   bool PlayOutCandidates(const SeatView& view, const std::vector<Deal>& deals, const std::vector<TurnChoice>& candidates,
                          const std::vector<int>& alive, std::vector<Tally>& tallies);
-  static bool Better(const Tally& a, const Tally& b);
+  static bool Better(const Tally& a, bool aFair, const Tally& b, bool bFair);
+  // The opponents of the deal numbered D play by the fair player's rules, else by the classic
+  // player's with every hand open.
+  static bool FairOpponentsIn(std::size_t d) { return d % 2 == 1; }
 
   int Budget;
   std::uint64_t Seed;
