@@ -22,9 +22,21 @@
 
 namespace {
 
-// The first-run launcher and marker at the first activation; minimizing into the notification area.
+// Empty boxes in place of every text on the table say nothing about why: the missing packages are named.
+// The check waits for the first activation, after the first window is up: it loads a face that
+// window does not show, and its warning still comes before anything else of the start.
+void CheckFonts() {
+  constexpr int checkedPixelSize = 12;
+  const QString problem =
+      landlord::FontProblem({landlord::SongFont(checkedPixelSize), landlord::KaiFont(checkedPixelSize)});
+  if (!problem.isEmpty()) std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+}
+
+// The font check and the first-run launcher and marker at the first activation; minimizing into the
+// notification area.
 void WireDesktop(landlord::MainWindow& mainWindow) {
   mainWindow.FirstRunCheck = [](landlord::MainWindow& window) {
+    CheckFonts();
     const landlord::ProgramTexts& texts = landlord::DisplayTexts();
     landlord::RunFirstRunCheck(
         {QString::fromStdString(texts.CaptionText), QString::fromStdString(texts.VersionText),
@@ -70,14 +82,6 @@ void WireLanguageMenu(landlord::MainWindow& mainWindow, const QString& choice) {
   landlord::AddLanguageMenu(*mainWindow.settingsMenu, choices, choice, &landlord::StoreLanguageChoice);
 }
 
-// Empty boxes in place of every text on the table say nothing about why: the missing packages are named.
-void CheckFonts() {
-  constexpr int checkedPixelSize = 12;
-  const QString problem =
-      landlord::FontProblem({landlord::SongFont(checkedPixelSize), landlord::KaiFont(checkedPixelSize)});
-  if (!problem.isEmpty()) std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -90,7 +94,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   landlord::EndStartWatch();
   landlord::ExitSignals exitSignals;
-  CheckFonts();
   landlord::ApplyHintStyle();
   const QString languageChoice = InstallLanguage();
   landlord::MainWindow mainWindow;
