@@ -13,6 +13,7 @@
 #include "desktop/TrayMinimizer.h"
 #include "graphics/FontPages.h"
 #include "graphics/Fonts.h"
+#include "graphics/ProgramIcon.h"
 #include "window/DisplayTexts.h"
 #include "window/LanguageMenu.h"
 #include "window/GameStateFile.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
   landlord::BeginStartWatch();
   QApplication application(argc, argv);
   landlord::EndStartWatch();
+  landlord::PrepareProgramIcon();
   landlord::ExitSignals exitSignals;
   landlord::ApplyHintStyle();
   const QString languageChoice = InstallLanguage();

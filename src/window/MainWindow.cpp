@@ -50,7 +50,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(SongFont(kFontPixelSize));
-  setWindowIcon(ProgramIcon());
   auto* client = new QWidget(this);
   client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client);
@@ -69,6 +68,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setFixedSize(sizeHint());
   ScreenCentring::Install(*this);
   OfferOnly(*this, FrameAction::Move | FrameAction::Minimize | FrameAction::Close);
+  // Last: an icon prepared on a thread has had the rest of the window's making to be drawn.
+  setWindowIcon(ProgramIcon());
 }
 
 // The driver goes before the table it plays on, and the card sprites before the cards they show;
