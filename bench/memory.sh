@@ -33,9 +33,13 @@ write_settings() {
     > "$home/.config/landlord/landlord.conf"
 }
 
-# "RSS PSS" in kB.
+# "RSS PSS fonts" in kB; fonts is the PSS of the mappings of font files. PSS shares each page among
+# the processes that map it, so it moves with whatever else runs (other Qt programs share the
+# libraries, other windows the fonts): compare builds measured in one run, and repeat it.
 memory() {
-  awk '/^Rss:/ {r = $2} /^Pss:/ {p = $2} END {print r, p}' "/proc/$1/smaps_rollup"
+  awk '/^Rss:/ {r = $2} /^Pss:/ {p = $2} END {printf "%s %s ", r, p}' "/proc/$1/smaps_rollup"
+  awk '/^[0-9a-f]+-[0-9a-f]+ / {font = tolower($NF) ~ /\.(ttf|ttc|otf|otc)$/}
+       font && /^Pss:/ {f += $2} END {print f + 0}' "/proc/$1/smaps"
 }
 
 rounds_played() {
@@ -81,10 +85,12 @@ measure() {
   game=
 }
 
-printf '%-28s %10s %10s %12s %12s %7s\n' build "RSS start" "PSS start" "RSS rounds" "PSS rounds" rounds
+mb() { awk "BEGIN {printf \"%.1f\", $1 / 1024}"; }
+echo "MB: at start ($settle s after the first window) and after the rounds; fonts = PSS of the font files"
+printf '%-28s %8s %8s %8s   %8s %8s %8s %7s\n' build RSS PSS fonts RSS PSS fonts rounds
 for build in "${builds[@]}"; do
   measure "$build"
-  read -r rs ps rr pr played < "$home/figures"
-  printf '%-28s %7.1f MB %7.1f MB %9.1f MB %9.1f MB %7s\n' "$build" "$(bc -l <<<"$rs/1024")" \
-    "$(bc -l <<<"$ps/1024")" "$(bc -l <<<"$rr/1024")" "$(bc -l <<<"$pr/1024")" "${played:-0}"
+  read -r rs ps fs rr pr fr played < "$home/figures"
+  printf '%-28s %8s %8s %8s   %8s %8s %8s %7s\n' "$build" "$(mb "$rs")" "$(mb "$ps")" "$(mb "$fs")" \
+    "$(mb "$rr")" "$(mb "$pr")" "$(mb "$fr")" "${played:-0}"
 done
