@@ -53,9 +53,13 @@ void WireDesktop(landlord::MainWindow& mainWindow) {
 }
 
 // The pages of the font files read while drawing the first windows are not needed once the texts are
-// drawn (Qt keeps the glyphs), and most were mapped only because they lay next to one read.
+// drawn (Qt keeps the glyphs), and most were mapped only because they lay next to one read. The
+// badges, hidden until a round, are drawn first, so that the pages their lettering reads go too.
 void TrimAfterStartUp(landlord::MainWindow& mainWindow) {
-  mainWindow.StartUpDrawn = [](landlord::MainWindow&) { landlord::ReleaseFontPages(); };
+  mainWindow.StartUpDrawn = [](landlord::MainWindow& window) {
+    window.DrawHiddenPictures();
+    landlord::ReleaseFontPages();
+  };
 }
 
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does. Closing a window hidden in the

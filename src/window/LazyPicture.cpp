@@ -7,8 +7,12 @@ namespace landlord {
 
 LazyPicture::LazyPicture(const char* pictureName, QWidget* parent) : QLabel(parent), PictureName(pictureName) {}
 
-void LazyPicture::showEvent(QShowEvent* event) {
+void LazyPicture::Draw() {
   if (!Drawn()) setPixmap(WindowPicture(PictureName));
+}
+
+void LazyPicture::showEvent(QShowEvent* event) {
+  Draw();
   QLabel::showEvent(event);
 }
 

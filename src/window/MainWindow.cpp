@@ -24,6 +24,7 @@
 #include "window/DisplayTexts.h"
 #include "window/GameStateFile.h"
 #include "window/HelpWindow.h"
+#include "window/LazyPicture.h"
 #include "window/NewGameConfirm.h"
 #include "window/PictureButton.h"
 #include "window/PlayAids.h"
@@ -109,6 +110,11 @@ void MainWindow::FirstActivation() {
     return;
   }
   connect(aboutDialog.data(), &QDialog::finished, this, &MainWindow::ShowSeatNames, Qt::SingleShotConnection);
+}
+
+void MainWindow::DrawHiddenPictures() {
+  for (LazyPicture* picture : findChildren<LazyPicture*>())
+    picture->Draw();
 }
 
 void MainWindow::ShowSeatNames() {

@@ -185,7 +185,8 @@ TEST(MainWindow, StartUpDrawnRunsOnceWhileTheFirstAboutWindowIsShown) {
   EXPECT_FALSE(window.GameCreated());
 }
 
-// The badges are drawn when a round first shows them, not at the start, and never painted empty.
+// The badges are drawn when a round first shows them (or ahead, on demand), not at the start, and
+// never painted empty.
 TEST(MainWindow, ABadgeIsDrawnBeforeItsFirstPaint) {
   MainWindow window;
   window.ActivateOnShow = false;
@@ -209,6 +210,12 @@ TEST(MainWindow, ABadgeIsDrawnBeforeItsFirstPaint) {
     EXPECT_TRUE(test::SameImage(badge->pixmap().toImage(), WindowPicture(picture).toImage())) << picture;
   }
   EXPECT_EQ(watch.Empty, 0);
+  MainWindow other;
+  other.DrawHiddenPictures();
+  for (const QLabel* badge : {other.landlordBadges[1], other.passBadges[2]}) {
+    EXPECT_TRUE(badge->isHidden());
+    EXPECT_TRUE(static_cast<const LazyPicture*>(badge)->Drawn()) << "drawn ahead while hidden";
+  }
 }
 
 // Exit before any game gives up nothing; a core made afterwards (a test looking at it) is given up
