@@ -5,7 +5,8 @@
 
 namespace landlord {
 
-LazyPicture::LazyPicture(const char* pictureName, QWidget* parent) : QLabel(parent), PictureName(pictureName) {}
+LazyPicture::LazyPicture(const char* pictureName, QWidget* parent)
+    : QLabel(parent), PictureName(pictureName) {}
 
 void LazyPicture::Draw() {
   if (!Drawn()) setPixmap(WindowPicture(PictureName));

@@ -59,7 +59,7 @@ void MainWindow::CreateTable(QWidget* client) {
   connect(tableView, &TableView::DoubleClicked, this, &MainWindow::TableDoubleClicked);
   for (int seat = 1; seat <= 3; ++seat)
     landlordBadges[seat] = HiddenPicture(client, kLandlordBadgePicture,
-                                 QRect(kBadgePlaces[seat], QSize(kBadgeWidth, kBadgeHeight)));
+                                         QRect(kBadgePlaces[seat], QSize(kBadgeWidth, kBadgeHeight)));
   for (int seat = 1; seat <= 3; ++seat) {
     auto* plate = new QToolButton(client);
     plate->setAutoRaise(true);

@@ -195,7 +195,8 @@ TEST(GraphicsPictures, APreparedIconIsTheIconDrawnInPlace) {
   ASSERT_EQ(prepared.availableSizes(), inPlace.availableSizes());
   for (const QSize& size : prepared.availableSizes()) {
     EXPECT_TRUE(test::SameImage(prepared.pixmap(size).toImage(), RenderIcon(size.width()))) << size.width();
-    EXPECT_TRUE(test::SameImage(prepared.pixmap(size).toImage(), inPlace.pixmap(size).toImage())) << size.width();
+    EXPECT_TRUE(test::SameImage(prepared.pixmap(size).toImage(), inPlace.pixmap(size).toImage()))
+        << size.width();
   }
 }
 
