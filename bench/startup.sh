@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times exec to the first window mapped, for the game and for a bare Qt window (bench_bare_window),
-# interleaved under one Xvfb server, and prints the median of each and their ratio.
-#   bench/startup.sh [build folder] [runs]
+# interleaved under one Xvfb server, and prints the median of each and their ratio. Further build
+# folders (another commit's, say) have their game timed in the same rounds, against the same bare window.
+#   bench/startup.sh [build folder] [runs] [more build folders...]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-11}
-display=:87
+others=("${@:3}")
+display=:${LANDLORD_BENCH_DISPLAY:-87}
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
@@ -40,12 +42,22 @@ time_start() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
-game=() bare=()
+spread() { sort -n | awk '{a[NR]=$1} END {printf "%d-%d", a[int((NR + 3) / 4)], a[int((3 * NR + 3) / 4)]}'; }
+
+games=("$build" "${others[@]}")
+declare -A times
+bare=()
 for ((i = 0; i < runs; ++i)); do
-  game+=("$(time_start "$build/bin/landlord")")
   bare+=("$(time_start "$build/bin/bench_bare_window")")
+  for game in "${games[@]}"; do
+    times[$game]+="$(time_start "$game/bin/landlord") "
+  done
 done
-g=$(printf '%s\n' "${game[@]}" | median)
 b=$(printf '%s\n' "${bare[@]}" | median)
-echo "exec to first window mapped, median of $runs: game $g ms, bare Qt window $b ms, ratio $(awk "BEGIN {printf \"%.2f\", $g / $b}")"
+echo "exec to first window mapped, median of $runs (quartiles), in ms:"
+echo "  bare Qt window: $b ($(printf '%s\n' "${bare[@]}" | spread))"
+for game in "${games[@]}"; do
+  g=$(printf '%s\n' ${times[$game]} | median)
+  echo "  game of $game: $g ($(printf '%s\n' ${times[$game]} | spread)), ratio $(awk "BEGIN {printf \"%.2f\", $g / $b}")"
+done
 rm -rf "$home"

@@ -13,18 +13,31 @@
 #include "desktop/TrayMinimizer.h"
 #include "graphics/FontPages.h"
 #include "graphics/Fonts.h"
+#include "graphics/ProgramIcon.h"
 #include "window/DisplayTexts.h"
-#include "window/LanguageMenu.h"
 #include "window/GameStateFile.h"
+#include "window/LanguageMenu.h"
 #include "window/MainWindow.h"
 #include "window/ScoreDialog.h"
 #include "window/WindowPictures.h"
 
 namespace {
 
-// The first-run launcher and marker at the first activation; minimizing into the notification area.
+// Empty boxes in place of every text on the table say nothing about why: the missing packages are named.
+// The check waits for the first activation, after the first window is up: it loads a face that
+// window does not show, and its warning still comes before anything else of the start.
+void CheckFonts() {
+  constexpr int checkedPixelSize = 12;
+  const QString problem =
+      landlord::FontProblem({landlord::SongFont(checkedPixelSize), landlord::KaiFont(checkedPixelSize)});
+  if (!problem.isEmpty()) std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+}
+
+// The font check and the first-run launcher and marker at the first activation; minimizing into the
+// notification area.
 void WireDesktop(landlord::MainWindow& mainWindow) {
   mainWindow.FirstRunCheck = [](landlord::MainWindow& window) {
+    CheckFonts();
     const landlord::ProgramTexts& texts = landlord::DisplayTexts();
     landlord::RunFirstRunCheck(
         {QString::fromStdString(texts.CaptionText), QString::fromStdString(texts.VersionText),
@@ -40,9 +53,13 @@ void WireDesktop(landlord::MainWindow& mainWindow) {
 }
 
 // The pages of the font files read while drawing the first windows are not needed once the texts are
-// drawn (Qt keeps the glyphs), and most were mapped only because they lay next to one read.
+// drawn (Qt keeps the glyphs), and most were mapped only because they lay next to one read. The
+// badges, hidden until a round, are drawn first, so that the pages their lettering reads go too.
 void TrimAfterStartUp(landlord::MainWindow& mainWindow) {
-  mainWindow.StartUpDrawn = [](landlord::MainWindow&) { landlord::ReleaseFontPages(); };
+  mainWindow.StartUpDrawn = [](landlord::MainWindow& window) {
+    window.DrawHiddenPictures();
+    landlord::ReleaseFontPages();
+  };
 }
 
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does. Closing a window hidden in the
@@ -70,14 +87,6 @@ void WireLanguageMenu(landlord::MainWindow& mainWindow, const QString& choice) {
   landlord::AddLanguageMenu(*mainWindow.settingsMenu, choices, choice, &landlord::StoreLanguageChoice);
 }
 
-// Empty boxes in place of every text on the table say nothing about why: the missing packages are named.
-void CheckFonts() {
-  constexpr int checkedPixelSize = 12;
-  const QString problem =
-      landlord::FontProblem({landlord::SongFont(checkedPixelSize), landlord::KaiFont(checkedPixelSize)});
-  if (!problem.isEmpty()) std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -89,8 +98,8 @@ int main(int argc, char* argv[]) {
   landlord::BeginStartWatch();
   QApplication application(argc, argv);
   landlord::EndStartWatch();
+  landlord::PrepareProgramIcon();
   landlord::ExitSignals exitSignals;
-  CheckFonts();
   landlord::ApplyHintStyle();
   const QString languageChoice = InstallLanguage();
   landlord::MainWindow mainWindow;

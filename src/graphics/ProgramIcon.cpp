@@ -3,6 +3,8 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <future>
+#include <vector>
 
 #include "graphics/SuitShapes.h"
 #include "rules/CardValue.h"
@@ -25,6 +27,18 @@ void PaintIconCard(QPainter& painter, double angle, double dx, int suit) {
   painter.restore();
 }
 
+std::vector<QImage> RenderIconSizes() {
+  std::vector<QImage> images;
+  for (const int size : kIconSizes)
+    images.push_back(RenderIcon(size));
+  return images;
+}
+
+std::future<std::vector<QImage>>& PreparedIcon() {
+  static std::future<std::vector<QImage>> prepared;
+  return prepared;
+}
+
 }  // namespace
 
 QImage RenderIcon(int size) {
@@ -41,10 +55,16 @@ QImage RenderIcon(int size) {
   return image;
 }
 
+void PrepareProgramIcon() {
+  if (!PreparedIcon().valid()) PreparedIcon() = std::async(std::launch::async, RenderIconSizes);
+}
+
 QIcon ProgramIcon() {
+  std::future<std::vector<QImage>>& prepared = PreparedIcon();
+  const std::vector<QImage> images = prepared.valid() ? prepared.get() : RenderIconSizes();
   QIcon icon;
-  for (const int size : kIconSizes)
-    icon.addPixmap(QPixmap::fromImage(RenderIcon(size)));
+  for (const QImage& image : images)
+    icon.addPixmap(QPixmap::fromImage(image));
   return icon;
 }
 

@@ -22,13 +22,7 @@ int ThinkingThreads() {
 
 }  // namespace
 
-ComputerLevel::ComputerLevel() {
-  for (int seat = 1; seat <= 2; ++seat) {
-    Fair[seat] = std::make_unique<FairPlayer>();
-    Expert[seat] = std::make_unique<ExpertPlayer>(kDefaultExpertBudget, static_cast<std::uint64_t>(seat),
-                                                  ThinkingThreads());
-  }
-}
+ComputerLevel::ComputerLevel() = default;
 
 ComputerLevel::~ComputerLevel() = default;
 
@@ -36,11 +30,15 @@ void ComputerLevel::SetKind(PlayerKind kind) {
   Current = kind;
 }
 
-SeatPlayer* ComputerLevel::PlayerOf(int seat) const {
+SeatPlayer* ComputerLevel::PlayerOf(int seat) {
   switch (Current) {
     case PlayerKind::Fair:
+      if (!Fair[seat]) Fair[seat] = std::make_unique<FairPlayer>();
       return Fair[seat].get();
     case PlayerKind::Expert:
+      if (!Expert[seat])
+        Expert[seat] = std::make_unique<ExpertPlayer>(kDefaultExpertBudget, static_cast<std::uint64_t>(seat),
+                                                      ThinkingThreads());
       return Expert[seat].get();
     case PlayerKind::Classic:
       break;
@@ -48,7 +46,7 @@ SeatPlayer* ComputerLevel::PlayerOf(int seat) const {
   return nullptr;
 }
 
-void ComputerLevel::Apply(RoundDriver& driver) const {
+void ComputerLevel::Apply(RoundDriver& driver) {
   for (int seat = 1; seat <= 2; ++seat)
     driver.SetSeatPlayer(seat, PlayerOf(seat));
 }

@@ -24,6 +24,7 @@
 #include "window/DisplayTexts.h"
 #include "window/GameStateFile.h"
 #include "window/HelpWindow.h"
+#include "window/LazyPicture.h"
 #include "window/NewGameConfirm.h"
 #include "window/PictureButton.h"
 #include "window/PlayAids.h"
@@ -51,7 +52,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(SongFont(kFontPixelSize));
-  setWindowIcon(ProgramIcon());
   auto* client = new QWidget(this);
   client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client);
@@ -72,6 +72,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   windowZoom->AddSetting(*settingsMenu);
   ScreenCentring::Install(*this);
   OfferOnly(*this, FrameAction::Move | FrameAction::Minimize | FrameAction::Close);
+  // Last: an icon prepared on a thread has had the rest of the window's making to be drawn.
+  setWindowIcon(ProgramIcon());
 }
 
 // The driver goes before the table it plays on, and the card sprites before the cards they show;
@@ -111,6 +113,11 @@ void MainWindow::FirstActivation() {
     return;
   }
   connect(aboutDialog.data(), &QDialog::finished, this, &MainWindow::ShowSeatNames, Qt::SingleShotConnection);
+}
+
+void MainWindow::DrawHiddenPictures() {
+  for (LazyPicture* picture : findChildren<LazyPicture*>())
+    picture->Draw();
 }
 
 void MainWindow::ShowSeatNames() {

@@ -78,6 +78,8 @@ class MainWindow : public QMainWindow {
   // after the window is first shown or activated (whichever comes first: a bare X server has no
   // window manager to activate it).
   void FirstActivation();
+  // Draws the pictures that stand hidden until a round shows them (they are drawn then otherwise).
+  void DrawHiddenPictures();
   // Whether FirstActivation runs by itself when the window is first shown (tests switch it off).
   bool ActivateOnShow = true;
 

@@ -11,6 +11,7 @@
 #include "graphics/Fonts.h"
 #include "graphics/PictureNames.h"
 #include "graphics/TableView.h"
+#include "window/LazyPicture.h"
 #include "window/MainWindow.h"
 #include "window/PictureButton.h"
 #include "window/WindowPictures.h"
@@ -32,10 +33,9 @@ constexpr std::array<int, 3> kPanelWidths = {70, 100, 200};  // the fourth takes
 constexpr std::array<QPoint, 4> kBadgePlaces = {QPoint(), {427, 25}, {102, 25}, {56, 380}};
 constexpr std::array<QPoint, 4> kPlatePlaces = {QPoint(), {410, 56}, {102, 56}, {40, 408}};
 
-QLabel* HiddenPicture(QWidget* parent, const QPixmap& picture, QRect place) {
-  auto* image = new QLabel(parent);
+QLabel* HiddenPicture(QWidget* parent, const char* picture, QRect place) {
+  auto* image = new LazyPicture(picture, parent);
   image->setGeometry(place);
-  image->setPixmap(picture);
   image->hide();
   return image;
 }
@@ -58,8 +58,8 @@ void MainWindow::CreateTable(QWidget* client) {
   tableView->SetDisplayFontPicture(true);
   connect(tableView, &TableView::DoubleClicked, this, &MainWindow::TableDoubleClicked);
   for (int seat = 1; seat <= 3; ++seat)
-    landlordBadges[seat] = HiddenPicture(client, WindowPicture(kLandlordBadgePicture),
-                                 QRect(kBadgePlaces[seat], QSize(kBadgeWidth, kBadgeHeight)));
+    landlordBadges[seat] = HiddenPicture(client, kLandlordBadgePicture,
+                                         QRect(kBadgePlaces[seat], QSize(kBadgeWidth, kBadgeHeight)));
   for (int seat = 1; seat <= 3; ++seat) {
     auto* plate = new QToolButton(client);
     plate->setAutoRaise(true);
@@ -70,9 +70,9 @@ void MainWindow::CreateTable(QWidget* client) {
     plate->hide();
     namePlates[seat] = plate;
   }
-  passBadges[2] = HiddenPicture(client, WindowPicture(kPassBadgePicture), QRect(158, 25, kPassWidth, kPassHeight));
-  passBadges[1] = HiddenPicture(client, WindowPicture(kPassBadgePicture), QRect(366, 25, kPassWidth, kPassHeight));
-  passBadges[3] = HiddenPicture(client, WindowPicture(kPassBadgePicture), QRect(263, 237, kPassWidth, kPassHeight));
+  passBadges[2] = HiddenPicture(client, kPassBadgePicture, QRect(158, 25, kPassWidth, kPassHeight));
+  passBadges[1] = HiddenPicture(client, kPassBadgePicture, QRect(366, 25, kPassWidth, kPassHeight));
+  passBadges[3] = HiddenPicture(client, kPassBadgePicture, QRect(263, 237, kPassWidth, kPassHeight));
 }
 
 void MainWindow::CreateButtons(QWidget* client) {

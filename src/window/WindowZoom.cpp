@@ -147,10 +147,10 @@ void WindowZoom::ScaleFont(QWidget& widget, qreal factor) {
 // The labels' and buttons' pictures, drawn for the ratio they are now shown at.
 void WindowZoom::RedrawPictures() {
   const qreal zoom = Current / 100.0;
-  for (int seat = 1; seat <= 3; ++seat)
+  for (int seat = 1; seat <= 3; ++seat) {
     Window.landlordBadges[seat]->setPixmap(WindowPicture(kLandlordBadgePicture, zoom));
-  for (int seat = 1; seat <= 2; ++seat)
     Window.passBadges[seat]->setPixmap(WindowPicture(kPassBadgePicture, zoom));
+  }
   for (PictureButton* button : ClientWidget->findChildren<PictureButton*>()) {
     button->SetBitmapUp(WindowPicture(kButtonUpPicture, zoom));
     button->SetBitmapDown(WindowPicture(kButtonDownPicture, zoom));

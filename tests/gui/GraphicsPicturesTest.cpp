@@ -187,5 +187,18 @@ TEST(GraphicsPictures, IconComesInSmallAndLargeSizes) {
   EXPECT_TRUE(HasInk(RenderIcon(16)));
 }
 
+// The sizes drawn on a thread ahead of time are the sizes drawn in place, pixel for pixel.
+TEST(GraphicsPictures, APreparedIconIsTheIconDrawnInPlace) {
+  PrepareProgramIcon();
+  const QIcon prepared = ProgramIcon();
+  const QIcon inPlace = ProgramIcon();
+  ASSERT_EQ(prepared.availableSizes(), inPlace.availableSizes());
+  for (const QSize& size : prepared.availableSizes()) {
+    EXPECT_TRUE(test::SameImage(prepared.pixmap(size).toImage(), RenderIcon(size.width()))) << size.width();
+    EXPECT_TRUE(test::SameImage(prepared.pixmap(size).toImage(), inPlace.pixmap(size).toImage()))
+        << size.width();
+  }
+}
+
 }  // namespace
 }  // namespace landlord

@@ -10,8 +10,12 @@
 #include <QToolButton>
 
 #include "WindowGameFixture.h"
+#include "graphics/PictureNames.h"
+#include "gui/GraphicsTestImages.h"
 #include "window/AboutDialog.h"
 #include "window/DisplayTexts.h"
+#include "window/LazyPicture.h"
+#include "window/WindowPictures.h"
 
 namespace landlord {
 namespace {
@@ -179,6 +183,39 @@ TEST(MainWindow, StartUpDrawnRunsOnceWhileTheFirstAboutWindowIsShown) {
   QCoreApplication::processEvents();
   EXPECT_EQ(drawn, 1) << "runs for the first about window only";
   EXPECT_FALSE(window.GameCreated());
+}
+
+// The badges are drawn when a round first shows them (or ahead, on demand), not at the start, and
+// never painted empty.
+TEST(MainWindow, ABadgeIsDrawnBeforeItsFirstPaint) {
+  MainWindow window;
+  window.ActivateOnShow = false;
+  const std::pair<QLabel*, const char*> badges[] = {{window.landlordBadges[3], kLandlordBadgePicture},
+                                                    {window.passBadges[1], kPassBadgePicture}};
+  struct PaintWatch : QObject {
+    int Empty = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint && !static_cast<LazyPicture*>(watched)->Drawn()) ++Empty;
+      return false;
+    }
+  } watch;
+  for (const auto& [badge, picture] : badges) {
+    EXPECT_FALSE(static_cast<LazyPicture*>(badge)->Drawn()) << picture;
+    badge->installEventFilter(&watch);
+  }
+  window.show();
+  for (const auto& [badge, picture] : badges) {
+    badge->show();
+    badge->grab();
+    EXPECT_TRUE(test::SameImage(badge->pixmap().toImage(), WindowPicture(picture).toImage())) << picture;
+  }
+  EXPECT_EQ(watch.Empty, 0);
+  MainWindow other;
+  other.DrawHiddenPictures();
+  for (const QLabel* badge : {other.landlordBadges[1], other.passBadges[2]}) {
+    EXPECT_TRUE(badge->isHidden());
+    EXPECT_TRUE(static_cast<const LazyPicture*>(badge)->Drawn()) << "drawn ahead while hidden";
+  }
 }
 
 // Exit before any game gives up nothing; a core made afterwards (a test looking at it) is given up

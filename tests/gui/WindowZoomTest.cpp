@@ -89,7 +89,10 @@ TEST_F(WindowZoomTest, MidRoundTheWindowGrowsCrispPlaysOnAndComesBackAsItWas) {
         }
         EXPECT_EQ(Window.menuBar()->font().pixelSize(), 2 * menuFont.pixelSize());
         EXPECT_EQ(Window.playButton->BitmapUp().devicePixelRatio(), 2 * qApp->devicePixelRatio());
-        EXPECT_EQ(Window.landlordBadges[1]->pixmap().devicePixelRatio(), 2 * qApp->devicePixelRatio());
+        for (int seat = 1; seat <= 3; ++seat) {
+          EXPECT_EQ(Window.landlordBadges[seat]->pixmap().devicePixelRatio(), 2 * qApp->devicePixelRatio());
+          EXPECT_EQ(Window.passBadges[seat]->pixmap().devicePixelRatio(), 2 * qApp->devicePixelRatio()) << seat;
+        }
         EXPECT_TRUE(TopCardShownAtTwiceThePixels());
         Choose(100);
         EXPECT_EQ(Zoom().View(), nullptr);
