@@ -18,6 +18,7 @@
 
 #include "rules/CardTally.h"
 #include "rules/PatternTable.h"
+#include "rules/PlayCountBound.h"
 #include "rules/LotPath.h"
 
 namespace landlord {
@@ -147,6 +148,7 @@ class HandSplitter {
   bool BestOnly = false;  // a best-only search: no handler is called
   int Goal = kNoGoal;
   PatternTable Types;
+  PlayCountBound LeastPlays{Types};
   std::array<RowPlan, kPatternRows + 1> Plans{};
   // Bit sets of the walked rows that can have candidates in a tally, by what it holds: its number of
   // cards, its largest count, and its longest runs of values held at least once, twice, three times.

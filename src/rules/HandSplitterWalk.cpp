@@ -246,6 +246,9 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   if (BestOnly && Goal == kNoGoal && rest.Total() <= kFewestPlaysCards &&
       Worth + 2 * (rest.Total() - FewestPlays(rest, std::max(startRow, 1))) < floor)
     return;
+  // Once a floor stands, a level none of whose lots can reach it is left out (the bound is loose
+  // enough to hold for every lot, and the same rests come back at every search).
+  if (floor > kNoFloor && Worth + 2 * (rest.Total() - LeastPlays.Fewest(rest, startRow)) < floor) return;
   if (!WorkPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow) return SearchSingles(rest);
   Previous prev;  // persists across the rows of this level
   for (std::uint32_t left = rows; left != 0; left &= left - 1) {
