@@ -21,6 +21,8 @@ constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // th
 // a search of their own; larger rests, and every rest of the other searches, by the largest play
 // that fits (there the search of the fewest plays costs more than it saves, measured in selfplay).
 constexpr int kFewestPlaysCards = 8;
+// A full search asks the fewest-plays bound only of rests this large: smaller ones are walked as fast.
+constexpr int kBoundCards = 10;
 
 // The longest run of consecutive values in a bit set of values.
 constexpr int CountLongestRun(std::uint32_t values) {
@@ -247,8 +249,11 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
       Worth + 2 * (rest.Total() - FewestPlays(rest, std::max(startRow, 1))) < floor)
     return;
   // Once a floor stands, a level none of whose lots can reach it is left out (the bound is loose
-  // enough to hold for every lot, and the same rests come back at every search).
-  if (floor > kNoFloor && Worth + 2 * (rest.Total() - LeastPlays.Fewest(rest, startRow)) < floor) return;
+  // enough to hold for every lot, and the same rests come back at every search). Rows that can have
+  // no candidate below this level play no part in its lots, so the bound starts at the first that can.
+  if (floor > kNoFloor && (BestOnly || rest.Total() >= kBoundCards) &&
+      Worth + 2 * (rest.Total() - LeastPlays.Fewest(rest, __builtin_ctz(everRows & from))) < floor)
+    return;
   if (!WorkPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow) return SearchSingles(rest);
   Previous prev;  // persists across the rows of this level
   for (std::uint32_t left = rows; left != 0; left &= left - 1) {
