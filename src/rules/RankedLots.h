@@ -45,6 +45,9 @@ class RankedLots {
   // Entry I, 1..Count; 1 is the best.
   Lot& Items(int i) { return Settled(i).Stored; }
   const Lot& Items(int i) const { return Settled(i).Stored; }
+  // Entry I with its plays in whatever order they stand: for readers of what the order does not
+  // change (the rating, the number of plays, the plays as a set), who spare the list ordering them.
+  const Lot& Unordered(int i) const { return Entry(i).Stored; }
   int TailScores(int i) const { return Entry(i).Tail; }
   int HeadScores(int i) const { return Entry(i).Head; }
 
