@@ -29,6 +29,20 @@ BoundEntry& BoundSlot(std::uint64_t cards, std::uint16_t rest) {
   return slots[mixed >> 48 & (kBoundSlots - 1)];
 }
 
+// The tally's packed counts (values 0..7 in the even nibbles, 8..15 in the odd ones) with the values
+// in order, value 1 in the lowest nibble.
+std::uint64_t Sequential(std::uint64_t interleaved) {
+  constexpr std::uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0Full;
+  const auto squeeze = [](std::uint64_t bytes) {  // eight bytes below 16 into eight nibbles
+    bytes = (bytes | bytes >> 4) & 0x00FF00FF00FF00FFull;
+    bytes = (bytes | bytes >> 8) & 0x0000FFFF0000FFFFull;
+    return (bytes | bytes >> 16) & 0xFFFFFFFFull;
+  };
+  const std::uint64_t low = squeeze(interleaved & kLowNibbles);
+  const std::uint64_t high = squeeze(interleaved >> 4 & kLowNibbles);
+  return (low | high << 32) >> kNibble;
+}
+
 std::uint16_t RestKey(int singles, int pairs, int startRow) {
   return static_cast<std::uint16_t>(singles | pairs << 3 | startRow << 6);
 }
@@ -54,10 +68,7 @@ PlayCountBound::PlayCountBound(const PatternTable& types) {
 }
 
 int PlayCountBound::Fewest(const CardTally& rest, int startRow) const {
-  std::uint64_t packed = 0;
-  for (int value = kLowestValue; value <= kHighestValue; ++value)
-    packed += static_cast<std::uint64_t>(rest.CountOf(value)) * One(value);
-  return Search(packed, rest.Total(), 0, 0, std::max(startRow, 1));
+  return Search(Sequential(rest.PackedCounts()), rest.Total(), 0, 0, std::max(startRow, 1));
 }
 
 int PlayCountBound::Search(std::uint64_t packed, int total, int singles, int pairs, int startRow) const {
