@@ -61,8 +61,16 @@ class HandSplitter {
   // refuses lots rated below its last entry). The walk then leaves out the parts that lead only to
   // such lots and cannot raise the best worth, so every lot the handler takes is still reported, in
   // the same order. A floor above 1 plus the best worth is read as that. Reset lowers it again.
-  void RaiseFloor(int worth) {
-    if (worth > Floor) Floor = worth;
+  // With Head, the handler also refuses a lot of exactly the floor's worth whose first play scores
+  // below Head (a full list of answers refuses lots rated as its last entry whose answer scores
+  // lower); the searches that fix the first play of every lot leave those out as well.
+  void RaiseFloor(int worth, int head = kNoFloor) {
+    if (worth > Floor) {
+      Floor = worth;
+      FloorHead = head;
+    } else if (worth == Floor && head > FloorHead) {
+      FloorHead = head;
+    }
   }
   // Source can supply no play of Target's pattern that beats Target (bombs and rocket not counted).
   bool NoneBeats(const CardTally& source, const CardTally& target);
@@ -97,7 +105,8 @@ class HandSplitter {
   // Until a best-only search finds its first lot, every lot matters.
   int FloorNow() const {
     if (BestOnly) return Found ? Best + 1 : kNoFloor;
-    return Floor < Best + 1 ? Floor : Best + 1;
+    const int floor = FirstScore != kNoFloor && FirstScore < FloorHead ? Floor + 1 : Floor;
+    return floor < Best + 1 ? floor : Best + 1;
   }
   // Nothing more can matter: the best worth reached the goal of a best-only search.
   bool Done() const { return Found && Best >= Goal; }
@@ -145,6 +154,9 @@ class HandSplitter {
   static constexpr int kNoFloor = -(1 << 20);  // below any worth
   static constexpr int kNoGoal = 1 << 20;       // above any worth
   int Floor = kNoFloor;
+  int FloorHead = kNoFloor;
+  // The score of the play every lot of the walk starts with, while a search fixes it; else kNoFloor.
+  int FirstScore = kNoFloor;
   bool BestOnly = false;  // a best-only search: no handler is called
   int Goal = kNoGoal;
   PatternTable Types;
