@@ -21,7 +21,7 @@ struct BoundEntry {
   std::uint16_t Rest = 0xFFFF;  // owed attachments and start row; never a real rest's
   std::int8_t Plays = 0;
 };
-constexpr std::size_t kBoundSlots = 1u << 16;
+constexpr std::size_t kBoundSlots = 1u << 12;
 
 BoundEntry& BoundSlot(std::uint64_t cards, std::uint16_t rest) {
   thread_local std::vector<BoundEntry> slots(kBoundSlots);
