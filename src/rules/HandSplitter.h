@@ -10,6 +10,9 @@
 //
 // The search is the hot spot of the computer players, so the recursion passes tallies by value on
 // the stack and allocates nothing; a candidate's pattern is known from the row it was found by.
+// Once the handler sets a floor (RaiseFloor), the parts of the walk that can only lead to lots it
+// refuses are left out: by the same upper bound, and by the fewest plays the rest can take
+// (PlayCountBound), which every lot of it has at least.
 #pragma once
 
 #include <array>
