@@ -2,6 +2,7 @@
 #include "rules/HandSplitter.h"
 
 #include "rules/Candidates.h"
+#include "rules/RankedLots.h"
 
 namespace landlord {
 namespace {
@@ -30,6 +31,8 @@ void HandSplitter::Reset() {
   Worth = 0;
   Best = 0;
   Floor = kNoFloor;
+  FloorHead = kNoFloor;
+  FirstScore = kNoFloor;
 }
 
 void HandSplitter::Push(const CardTally& play) {
@@ -155,8 +158,9 @@ void HandSplitter::Decompose(const CardTally& hand) {
   Pop();
 }
 
-// Play is on the path: a lot ends with it, or the rest of Hand is decomposed after it.
+// Play is on the path, first: a lot ends with it, or the rest of Hand is decomposed after it.
 void HandSplitter::ReportOrSearch(const CardTally& hand, const CardTally& play) {
+  FirstScore = RankedLots::PlayScore(Types, play, WorkPath.Row(WorkPath.Count()));
   if (hand.Total() > play.Total()) {
     CardTally rest = hand;
     rest.Subtract(play);
@@ -164,6 +168,7 @@ void HandSplitter::ReportOrSearch(const CardTally& hand, const CardTally& play) 
   } else {
     Report();
   }
+  FirstScore = kNoFloor;
 }
 
 // The pattern of the target and its table row (none for the four-with-two plays), then every

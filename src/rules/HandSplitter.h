@@ -10,6 +10,9 @@
 //
 // The search is the hot spot of the computer players, so the recursion passes tallies by value on
 // the stack and allocates nothing; a candidate's pattern is known from the row it was found by.
+// Once the handler sets a floor (RaiseFloor), the parts of the walk that can only lead to lots it
+// refuses are left out: by the same upper bound, and by the fewest plays the rest can take
+// (PlayCountBound), which every lot of it has at least.
 #pragma once
 
 #include <array>
@@ -18,6 +21,7 @@
 
 #include "rules/CardTally.h"
 #include "rules/PatternTable.h"
+#include "rules/PlayCountBound.h"
 #include "rules/LotPath.h"
 
 namespace landlord {
@@ -60,8 +64,16 @@ class HandSplitter {
   // refuses lots rated below its last entry). The walk then leaves out the parts that lead only to
   // such lots and cannot raise the best worth, so every lot the handler takes is still reported, in
   // the same order. A floor above 1 plus the best worth is read as that. Reset lowers it again.
-  void RaiseFloor(int worth) {
-    if (worth > Floor) Floor = worth;
+  // With Head, the handler also refuses a lot of exactly the floor's worth whose first play scores
+  // below Head (a full list of answers refuses lots rated as its last entry whose answer scores
+  // lower); the searches that fix the first play of every lot leave those out as well.
+  void RaiseFloor(int worth, int head = kNoFloor) {
+    if (worth > Floor) {
+      Floor = worth;
+      FloorHead = head;
+    } else if (worth == Floor && head > FloorHead) {
+      FloorHead = head;
+    }
   }
   // Source can supply no play of Target's pattern that beats Target (bombs and rocket not counted).
   bool NoneBeats(const CardTally& source, const CardTally& target);
@@ -96,7 +108,8 @@ class HandSplitter {
   // Until a best-only search finds its first lot, every lot matters.
   int FloorNow() const {
     if (BestOnly) return Found ? Best + 1 : kNoFloor;
-    return Floor < Best + 1 ? Floor : Best + 1;
+    const int floor = FirstScore != kNoFloor && FirstScore < FloorHead ? Floor + 1 : Floor;
+    return floor < Best + 1 ? floor : Best + 1;
   }
   // Nothing more can matter: the best worth reached the goal of a best-only search.
   bool Done() const { return Found && Best >= Goal; }
@@ -144,9 +157,13 @@ class HandSplitter {
   static constexpr int kNoFloor = -(1 << 20);  // below any worth
   static constexpr int kNoGoal = 1 << 20;       // above any worth
   int Floor = kNoFloor;
+  int FloorHead = kNoFloor;
+  // The score of the play every lot of the walk starts with, while a search fixes it; else kNoFloor.
+  int FirstScore = kNoFloor;
   bool BestOnly = false;  // a best-only search: no handler is called
   int Goal = kNoGoal;
   PatternTable Types;
+  PlayCountBound LeastPlays{Types};
   std::array<RowPlan, kPatternRows + 1> Plans{};
   // Bit sets of the walked rows that can have candidates in a tally, by what it holds: its number of
   // cards, its largest count, and its longest runs of values held at least once, twice, three times.

@@ -21,6 +21,8 @@ constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // th
 // a search of their own; larger rests, and every rest of the other searches, by the largest play
 // that fits (there the search of the fewest plays costs more than it saves, measured in selfplay).
 constexpr int kFewestPlaysCards = 8;
+// A full search asks the fewest-plays bound only of rests this large: smaller ones are walked as fast.
+constexpr int kBoundCards = 10;
 
 // The longest run of consecutive values in a bit set of values.
 constexpr int CountLongestRun(std::uint32_t values) {
@@ -246,6 +248,18 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   if (BestOnly && Goal == kNoGoal && rest.Total() <= kFewestPlaysCards &&
       Worth + 2 * (rest.Total() - FewestPlays(rest, std::max(startRow, 1))) < floor)
     return;
+  // Once a floor stands, a level none of whose lots can reach it is left out (the bound is loose
+  // enough to hold for every lot, and the same rests come back at every search). Rows that can have
+  // no candidate below this level play no part in its lots, so the bound starts at the first that can.
+  if (floor > kNoFloor && (BestOnly || rest.Total() >= kBoundCards)) {
+    // The most plays a lot may have to reach the floor. Every value as one group is a split, so the
+    // bound cannot refuse a level that may have that many plays (with the bomb's row still walked).
+    const int mostPlays = rest.Total() - (floor - Worth + 1) / 2;
+    const int start = __builtin_ctz(everRows & from);
+    if (mostPlays < (start <= kBombRow ? rest.ValueCount() : rest.Total()) &&
+        LeastPlays.Fewest(rest, start) > mostPlays)
+      return;
+  }
   if (!WorkPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow) return SearchSingles(rest);
   Previous prev;  // persists across the rows of this level
   for (std::uint32_t left = rows; left != 0; left &= left - 1) {
@@ -312,7 +326,8 @@ void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
       Complete();
     }
     prev = {plan.ClassifiedAs, top};
-    Pop();
+    WorkPath.Pop();
+    Worth -= worth;
     if (Done()) return;
   }
 }

@@ -36,6 +36,12 @@ void RankedLots::Measure(const LotPath& path, int plays, PlayRows& rows, int& ta
   }
 }
 
+int RankedLots::PlayScore(const PatternTable& types, const CardTally& play, int row) {
+  if (row == LotPath::kUnknownRow) row = types.IndexOfCode(play.PatternCode());
+  const int strength = row >= 1 && row <= kPatternRows ? types.Row(row).Strength : 0;
+  return kStrengthWeight * strength + play.Weakness();
+}
+
 // The rating first: a full list refuses a lot of a lower rating than its last entry at once. Then the
 // scores, which sorting the plays from Mode on does not change, and with them the rank. Only a lot
 // that is taken is copied into its entry, and put in playing order when read.

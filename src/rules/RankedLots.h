@@ -45,6 +45,9 @@ class RankedLots {
   // Entry I, 1..Count; 1 is the best.
   Lot& Items(int i) { return Settled(i).Stored; }
   const Lot& Items(int i) const { return Settled(i).Stored; }
+  // Entry I with its plays in whatever order they stand: for readers of what the order does not
+  // change (the rating, the number of plays, the plays as a set), who spare the list ordering them.
+  const Lot& Unordered(int i) const { return Entry(i).Stored; }
   int TailScores(int i) const { return Entry(i).Tail; }
   int HeadScores(int i) const { return Entry(i).Head; }
 
@@ -56,12 +59,24 @@ class RankedLots {
   // The least worth (rating less 1) of a lot AddPath may still take: a full list refuses every lot
   // rated below its last entry, and its last entry only rises.
   int LeastWorthTaken() const { return LotCount == kCapacity ? Entry(LotCount).Rating - 1 : kAnyWorth; }
+  // The least score of the answering play of a lot of the worth LeastWorthTaken that the list may
+  // still take: a full list ranking answers, all of its entries ranked so, refuses a lot rated as its
+  // last entry whose answer scores lower, and that score only rises while the last entry's rating
+  // stays. Any score otherwise.
+  int LeastHeadTaken() const {
+    return Mode == Ranking::Beat && RankedMode == FirstSortedPlay(Mode) && LotCount == kCapacity
+               ? Entry(LotCount).Head
+               : kAnyWorth;
+  }
   // The handler of a search that fills this list: adds the path, and tells the search the floor
   // below which the list takes nothing more, so that it need not walk there.
   void Collect(HandSplitter& sender, const LotPath& path) {
     AddPath(path);
-    sender.RaiseFloor(LeastWorthTaken());
+    sender.RaiseFloor(LeastWorthTaken(), LeastHeadTaken());
   }
+  // What a play scores in a lot: 20 times the strength of its pattern's row (Row, or the row its
+  // cards classify as when Row is LotPath::kUnknownRow) plus its weakness.
+  static int PlayScore(const PatternTable& types, const CardTally& play, int row);
 
   Ranking Mode = Ranking::Lead;
   const PatternTable& CardTypes() const { return Types; }

@@ -86,12 +86,13 @@ ChosenLot ComputerPlayer::ChooseLot() {
   int best = 0;
   int minPlays = kNoPlayLimit;
   int maxWeak = kWeakLimit;
-  const int top = lots.Items(1).Rating();
+  const int top = lots.Unordered(1).Rating();
   for (int k = 1; k <= lots.Count(); ++k) {
     // Lots of the whole hand rank by their number of plays, fewest first, so once a lot of few weak
     // plays has been taken no later lot can be taken (see below), and they need not even be read.
     if (WholeHandLots && minPlays != kNoPlayLimit) break;
-    const Lot& lot = lots.Items(k);
+    // Nothing below depends on the order of the lot's plays.
+    const Lot& lot = lots.Unordered(k);
     assert(!WholeHandLots || CardsOf(lot) == Hand().Total());
     // Only lots within the window of the best worth.
     if (lot.Rating() < top - kChooseWindow) break;
@@ -107,7 +108,7 @@ ChosenLot ComputerPlayer::ChooseLot() {
     // The best mean rating, then fewer plays, then the higher worth; only until a lot of few weak
     // plays is taken.
     if (minPlays == kNoPlayLimit) {
-      const Lot* current = chosen.Index > 0 ? &lots.Items(chosen.Index) : nullptr;
+      const Lot* current = chosen.Index > 0 ? &lots.Unordered(chosen.Index) : nullptr;
       const bool take = current == nullptr || mean > best ||
                         (mean == best && lot.Count() < current->Count()) ||
                         (mean == best && lot.Count() == current->Count() && lot.Rating() > current->Rating());

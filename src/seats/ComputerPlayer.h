@@ -141,6 +141,9 @@ class ComputerPlayer {
   struct LotFacts {
     int Count = 0;
     std::array<PlayFacts*, kMaxPlays + 1> Play;  // 1..Count
+    // Each play's pattern code and first value side by side, for the comparisons of every pair.
+    std::array<std::uint32_t, kMaxPlays + 1> Code;
+    std::array<std::int8_t, kMaxPlays + 1> First;
   };
   using LotRatings = std::array<int, kMaxPlays + 1>;  // 1..Count
   PlayFacts& Facts(const CardTally& play, PlayFacts& spare);
@@ -150,6 +153,8 @@ class ComputerPlayer {
   bool OpponentsLack(PlayFacts& facts, const CardTally& play);
   void GatherFacts(const Lot& lot, LotFacts& facts);
   int RateInLot(const Lot& lot, const LotFacts& facts, int index);
+  // Rules 5 to 7 by comparing the play with every other play of the lot.
+  void RateByComparing(const Lot& lot, const LotFacts& facts, int index, bool& twin, bool& lowest, bool& covered);
   void RateLot(const Lot& lot, LotRatings& ratings);
 
   // The stages of a turn (AutoPlay.cpp); each returns true when it has ended the turn.

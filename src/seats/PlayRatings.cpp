@@ -13,16 +13,12 @@ namespace {
 
 // Mean ratings carry one decimal.
 constexpr int kMeanScale = 10;
-// Bits per value when a play's cards are packed into a cache key (counts are 0..4); a play that lets
-// a bomb beat any pattern is told apart by the top bit.
-constexpr int kKeyBits = 3;
+// A play's cache key is its cards packed four bits a value (the top bit stays clear: no value is
+// held eight times); a play that lets a bomb beat any pattern is told apart by the top bit.
 constexpr std::uint64_t kAllowBombBit = std::uint64_t{1} << 63;
 
 std::uint64_t PlayKey(const CardTally& play) {
-  std::uint64_t key = 0;
-  for (int i = 1; i <= play.ValueCount(); ++i) {
-    key |= static_cast<std::uint64_t>(play.CountAt(i)) << (kKeyBits * (play.ValueAt(i) - 1));
-  }
+  std::uint64_t key = play.PackedCounts();
   if (key != 0 && play.AllowBomb) key |= kAllowBombBit;
   return key;
 }
@@ -118,8 +114,12 @@ bool ComputerPlayer::Covered(const Lot& lot, int index, bool strict) {
 
 void ComputerPlayer::GatherFacts(const Lot& lot, LotFacts& facts) {
   facts.Count = lot.Count();
-  for (int j = 1; j <= facts.Count; ++j)
-    facts.Play[j] = &Facts(lot.Items(j), LotSpare[j]);
+  for (int j = 1; j <= facts.Count; ++j) {
+    PlayFacts& play = Facts(lot.Items(j), LotSpare[j]);
+    facts.Play[j] = &play;
+    facts.Code[j] = play.Code.Raw();
+    facts.First[j] = play.First;
+  }
 }
 
 // The numbered rules of a play's rating. Rules 5 to 7 (HasTwin, and Covered strict and not) are read
@@ -136,6 +136,31 @@ int ComputerPlayer::RateInLot(const Lot& lot, const LotFacts& facts, int index) 
   bool twin = false;
   bool lowest = true;
   bool covered = false;
+  if (play.Key != 0 && !play.AllowBomb && !play.Code.Empty()) {
+    // Without bombs only plays of the same pattern compare, by their first values.
+    const std::uint32_t code = play.Code.Raw();
+    for (int j = 1; j <= facts.Count; ++j) {
+      if (j == index || facts.Code[j] != code) continue;
+      if (facts.First[j] == play.First) {
+        twin = true;
+      } else if (facts.First[j] < play.First) {
+        lowest = false;
+      } else if (!covered) {
+        covered = Unbeatable(*facts.Play[j], lot.Items(j));
+      }
+    }
+  } else {
+    RateByComparing(lot, facts, index, twin, lowest, covered);
+  }
+  if (twin && !IsSingleTwo(play)) return kTwinRating;
+  if (covered) return lowest ? kControlledRating : kCoveredRating;
+  // Rule 8.
+  return kExposedRating;
+}
+
+void ComputerPlayer::RateByComparing(const Lot& lot, const LotFacts& facts, int index, bool& twin, bool& lowest,
+                                     bool& covered) {
+  const PlayFacts& play = *facts.Play[index];
   for (int j = 1; j <= facts.Count; ++j) {
     if (j == index) continue;
     const Comparison comparison = play.Compare(*facts.Play[j]);
@@ -147,10 +172,6 @@ int ComputerPlayer::RateInLot(const Lot& lot, const LotFacts& facts, int index) 
       covered = Unbeatable(*facts.Play[j], lot.Items(j));
     }
   }
-  if (twin && !IsSingleTwo(play)) return kTwinRating;
-  if (covered) return lowest ? kControlledRating : kCoveredRating;
-  // Rule 8.
-  return kExposedRating;
 }
 
 void ComputerPlayer::RateLot(const Lot& lot, LotRatings& ratings) {

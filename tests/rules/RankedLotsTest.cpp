@@ -141,6 +141,26 @@ TEST_F(RankedLotsTest, AFullListRefusesLowerLotsAndDropsItsLast) {
   EXPECT_EQ(List.Mode, Ranking::Lead);
 }
 
+// The floor a full list of answers gives its search: lots of its last entry's rating are refused
+// exactly when their answer scores below LeastHeadTaken.
+TEST_F(RankedLotsTest, AFullListOfAnswersRefusesLowerAnswersOfItsLastRating) {
+  List.Mode = Ranking::Beat;
+  EXPECT_LT(List.LeastHeadTaken(), 0);
+  for (int i = 0; i < 100; ++i)
+    EXPECT_TRUE(List.Insert(MakeLot({"9", "4"})));
+  EXPECT_EQ(List.LeastWorthTaken(), 0);
+  EXPECT_EQ(List.LeastHeadTaken(), 29);  // the score of the single 9
+  EXPECT_FALSE(List.Insert(MakeLot({"T", "4"})));  // a lower answer of the last rating
+  EXPECT_FALSE(List.Insert(MakeLot({"9", "5"})));  // the same answer, a lower rest
+  EXPECT_TRUE(List.Insert(MakeLot({"9", "3"})));   // the same answer, a higher rest
+  EXPECT_TRUE(List.Insert(MakeLot({"8", "K"})));   // a higher answer
+  EXPECT_EQ(List.LeastHeadTaken(), 29);
+  EXPECT_TRUE(List.Insert(MakeLot({"KK", "A"})));  // a higher rating, whatever its answer
+  EXPECT_EQ(LotText(List.Items(1)), "KK A");
+  List.Mode = Ranking::Lead;
+  EXPECT_LT(List.LeastHeadTaken(), 0);  // whole hands have no answer
+}
+
 // AddPath ranks a reported path exactly as copying it into a lot and inserting it would.
 TEST_F(RankedLotsTest, AddPathRanksLikeInsert) {
   for (Ranking mode : {Ranking::Lead, Ranking::Beat}) {

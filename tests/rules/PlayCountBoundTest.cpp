@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fewest plays a tally splits into must never exceed the plays of a lot the search reports, or
+// the search would leave out lots that matter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "RulesTestUtil.h"
+#include "rules/PlayCountBound.h"
+
+namespace landlord {
+namespace {
+
+using test::Cards;
+
+struct BoundCase {
+  const char* Rest;
+  int StartRow;
+  int Fewest;
+};
+
+TEST(PlayCountBoundTest, CountsTheFewestPlays) {
+  const BoundCase cases[] = {
+      {"-", 1, 0},
+      {"3", 1, 1},
+      {"BR", 1, 2},              // the rocket is never a play of the walk
+      {"345678", 1, 1},          // one run
+      {"345678", 26, 2},         // from the five-card run's row on: that run and a single
+      {"345678", 27, 6},         // past every run row: single cards
+      {"TTTQQQQA", 1, 2},        // a bomb, then a triple with a single of a lower value than the bomb
+      {"33344456", 1, 1},        // two triples with two single cards
+      {"3334445566", 1, 1},      // two triples with two pairs
+      {"33334444", 27, 2},       // two bombs
+      {"33334444", 29, 4},       // from the triples' row on: triples, pairs and singles only
+      {"222A", 1, 1},            // a triple of twos with a single
+      {"3456789TJQKA2", 1, 2},   // a run reaches an ace, never a two
+  };
+  PatternTable types;
+  PlayCountBound bound(types);
+  for (const BoundCase& c : cases)
+    EXPECT_EQ(bound.Fewest(Cards(c.Rest), c.StartRow), c.Fewest) << c.Rest << " from row " << c.StartRow;
+}
+
+TEST(PlayCountBoundTest, NoReportedLotHasFewerPlays) {
+  std::mt19937 random(11);
+  std::vector<int> deck;
+  for (int value = kLowestValue; value <= kTwoValue; ++value)
+    deck.insert(deck.end(), 4, value);
+  deck.push_back(kSmallJoker);
+  deck.push_back(kBigJoker);
+  PatternTable types;
+  PlayCountBound bound(types);
+  HandSplitter search;
+  for (int i = 0; i < 200; ++i) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    CardTally hand;
+    for (int k = 0; k < 6 + i % 15; ++k)
+      hand.AddCard(deck[k]);
+    int fewestReported = 1 << 20;
+    search.OnFound = [&](HandSplitter&, const LotPath& path, int) {
+      fewestReported = std::min(fewestReported, path.Count());
+    };
+    search.Decompose(hand);
+    // The walk lays the rocket down itself, as one play, before it splits the rest.
+    int fewest = bound.Fewest(hand, 1);
+    if (hand.CountOf(kSmallJoker) == 1 && hand.CountOf(kBigJoker) == 1) {
+      CardTally rest = hand;
+      rest.RemoveValue(kSmallJoker);
+      rest.RemoveValue(kBigJoker);
+      fewest = std::min(fewest, 1 + bound.Fewest(rest, 1));
+    }
+    EXPECT_GE(fewestReported, fewest) << test::Text(hand);
+  }
+}
+
+}  // namespace
+}  // namespace landlord
