@@ -173,9 +173,6 @@ class HandSplitter {
   // The most worth lots of Rest from rows StartRow on can add, from the largest play any of them
   // can hold: every play leaves at least one card's worth out.
   int RestBound(const CardTally& rest, std::uint32_t everRows) const;
-  // The fewest plays of rows StartRow on that Rest splits into, in any order and without the skip
-  // of lower candidates: a lot the walk reports has at least as many plays.
-  int FewestPlays(const CardTally& rest, int startRow) const;
   static constexpr int kMaxCount = 4;
   std::array<std::uint32_t, kMaxHandCards + 1> RowsByTotal{};
   std::array<std::uint32_t, kMaxCount + 1> RowsByLargest{};

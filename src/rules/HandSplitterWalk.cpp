@@ -17,9 +17,9 @@ constexpr int kPruneMargin = 4;
 constexpr int kNeverPruned = 1 << 20;  // above any worth
 constexpr int kShortestRun = 5;        // cards of the smallest run: five single cards
 constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
-// A search for the best rating bounds rests of up to this many cards by their fewest plays, found by
-// a search of their own; larger rests, and every rest of the other searches, by the largest play
-// that fits (there the search of the fewest plays costs more than it saves, measured in selfplay).
+// A search for the best rating bounds rests of up to this many cards by the fewest-plays bound, which
+// holds for every lot the walk can report; larger rests by the largest play that fits (there the bound
+// costs more than it saves, measured in selfplay).
 constexpr int kFewestPlaysCards = 8;
 // A full search asks the fewest-plays bound only of rests this large: smaller ones are walked as fast.
 constexpr int kBoundCards = 10;
@@ -71,21 +71,6 @@ Pattern SamplePattern(const PatternRow& def) {
       break;
   }
   return play.PatternCode();
-}
-
-// Fewest plays of a rest from a start row, kept for every thread across searches: the same small
-// rests come back in every search. A slot holds one rest; a rest that lost its slot is found again.
-struct FewestPlaysEntry {
-  std::uint64_t Cards = 0;
-  std::int8_t StartRow = -1;
-  std::int8_t Plays = 0;
-};
-constexpr std::size_t kFewestSlots = 1u << 15;
-
-FewestPlaysEntry& FewestSlot(std::uint64_t cards, int startRow) {
-  thread_local std::vector<FewestPlaysEntry> slots(kFewestSlots);
-  const std::uint64_t mixed = (cards ^ static_cast<std::uint64_t>(startRow) << 59) * 0x9E3779B97F4A7C15ull;
-  return slots[mixed >> 49 & (kFewestSlots - 1)];
 }
 
 }  // namespace
@@ -203,35 +188,6 @@ inline int HandSplitter::RestBound(const CardTally& rest, std::uint32_t everRows
   return Plans[__builtin_ctz(everRows)].Fill[rest.Total()];
 }
 
-// Some play holds the lowest value of Rest, so the fewest plays are one of those plays and the
-// fewest plays of what it leaves. None can be fewer than the largest play that fits allows.
-int HandSplitter::FewestPlays(const CardTally& rest, int startRow) const {
-  if (rest.Total() == 0) return 0;
-  const std::uint64_t cards = rest.PackedCounts();
-  if (const FewestPlaysEntry& kept = FewestSlot(cards, startRow); kept.Cards == cards && kept.StartRow == startRow)
-    return kept.Plays;
-  std::uint32_t everRows = 0;
-  const std::uint32_t from = ~0u << startRow;
-  const std::uint32_t rows = ViableRows(rest, everRows) & from;
-  const int largest = Plans[__builtin_ctz(everRows & from)].CardCount;
-  const int atLeast = (rest.Total() + largest - 1) / largest;
-  const int lowest = __builtin_ctz(rest.ValuesHeldAtLeast(1));
-  int fewest = rest.Total();  // single cards always fit
-  for (std::uint32_t left = rows; left != 0 && fewest > atLeast; left &= left - 1) {
-    const RowPlan& plan = Plans[__builtin_ctz(left)];
-    CardTally play;
-    for (int cursor = 1; fewest > atLeast && FindForRow(plan, rest, cursor, play); ++cursor) {
-      if (play.CountOf(lowest) == 0) continue;
-      CardTally next = rest;
-      next.Subtract(play);
-      fewest = std::min(fewest, 1 + FewestPlays(next, startRow));
-    }
-  }
-  FewestPlaysEntry& slot = FewestSlot(cards, startRow);
-  slot = {cards, static_cast<std::int8_t>(startRow), static_cast<std::int8_t>(fewest)};
-  return fewest;
-}
-
 // A level is left out when nothing below it can matter: every lot of it falls below the floor (the
 // bound is a true upper bound of the worth below), or a best-only search has reached its goal. Leaving
 // the level out changes nothing else, as the candidates' skip compares candidates of one level only.
@@ -246,7 +202,7 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   const int floor = FloorNow();
   if (Done() || Worth + RestBound(rest, everRows & from) < floor) return;
   if (BestOnly && Goal == kNoGoal && rest.Total() <= kFewestPlaysCards &&
-      Worth + 2 * (rest.Total() - FewestPlays(rest, std::max(startRow, 1))) < floor)
+      Worth + 2 * (rest.Total() - LeastPlays.Fewest(rest, std::max(startRow, 1))) < floor)
     return;
   // Once a floor stands, a level none of whose lots can reach it is left out (the bound is loose
   // enough to hold for every lot, and the same rests come back at every search). Rows that can have

@@ -37,7 +37,8 @@ std::vector<CardTally> Hands() {
     hands.push_back(hand);
   }
   for (const char* hand : {"34666778889TQQQKA222", "3444566678889JQKKKA2", "333467899JQQQKA222BR",
-                           "33334444555566667777", "3344556677889TJQKA2", "BR", "2222BR", "345678"})
+                           "33334444555566667777", "3344556677889TJQKA2", "BR", "2222BR", "345678",
+                           "345678TTTQQQQABR"})
     hands.push_back(Cards(hand));
   return hands;
 }
