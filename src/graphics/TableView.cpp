@@ -37,12 +37,16 @@ TableView::TableView(QWidget* parent)
   setScene(SceneObject);
   setSceneRect(0, 0, kTableWidth, kTableHeight);
   setFixedSize(kTableWidth, kTableHeight);
-  setFrameShape(QFrame::NoFrame);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setTransformationAnchor(QGraphicsView::NoAnchor);
-  setResizeAnchor(QGraphicsView::NoAnchor);
+  ShowSceneAsIs(*this);
+}
+
+void ShowSceneAsIs(QGraphicsView& view) {
+  view.setFrameShape(QFrame::NoFrame);
+  view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  view.setTransformationAnchor(QGraphicsView::NoAnchor);
+  view.setResizeAnchor(QGraphicsView::NoAnchor);
 }
 
 // The stage goes first: it removes its sprites from the scene that is still alive.

@@ -47,6 +47,10 @@ class TableView final : public QGraphicsView {
   bool ShowTitle = true;
 };
 
+// A view that shows its scene as it is: no frame, no scroll bars, the scene's origin at the view's
+// top left, and neither a transformation nor a resize moving it.
+void ShowSceneAsIs(QGraphicsView& view);
+
 // Paints the table surface and, when asked, the title picture, in table coordinates.
 void PaintTableBackground(QPainter& painter, bool displayFontPicture);
 

@@ -5,17 +5,14 @@
 #include <QGraphicsScene>
 #include <QtMath>
 
+#include "graphics/TableView.h"
+
 namespace landlord {
 
 ZoomView::ZoomView(QWidget& shown, qreal factor, QWidget* parent)
     : QGraphicsView(parent), Scene(new QGraphicsScene(this)), Proxy(nullptr), ShownWidget(&shown) {
   setScene(Scene);
-  setFrameShape(QFrame::NoFrame);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setTransformationAnchor(QGraphicsView::NoAnchor);
-  setResizeAnchor(QGraphicsView::NoAnchor);
+  ShowSceneAsIs(*this);
   // The proxy hands the widget its font and palette: the parent's, as the widget had them as a child.
   Proxy = new QGraphicsProxyWidget;
   Proxy->setFont(font());

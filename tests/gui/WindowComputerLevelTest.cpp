@@ -3,11 +3,11 @@
 // thread of its own while the window goes on, Exit during a thought ends it at once, and the chosen
 // kind is remembered.
 #include <QAction>
-#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "TemporaryConfigHome.h"
 #include "WindowGameFixture.h"
 #include "seats/SeatPlayer.h"
 
@@ -87,10 +87,8 @@ TEST_F(ComputerLevelTest, ExitDuringAThoughtEndsItAtOnce) {
 }
 
 TEST(ComputerLevel, TheChosenKindIsRememberedForTheNextStart) {
-  QTemporaryDir config;
-  ASSERT_TRUE(config.isValid());
-  const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  const test::TemporaryConfigHome config;
+  ASSERT_TRUE(config.IsValid());
   {
     MainWindow form;
     EXPECT_EQ(form.ComputerLevelKind(), PlayerKind::Classic);
@@ -107,10 +105,6 @@ TEST(ComputerLevel, TheChosenKindIsRememberedForTheNextStart) {
     form.levelActions[static_cast<int>(PlayerKind::Classic)]->trigger();
     EXPECT_EQ(form.Driver().SeatPlayerOf(2), nullptr);
   }
-  if (before.isNull())
-    qunsetenv("XDG_CONFIG_HOME");
-  else
-    qputenv("XDG_CONFIG_HOME", before);
 }
 
 }  // namespace

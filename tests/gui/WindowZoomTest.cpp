@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include "GraphicsTestImages.h"
+#include "TemporaryConfigHome.h"
 #include "WindowGameFixture.h"
 #include "desktop/RegistryStrings.h"
 #include "graphics/CardSprite.h"
@@ -124,10 +124,8 @@ TEST(WindowZoom, AWindowLargerThanTheScreenIsCentredWithItsTitleBarOnIt) {
 }
 
 TEST(WindowZoom, TheChosenZoomIsReadAtTheNextStart) {
-  QTemporaryDir config;
-  ASSERT_TRUE(config.isValid());
-  const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  const test::TemporaryConfigHome config;
+  ASSERT_TRUE(config.IsValid());
   const QString keyPath = QString::fromStdString(DisplayTexts().RegKeyPath);
   QSize normal;
   {
@@ -151,10 +149,6 @@ TEST(WindowZoom, TheChosenZoomIsReadAtTheNextStart) {
     WriteRegString(keyPath, QStringLiteral("Zoom"), QString::fromLatin1(unknown));
     EXPECT_EQ(WindowZoom::Remembered(keyPath), 100) << unknown;
   }
-  if (before.isNull())
-    qunsetenv("XDG_CONFIG_HOME");
-  else
-    qputenv("XDG_CONFIG_HOME", before);
 }
 
 }  // namespace
