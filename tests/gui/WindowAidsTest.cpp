@@ -23,10 +23,8 @@ using Aid = PlayAids::Aid;
 class WindowAidsTest : public WindowGameTest {
  protected:
   ~WindowAidsTest() override {
-    for (const Aid aid :
-         {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics,
-          Aid::Counter, Aid::Kept})
-      Aids().SetOn(aid, false);
+    for (int aid = 0; aid < PlayAids::kAidCount; ++aid)
+      Aids().SetOn(static_cast<Aid>(aid), false);
     Aids().SetPace(PlayAids::Pace::Normal);
   }
   PlayAids& Aids() { return *Window.playAids; }
