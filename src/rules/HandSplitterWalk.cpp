@@ -17,10 +17,6 @@ constexpr int kPruneMargin = 4;
 constexpr int kNeverPruned = 1 << 20;  // above any worth
 constexpr int kShortestRun = 5;        // cards of the smallest run: five single cards
 constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
-// A search for the best rating bounds rests of up to this many cards by the fewest-plays bound, which
-// holds for every lot the walk can report; larger rests by the largest play that fits (there the bound
-// costs more than it saves, measured in selfplay).
-constexpr int kFewestPlaysCards = 8;
 // A full search asks the fewest-plays bound only of rests this large: smaller ones are walked as fast.
 constexpr int kBoundCards = 10;
 
@@ -201,9 +197,6 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   const std::uint32_t rows = ViableRows(rest, everRows) & from;
   const int floor = FloorNow();
   if (Done() || Worth + RestBound(rest, everRows & from) < floor) return;
-  if (BestOnly && Goal == kNoGoal && rest.Total() <= kFewestPlaysCards &&
-      Worth + 2 * (rest.Total() - LeastPlays.Fewest(rest, std::max(startRow, 1))) < floor)
-    return;
   // Once a floor stands, a level none of whose lots can reach it is left out (the bound is loose
   // enough to hold for every lot, and the same rests come back at every search). Rows that can have
   // no candidate below this level play no part in its lots, so the bound starts at the first that can.
