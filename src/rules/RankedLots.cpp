@@ -32,7 +32,7 @@ void RankedLots::Measure(const LotPath& path, int plays, PlayRows& rows, int& ta
     const int row = path.Row(i) != LotPath::kUnknownRow ? path.Row(i) : Types.IndexOfCode(play.PatternCode());
     assert(row == Types.IndexOfCode(play.PatternCode()));
     rows[i] = static_cast<std::int8_t>(row);
-    (i < FirstSortedPlay(Mode) ? head : tail) += kStrengthWeight * DefOfRow(row).Strength + play.Weakness();
+    (i < FirstSortedPlay(Mode) ? head : tail) += PlayScore(Types, play, row);
   }
 }
 
