@@ -9,7 +9,11 @@ LazyPicture::LazyPicture(const char* pictureName, QWidget* parent)
     : QLabel(parent), PictureName(pictureName) {}
 
 void LazyPicture::Draw() {
-  if (!Drawn()) setPixmap(WindowPicture(PictureName));
+  if (!Drawn()) DrawFor(1);
+}
+
+void LazyPicture::DrawFor(qreal zoom) {
+  setPixmap(WindowPicture(PictureName, zoom));
 }
 
 void LazyPicture::showEvent(QShowEvent* event) {

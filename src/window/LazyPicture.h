@@ -18,6 +18,8 @@ class LazyPicture : public QLabel {
 
   // Draws and sets the picture unless it is set already.
   void Draw();
+  // Draws and sets the picture for the screen's ratio times Zoom, set already or not.
+  void DrawFor(qreal zoom);
   // Whether the picture has been drawn and set.
   bool Drawn() const { return !pixmap().isNull(); }
 

@@ -8,10 +8,6 @@
 
 namespace landlord {
 
-QPixmap WindowPicture(const char* name) {
-  return PictureCache::Instance().Pixmap(QString::fromLatin1(name), qApp->devicePixelRatio());
-}
-
 QPixmap WindowPicture(const char* name, qreal zoom) {
   return PictureCache::Instance().Pixmap(QString::fromLatin1(name), qApp->devicePixelRatio() * zoom);
 }

@@ -6,9 +6,8 @@
 
 namespace landlord {
 
-QPixmap WindowPicture(const char* name);
-// Drawn for the screen's pixel ratio times Zoom, for a window shown enlarged.
-QPixmap WindowPicture(const char* name, qreal zoom);
+// Drawn for the screen's pixel ratio times Zoom (a window shown enlarged).
+QPixmap WindowPicture(const char* name, qreal zoom = 1);
 QPixmap ButtonUpPicture();
 QPixmap ButtonDownPicture();
 

@@ -14,6 +14,7 @@
 #include "desktop/RegistryStrings.h"
 #include "graphics/PictureNames.h"
 #include "window/DisplayTexts.h"
+#include "window/LazyPicture.h"
 #include "window/MainWindow.h"
 #include "window/PictureButton.h"
 #include "window/PlayAids.h"
@@ -144,13 +145,11 @@ void WindowZoom::ScaleFont(QWidget& widget, qreal factor) {
     widget.setFont(kept->Own ? kept->Font : QFont());
 }
 
-// The labels' and buttons' pictures, drawn for the ratio they are now shown at.
+// The badges', buttons' and helps' pictures, drawn for the ratio they are now shown at.
 void WindowZoom::RedrawPictures() {
   const qreal zoom = Current / 100.0;
-  for (int seat = 1; seat <= 3; ++seat) {
-    Window.landlordBadges[seat]->setPixmap(WindowPicture(kLandlordBadgePicture, zoom));
-    Window.passBadges[seat]->setPixmap(WindowPicture(kPassBadgePicture, zoom));
-  }
+  for (LazyPicture* picture : ClientWidget->findChildren<LazyPicture*>())
+    picture->DrawFor(zoom);
   for (PictureButton* button : ClientWidget->findChildren<PictureButton*>()) {
     button->SetBitmapUp(WindowPicture(kButtonUpPicture, zoom));
     button->SetBitmapDown(WindowPicture(kButtonDownPicture, zoom));
