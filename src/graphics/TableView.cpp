@@ -40,6 +40,10 @@ TableView::TableView(QWidget* parent)
   ShowSceneAsIs(*this);
 }
 
+QPoint TableView::TablePointOn(const QWidget& ancestor, int x, int y) const {
+  return viewport()->mapTo(&ancestor, mapFromScene(QPointF(x, y)));
+}
+
 void ShowSceneAsIs(QGraphicsView& view) {
   view.setFrameShape(QFrame::NoFrame);
   view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

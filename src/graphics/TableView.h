@@ -28,6 +28,8 @@ class TableView final : public QGraphicsView {
 
   QGraphicsScene& TableScene() const { return *SceneObject; }
   QtCardStage& Stage() const { return *CardStage; }
+  // Where a point of the table lies on Ancestor, a widget the view stands on (at any depth).
+  QPoint TablePointOn(const QWidget& ancestor, int x, int y) const;
   bool DisplayFontPicture() const { return ShowTitle; }
   void SetDisplayFontPicture(bool display);
   // Paints the table and its cards into Painter, their pictures drawn for the ratio it paints at

@@ -72,8 +72,7 @@ void PlayAids::MarkPlayToBeat() {
   display.CardPos(1, left, top);
   display.CardPos(display.Count(), right, bottom);
   const auto toClient = [this](int x, int y) {
-    return Window.tableView->viewport()->mapTo(toBeatMark->parentWidget(),
-                                               Window.tableView->mapFromScene(QPointF(x, y)));
+    return Window.tableView->TablePointOn(*toBeatMark->parentWidget(), x, y);
   };
   const QRect outline(toClient(left, top), toClient(right + kCardWidth, bottom + kCardHeight) - QPoint(1, 1));
   toBeatMark->setGeometry(outline);

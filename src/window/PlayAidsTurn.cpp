@@ -139,8 +139,7 @@ void PlayAids::ShowCursor() {
   int x = 0;
   int y = 0;
   human->CardPos(Cursor, x, y);
-  const QPoint at = Window.tableView->viewport()->mapTo(cursorMark->parentWidget(),
-                                                        Window.tableView->mapFromScene(QPointF(x, y)));
+  const QPoint at = Window.tableView->TablePointOn(*cursorMark->parentWidget(), x, y);
   cursorMark->move(at.x(), human->OriginTop() + kCardHeight + kCursorGap);
   cursorMark->show();
   cursorMark->raise();
