@@ -146,10 +146,9 @@ QString PlayAids::KeyPath() const {
 }
 
 void PlayAids::AddSettings(QMenu& menu) {
-  for (const Aid aid :
-       {Aid::Hint, Aid::Counts, Aid::Feedback, Aid::Keyboard, Aid::TurnMark, Aid::Summary, Aid::Statistics,
-        Aid::Counter, Aid::Kept, Aid::Table}) {
-    const int i = static_cast<int>(aid);
+  // The aids stand in the menu in their order.
+  for (int i = 0; i < kAidCount; ++i) {
+    const Aid aid = static_cast<Aid>(i);
     QAction* action = menu.addAction(WindowTexts::AidName(i), this, [this, aid](bool on) { SetOn(aid, on); });
     action->setCheckable(true);
     action->setChecked(Enabled[i]);
