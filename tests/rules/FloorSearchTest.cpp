@@ -23,11 +23,7 @@ constexpr int kRandomHands = 300;
 std::vector<CardTally> Hands() {
   std::vector<CardTally> hands;
   std::mt19937 random(7);
-  std::vector<int> deck;
-  for (int value = kLowestValue; value <= kTwoValue; ++value)
-    deck.insert(deck.end(), 4, value);
-  deck.push_back(kSmallJoker);
-  deck.push_back(kBigJoker);
+  std::vector<int> deck = test::DeckValues();
   for (int i = 0; i < kRandomHands; ++i) {
     std::shuffle(deck.begin(), deck.end(), random);
     const int size = 8 + static_cast<int>(random() % 13);

@@ -45,11 +45,7 @@ TEST(PlayCountBoundTest, CountsTheFewestPlays) {
 
 TEST(PlayCountBoundTest, NoReportedLotHasFewerPlays) {
   std::mt19937 random(11);
-  std::vector<int> deck;
-  for (int value = kLowestValue; value <= kTwoValue; ++value)
-    deck.insert(deck.end(), 4, value);
-  deck.push_back(kSmallJoker);
-  deck.push_back(kBigJoker);
+  std::vector<int> deck = test::DeckValues();
   PatternTable types;
   PlayCountBound bound(types);
   HandSplitter search;

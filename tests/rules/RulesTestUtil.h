@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/CardTally.h"
+#include "rules/CardValue.h"
 #include "rules/HandSplitter.h"
 #include "rules/Lot.h"
 #include "rules/LotPath.h"
@@ -25,6 +26,16 @@ inline CardTally Cards(std::string_view text) {
 
 inline std::string Text(const CardTally& cards) {
   return FormatCards(cards);
+}
+
+// The 54 cards of one deck as values, lowest first: to shuffle and deal random hands from.
+inline std::vector<int> DeckValues() {
+  std::vector<int> deck;
+  for (int value = kLowestValue; value <= kTwoValue; ++value)
+    deck.insert(deck.end(), 4, value);
+  deck.push_back(kSmallJoker);
+  deck.push_back(kBigJoker);
+  return deck;
 }
 
 // The plays of a path or a stored lot, blank-separated ("33 4567 8").
