@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/HandSplitter.h"
 
+#include <algorithm>
+
 #include "rules/Candidates.h"
 #include "rules/RankedLots.h"
 
@@ -81,22 +83,52 @@ void HandSplitter::Complete() {
   if (matters) Report();
 }
 
-void HandSplitter::SearchBest(const CardTally& hand, int goal) {
+// The best-only search from a floor: only lots of at least Floor's worth matter, and the search
+// stops at the first lot that reaches Goal.
+void HandSplitter::SearchBest(const CardTally& hand, int floor, int goal) {
+  Reset();
   BestOnly = true;
   Goal = goal;
   Found = false;
-  Decompose(hand);
+  RaiseFloor(floor);
+  SearchWhole(hand);
   BestOnly = false;
   Goal = kNoGoal;
 }
 
-int HandSplitter::BestRating(const CardTally& hand) {
-  SearchBest(hand, kNoGoal);
-  return Found ? 1 + Best : 0;
+// The most worth a lot of Hand can have, from the fewest plays it splits into (the rocket laid down
+// as one play, as Decompose lays it): every lot of Hand is such a split.
+int HandSplitter::MostWorth(const CardTally& hand) const {
+  int fewest = LeastPlays.Fewest(hand, 1);
+  if (hand.CountOf(kSmallJoker) == 1 && hand.CountOf(kBigJoker) == 1) {
+    CardTally rest = hand;
+    rest.RemoveValue(kSmallJoker);
+    rest.RemoveValue(kBigJoker);
+    fewest = std::min(fewest, 1 + LeastPlays.Fewest(rest, 1));
+  }
+  return 2 * (hand.Total() - fewest);
 }
 
+// From the most worth any lot can have down, a search from each worth as its floor: the first worth
+// some lot reaches is the best (none above it was reached), and a search from a high floor leaves out
+// nearly everything below it. Only the margin of the bound could leave a lot out, and it never leaves
+// out one that can raise the best worth.
+int HandSplitter::BestRating(const CardTally& hand) {
+  if (hand.Total() == 0 || hand.Total() > kMaxHandCards) {
+    SearchBest(hand, kNoFloor, kNoGoal);
+    return Found ? 1 + Best : 0;
+  }
+  for (int worth = MostWorth(hand); worth >= 0; worth -= 2) {
+    // A lot below the floor may still be completed on the way: only one that reaches it counts.
+    SearchBest(hand, worth, worth);
+    if (Found && Best >= worth) return 1 + Best;
+  }
+  return 0;
+}
+
+// The search from the rating's worth as its floor leaves out only what cannot reach it.
 bool HandSplitter::ReachesRating(const CardTally& hand, int rating) {
-  SearchBest(hand, rating - 1);
+  SearchBest(hand, rating - 1, rating - 1);
   return Found && 1 + Best >= rating;
 }
 
@@ -140,6 +172,12 @@ void HandSplitter::SearchTwosAside(const CardTally& hand, int twos) {
 
 void HandSplitter::Decompose(const CardTally& hand) {
   Reset();
+  SearchWhole(hand);
+}
+
+// The lots of the twos set aside and of the rocket laid down first, from where the caller left the
+// search's state.
+void HandSplitter::SearchWhole(const CardTally& hand) {
   if (hand.Total() == 0) return;
   SearchWithTwos(hand);
   if (hand.CountOf(kSmallJoker) != 1 || hand.CountOf(kBigJoker) != 1) return;

@@ -56,7 +56,8 @@ class HandSplitter {
   // What a ranked list would rate the best lot Decompose reports with a handler bound: 1 plus the
   // best worth, 0 when no lot is reported. Nothing is reported, and the walk leaves out every lot
   // that cannot raise the best worth, which the full walk then never changes: its pruning reads
-  // only the best worth, so it walks every part that can raise it exactly as Decompose does.
+  // only the best worth, so it walks every part that can raise it exactly as Decompose does. The
+  // worth is looked for from the most the fewest-plays bound allows down, each time from a floor.
   int BestRating(const CardTally& hand);
   // BestRating(Hand) >= Rating, stopping as soon as a lot reaches it.
   bool ReachesRating(const CardTally& hand, int rating);
@@ -100,14 +101,18 @@ class HandSplitter {
 
   void PushRow(const CardTally& play, int row);
   void SearchRest(int startRow, const CardTally& rest);
-  // The search of the best worth alone, stopping once it reaches Goal.
-  void SearchBest(const CardTally& hand, int goal);
+  // The search of the best worth alone from a floor (only lots of at least that worth matter),
+  // stopping once it reaches Goal.
+  void SearchBest(const CardTally& hand, int floor, int goal);
+  // No lot of Hand has more worth than this.
+  int MostWorth(const CardTally& hand) const;
+  void SearchWhole(const CardTally& hand);
   // A completed lot on the path: the best worth, then the handler unless the floor refuses it.
   void Complete();
   // The lowest worth a lot must reach to matter: to be taken by the handler or raise the best worth.
-  // Until a best-only search finds its first lot, every lot matters.
+  // Until a best-only search finds its first lot, every lot above its floor matters.
   int FloorNow() const {
-    if (BestOnly) return Found ? Best + 1 : kNoFloor;
+    if (BestOnly) return Found && Best + 1 > Floor ? Best + 1 : Floor;
     const int floor = FirstScore != kNoFloor && FirstScore < FloorHead ? Floor + 1 : Floor;
     return floor < Best + 1 ? floor : Best + 1;
   }
