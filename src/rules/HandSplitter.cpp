@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/HandSplitter.h"
 
-#include <algorithm>
-
 #include "rules/Candidates.h"
 #include "rules/RankedLots.h"
 
@@ -96,19 +94,6 @@ void HandSplitter::SearchBest(const CardTally& hand, int floor, int goal) {
   Goal = kNoGoal;
 }
 
-// The most worth a lot of Hand can have, from the fewest plays it splits into (the rocket laid down
-// as one play, as Decompose lays it): every lot of Hand is such a split.
-int HandSplitter::MostWorth(const CardTally& hand) const {
-  int fewest = LeastPlays.Fewest(hand, 1);
-  if (hand.CountOf(kSmallJoker) == 1 && hand.CountOf(kBigJoker) == 1) {
-    CardTally rest = hand;
-    rest.RemoveValue(kSmallJoker);
-    rest.RemoveValue(kBigJoker);
-    fewest = std::min(fewest, 1 + LeastPlays.Fewest(rest, 1));
-  }
-  return 2 * (hand.Total() - fewest);
-}
-
 // From the most worth any lot can have down, a search from each worth as its floor: the first worth
 // some lot reaches is the best (none above it was reached), and a search from a high floor leaves out
 // nearly everything below it. Only the margin of the bound could leave a lot out, and it never leaves
@@ -118,7 +103,8 @@ int HandSplitter::BestRating(const CardTally& hand) {
     SearchBest(hand, kNoFloor, kNoGoal);
     return Found ? 1 + Best : 0;
   }
-  for (int worth = MostWorth(hand); worth >= 0; worth -= 2) {
+  // Every lot of Hand is a split into at least the fewest plays it can take.
+  for (int worth = 2 * (hand.Total() - LeastPlays.FewestOfHand(hand)); worth >= 0; worth -= 2) {
     // A lot below the floor may still be completed on the way: only one that reaches it counts.
     SearchBest(hand, worth, worth);
     if (Found && Best >= worth) return 1 + Best;

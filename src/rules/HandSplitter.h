@@ -104,8 +104,6 @@ class HandSplitter {
   // The search of the best worth alone from a floor (only lots of at least that worth matter),
   // stopping once it reaches Goal.
   void SearchBest(const CardTally& hand, int floor, int goal);
-  // No lot of Hand has more worth than this.
-  int MostWorth(const CardTally& hand) const;
   void SearchWhole(const CardTally& hand);
   // A completed lot on the path: the best worth, then the handler unless the floor refuses it.
   void Complete();

@@ -71,6 +71,17 @@ int PlayCountBound::Fewest(const CardTally& rest, int startRow) const {
   return Search(Sequential(rest.PackedCounts()), rest.Total(), 0, 0, std::max(startRow, 1));
 }
 
+int PlayCountBound::FewestOfHand(const CardTally& hand) const {
+  int fewest = Fewest(hand, 1);
+  if (hand.CountOf(kSmallJoker) == 1 && hand.CountOf(kBigJoker) == 1) {
+    CardTally rest = hand;
+    rest.RemoveValue(kSmallJoker);
+    rest.RemoveValue(kBigJoker);
+    fewest = std::min(fewest, 1 + Fewest(rest, 1));
+  }
+  return fewest;
+}
+
 int PlayCountBound::Search(std::uint64_t packed, int total, int singles, int pairs, int startRow) const {
   if (total == 0) return 0;
   const std::uint16_t key = RestKey(singles, pairs, startRow);

@@ -24,6 +24,9 @@ class PlayCountBound {
   explicit PlayCountBound(const PatternTable& types);
   // The fewest plays of rows StartRow..31 that Rest splits into (0 for an empty rest).
   int Fewest(const CardTally& rest, int startRow) const;
+  // The fewest plays of a whole hand as the lot search splits it: the rocket may also be laid down
+  // as one play before the rest is split.
+  int FewestOfHand(const CardTally& hand) const;
 
  private:
   static constexpr int kNoRow = 0;

@@ -60,14 +60,21 @@ TEST(PlayCountBoundTest, NoReportedLotHasFewerPlays) {
     };
     search.Decompose(hand);
     // The walk lays the rocket down itself, as one play, before it splits the rest.
-    int fewest = bound.Fewest(hand, 1);
-    if (hand.CountOf(kSmallJoker) == 1 && hand.CountOf(kBigJoker) == 1) {
-      CardTally rest = hand;
-      rest.RemoveValue(kSmallJoker);
-      rest.RemoveValue(kBigJoker);
-      fewest = std::min(fewest, 1 + bound.Fewest(rest, 1));
-    }
-    EXPECT_GE(fewestReported, fewest) << test::Text(hand);
+    EXPECT_GE(fewestReported, bound.FewestOfHand(hand)) << test::Text(hand);
+  }
+}
+
+TEST(PlayCountBoundTest, AWholeHandMayLayTheRocketDownAsOnePlay) {
+  PatternTable types;
+  PlayCountBound bound(types);
+  const struct {
+    const char* Hand;
+    int Rest;
+    int Whole;
+  } cases[] = {{"BR", 2, 1}, {"3BR", 3, 2}, {"3B", 2, 2}, {"333BR", 2, 2}, {"-", 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(bound.Fewest(Cards(c.Hand), 1), c.Rest) << c.Hand;
+    EXPECT_EQ(bound.FewestOfHand(Cards(c.Hand)), c.Whole) << c.Hand;
   }
 }
 
