@@ -307,7 +307,7 @@ int CardTally::MixedWeakness() const {
   if (TotalCards == 0) return 0;
   int sum = 0;
   for (int i = 1; i <= Entries; ++i)
-    sum += (16 - Values[i]) * Counts[i];
+    sum += CardWeakness(Values[i]) * Counts[i];
   return (sum + TotalCards - 1) / TotalCards;
 }
 

@@ -101,9 +101,12 @@ class CardTally {
     return CompareClassified(other);
   }
   int Worth() const { return (TotalCards - 1) * 2; }
+  // A card's weakness: the lower its value, the weaker.
+  static constexpr int CardWeakness(int value) { return 16 - value; }
+  // The mean weakness of the cards, rounded up.
   int Weakness() const {
     // The average of equal cards needs no rounding; a group is the play scored most often.
-    return Entries == 1 ? 16 - Values[1] : MixedWeakness();
+    return Entries == 1 ? CardWeakness(Values[1]) : MixedWeakness();
   }
 
   // Same cards (AllowBomb aside).

@@ -41,7 +41,8 @@ void HandSplitter::Push(const CardTally& play) {
 }
 
 void HandSplitter::PushRow(const CardTally& play, int row) {
-  WorkPath.Push(play, row >= 1 && row <= kPatternRows ? Plans[row].PatternRow : LotPath::kUnknownRow);
+  const int classified = row >= 1 && row <= kPatternRows ? Plans[row].PatternRow : LotPath::kUnknownRow;
+  WorkPath.Push(play, classified, RankedLots::PlayScore(Types, play, classified));
   Worth += play.Worth();
 }
 
@@ -184,7 +185,7 @@ void HandSplitter::SearchWhole(const CardTally& hand) {
 
 // Play is on the path, first: a lot ends with it, or the rest of Hand is decomposed after it.
 void HandSplitter::ReportOrSearch(const CardTally& hand, const CardTally& play) {
-  FirstScore = RankedLots::PlayScore(Types, play, WorkPath.Row(WorkPath.Count()));
+  FirstScore = WorkPath.Score(WorkPath.Count());
   if (hand.Total() > play.Total()) {
     CardTally rest = hand;
     rest.Subtract(play);

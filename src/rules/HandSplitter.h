@@ -136,6 +136,8 @@ class HandSplitter {
     int GroupSize = 0;
     Pattern ClassifiedAs;
     int PatternRow = 0;
+    // What the ranking scores a play of the row for its pattern (its weakness comes on top).
+    int StrengthScore = 0;
     std::array<int, kMaxHandCards + 1> Bound{};
     // For a rest of each number of cards: the worth a play of the row and the best of what it leaves
     // can reach, the bound a candidate is pruned by; unreachable when the play takes every card.
@@ -152,6 +154,8 @@ class HandSplitter {
   bool Locate(const FindPlan& plan, const CardTally& source, int& cursor, CardTally& candidate,
               int& top) const;
   void Build(const FindPlan& plan, int cursor, int top, CardTally& candidate) const;
+  // RankedLots::PlayScore of a candidate of the row, built, whose cursor and highest value are these.
+  static int CandidateScore(const RowPlan& plan, int cursor, int top, const CardTally& candidate);
 
   CardTally WorkPlay;
   LotPath WorkPath;

@@ -7,6 +7,7 @@
 
 #include "rules/Candidates.h"
 #include "rules/HandSplitter.h"
+#include "rules/RankedLots.h"
 
 namespace landlord {
 namespace {
@@ -113,6 +114,7 @@ void HandSplitter::PlanRows() {
     plan.GroupSize = def.GroupSize;
     plan.ClassifiedAs = SamplePattern(def);
     plan.PatternRow = Types.IndexOfCode(plan.ClassifiedAs);
+    plan.StrengthScore = RankedLots::StrengthScore(Types, plan.PatternRow);
     for (int left = 0; left <= kMaxHandCards; ++left)
       plan.Bound[left] = Types.WorthBound(left, row);
     for (int cards = 0; cards <= kMaxHandCards; ++cards) {
@@ -229,7 +231,7 @@ void HandSplitter::SearchSingles(const CardTally& rest) {
   if (rest.Total() > 1 && plan.Bound[rest.Total() - 1] + Worth <= Best - kPruneMargin) return;
   for (int i = 1; i <= rest.ValueCount(); ++i) {
     WorkPath.NextSlot().SetGroup(rest.ValueAt(i), 1);
-    WorkPath.PushSlot(plan.PatternRow);
+    WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + CardTally::CardWeakness(rest.ValueAt(i)));
   }
   Complete();
   for (int i = 1; i <= rest.ValueCount(); ++i)
@@ -259,7 +261,7 @@ void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
     if (reach + Worth <= Best - kPruneMargin) return;
     Build(plan, cursor, top, candidate);
     assert(candidate.PatternCode() == plan.ClassifiedAs && candidate.Total() == plan.CardCount);
-    WorkPath.PushSlot(plan.PatternRow);
+    WorkPath.PushSlot(plan.PatternRow, CandidateScore(plan, cursor, top, candidate));
     Worth += worth;
     if (left > 0) {
       CardTally next = rest;
@@ -299,6 +301,19 @@ inline bool HandSplitter::Locate(const FindPlan& plan, const CardTally& source, 
       found = FindForRow(plan, source, cursor, candidate);
       if (found) top = candidate.ValueAt(1);
       return found;
+  }
+}
+
+// A group's weakness is that of its value, a run's that of the middle of its values (rounded toward
+// the lower value, as the weakness rounds up); the two-part plays are weighed card by card.
+inline int HandSplitter::CandidateScore(const RowPlan& plan, int cursor, int top, const CardTally& candidate) {
+  switch (plan.Family) {
+    case '0':
+      return plan.StrengthScore + CardTally::CardWeakness(top);
+    case '9':
+      return plan.StrengthScore + CardTally::CardWeakness((cursor + top) / 2);
+    default:
+      return plan.StrengthScore + candidate.Weakness();
   }
 }
 

@@ -3,11 +3,13 @@
 //
 // The lot search pushes and pops a play at every step of its recursion. Plays are copied in by value,
 // so the stack never allocates. The search knows the table row of every play it pushes (the row of
-// the pattern the play classifies as), and keeps it next to the play, so that ranking a reported lot
-// need not classify its plays again; a play pushed without a row is classified when it is scored.
+// the pattern the play classifies as) and the score the ranking gives the play, and keeps both next to
+// the play, so that ranking a reported lot need not classify or score its plays again; a play pushed
+// without them is classified and scored when the lot is ranked.
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 
 #include "rules/CardTally.h"
@@ -21,24 +23,30 @@ class LotPath {
   static constexpr int kCapacity = 32;
   // The row of a play pushed without one.
   static constexpr int kUnknownRow = 0;
+  // The score of a play pushed without one (below any score).
+  static constexpr int kUnknownScore = INT16_MIN;
 
   int Count() const { return Size; }
   bool Empty() const { return Size == 0; }
   const CardTally& Items(int i) const { return Plays[i - 1]; }  // 1..Count
   // Table row of play I's pattern, or kUnknownRow.
   int Row(int i) const { return Rows[i - 1]; }
+  // RankedLots::PlayScore of play I, or kUnknownScore.
+  int Score(int i) const { return Scores[i - 1]; }
   const CardTally* LastPlay() const { return Size > 0 ? &Plays[Size - 1] : nullptr; }
-  void Push(const CardTally& play, int row = kUnknownRow) {
+  void Push(const CardTally& play, int row = kUnknownRow, int score = kUnknownScore) {
     if (Size == kCapacity) return;
     Plays[Size] = play;
     Rows[Size] = static_cast<std::int8_t>(row);
+    Scores[Size] = static_cast<std::int16_t>(score);
     ++Size;
   }
   // The slot the next push fills, so that a play can be built in place; PushSlot then pushes it.
   // Only while the path is not full.
   CardTally& NextSlot() { return Plays[Size]; }
-  void PushSlot(int row) {
+  void PushSlot(int row, int score) {
     Rows[Size] = static_cast<std::int8_t>(row);
+    Scores[Size] = static_cast<std::int16_t>(score);
     ++Size;
   }
   void Pop() {
@@ -49,6 +57,7 @@ class LotPath {
  private:
   std::array<CardTally, kCapacity> Plays{};
   std::array<std::int8_t, kCapacity> Rows{};
+  std::array<std::int16_t, kCapacity> Scores{};
   int Size = 0;
 };
 

@@ -22,24 +22,33 @@ const PatternRow& RankedLots::DefOfRow(int row) const {
   return row >= 1 && row <= kPatternRows ? Types.Row(row) : kNoRow;
 }
 
-// The scores of the plays before the first one the mode sorts and from it on, and the table rows of the
-// plays. The path knows the rows of the plays the search built; others are classified here.
-void RankedLots::Measure(const LotPath& path, int plays, PlayRows& rows, int& tail, int& head) const {
+// The path knows the rows and scores of the plays the search built; others are classified here.
+void RankedLots::Measure(const LotPath& path, int plays, int& tail, int& head) const {
   tail = 0;
   head = 0;
+  for (int i = 1; i <= plays; ++i) {
+    const int score = path.Score(i) != LotPath::kUnknownScore ? path.Score(i) : PlayScore(Types, path.Items(i), path.Row(i));
+    assert(score == PlayScore(Types, path.Items(i), path.Row(i)));
+    (i < FirstSortedPlay(Mode) ? head : tail) += score;
+  }
+}
+
+void RankedLots::ReadRows(const LotPath& path, int plays, PlayRows& rows) const {
   for (int i = 1; i <= plays; ++i) {
     const CardTally& play = path.Items(i);
     const int row = path.Row(i) != LotPath::kUnknownRow ? path.Row(i) : Types.IndexOfCode(play.PatternCode());
     assert(row == Types.IndexOfCode(play.PatternCode()));
     rows[i] = static_cast<std::int8_t>(row);
-    (i < FirstSortedPlay(Mode) ? head : tail) += PlayScore(Types, play, row);
   }
 }
 
 int RankedLots::PlayScore(const PatternTable& types, const CardTally& play, int row) {
   if (row == LotPath::kUnknownRow) row = types.IndexOfCode(play.PatternCode());
-  const int strength = row >= 1 && row <= kPatternRows ? types.Row(row).Strength : 0;
-  return kStrengthWeight * strength + play.Weakness();
+  return StrengthScore(types, row) + play.Weakness();
+}
+
+int RankedLots::StrengthScore(const PatternTable& types, int row) {
+  return row >= 1 && row <= kPatternRows ? kStrengthWeight * types.Row(row).Strength : 0;
 }
 
 // The rating first: a full list refuses a lot of a lower rating than its last entry at once. Then the
@@ -51,17 +60,16 @@ void RankedLots::AddPath(const LotPath& path) {
   for (int i = 1; i <= plays; ++i)
     rating += path.Items(i).Worth();
   if (LotCount == kCapacity && Entry(LotCount).Rating > rating) return;
-  PlayRows rows;
   int tail = 0;
   int head = 0;
-  Measure(path, plays, rows, tail, head);
+  Measure(path, plays, tail, head);
   const int pos = RankOf(rating, tail, head);
   if (pos > kCapacity) return;
   PoolEntry& entry = Open(pos);
   entry.Stored.AssignPath(path);
   entry.Ordered = false;
   entry.From = FirstSortedPlay(Mode);
-  entry.Rows = rows;
+  ReadRows(path, plays, entry.Rows);
   entry.Rating = rating;
   entry.Tail = tail;
   entry.Head = head;

@@ -77,6 +77,8 @@ class RankedLots {
   // What a play scores in a lot: 20 times the strength of its pattern's row (Row, or the row its
   // cards classify as when Row is LotPath::kUnknownRow) plus its weakness.
   static int PlayScore(const PatternTable& types, const CardTally& play, int row);
+  // The part of a play's score its pattern's row gives: 20 times its strength (0 for no row).
+  static int StrengthScore(const PatternTable& types, int row);
 
   Ranking Mode = Ranking::Lead;
   const PatternTable& CardTypes() const { return Types; }
@@ -100,7 +102,10 @@ class RankedLots {
   const PoolEntry& Entry(int i) const { return Pool[Rank[i - 1]]; }
   // Entry I with its plays in playing order; the pool is the list's cache, so a const list orders too.
   PoolEntry& Settled(int i) const;
-  void Measure(const LotPath& path, int plays, PlayRows& rows, int& tail, int& head) const;
+  // The scores of the plays before the first one the mode sorts and from it on.
+  void Measure(const LotPath& path, int plays, int& tail, int& head) const;
+  // The table row of every play.
+  void ReadRows(const LotPath& path, int plays, PlayRows& rows) const;
   const PatternRow& DefOfRow(int row) const;
   // The rank a lot with these measures takes, 1..Count+1; Capacity+1 when it is refused.
   int RankOf(int rating, int tail, int head) const;
