@@ -180,6 +180,7 @@ class HandSplitter {
   // The most worth lots of Rest from rows StartRow on can add, from the largest play any of them
   // can hold: every play leaves at least one card's worth out.
   int RestBound(const CardTally& rest, std::uint32_t everRows) const;
+  static int GroupSplitPlays(const CardTally& rest, int startRow);
   static constexpr int kMaxCount = 4;
   std::array<std::uint32_t, kMaxHandCards + 1> RowsByTotal{};
   std::array<std::uint32_t, kMaxCount + 1> RowsByLargest{};

@@ -180,6 +180,24 @@ inline std::uint32_t HandSplitter::ViableRows(const CardTally& rest, std::uint32
   return rows & RowsByLargest[largest];
 }
 
+// The plays of a split the fewest-plays bound counts, at most: every value as one group (a four of a
+// kind as a bomb while its row is walked, else every card apart), a triple taking one single or pair
+// as its attachment while the rows of a triple with one are walked.
+inline int HandSplitter::GroupSplitPlays(const CardTally& rest, int startRow) {
+  if (startRow > kBombRow) return rest.Total();
+  int triples = 0;
+  int singles = 0;
+  int pairs = 0;
+  for (int i = 1; i <= rest.ValueCount(); ++i) {
+    const int count = rest.CountAt(i);
+    triples += count == 3;
+    singles += count == 1;
+    pairs += count == 2;
+  }
+  const int attachments = (startRow <= kTripleWithSingleRow ? singles : 0) + (startRow <= kTripleWithPairRow ? pairs : 0);
+  return rest.ValueCount() - std::min(triples, attachments);
+}
+
 inline int HandSplitter::RestBound(const CardTally& rest, std::uint32_t everRows) const {
   if (everRows == 0) return kNoFloor;  // no lot at all
   // Rows stand by descending card count, so the first holds the largest plays.
@@ -207,9 +225,7 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
     // bound cannot refuse a level that may have that many plays (with the bomb's row still walked).
     const int mostPlays = rest.Total() - (floor - Worth + 1) / 2;
     const int start = __builtin_ctz(everRows & from);
-    if (mostPlays < (start <= kBombRow ? rest.ValueCount() : rest.Total()) &&
-        LeastPlays.Fewest(rest, start) > mostPlays)
-      return;
+    if (mostPlays < GroupSplitPlays(rest, start) && LeastPlays.Fewest(rest, start) > mostPlays) return;
   }
   if (!WorkPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow) return SearchSingles(rest);
   Previous prev;  // persists across the rows of this level

@@ -23,8 +23,10 @@ struct PatternRow {
 
 inline constexpr int kPatternRows = 32;
 inline constexpr int kWalkedRows = 31;  // the rocket row is never walked by the search
-// Rows of the plays that the searches build themselves.
+// Rows of the plays that the searches build or count themselves.
+inline constexpr int kTripleWithPairRow = 25;
 inline constexpr int kBombRow = 27;
+inline constexpr int kTripleWithSingleRow = 28;
 inline constexpr int kTripleRow = 29;
 inline constexpr int kPairRow = 30;
 inline constexpr int kSingleRow = 31;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "rules/CommaText.h"
 #include "rules/PatternTable.h"
 
@@ -47,6 +49,15 @@ TEST(PatternTable, IndexOfCode) {
   EXPECT_EQ(types.IndexOfCode("422"), -1);
   EXPECT_EQ(types.IndexOfCode(Pattern()), -1);
   EXPECT_EQ(types.IndexOfCode("93g"), -1);
+}
+
+TEST(PatternTable, NamedRowsHoldTheirPatterns) {
+  const PatternTable types;
+  const std::pair<int, const char*> rows[] = {{kTripleWithPairRow, "132"}, {kBombRow, "040"},
+                                              {kTripleWithSingleRow, "131"}, {kTripleRow, "030"},
+                                              {kPairRow, "020"}, {kSingleRow, "010"}, {kRocketRow, "999"}};
+  for (const auto& [row, code] : rows)
+    EXPECT_EQ(types.IndexOfCode(code), row) << code;
 }
 
 TEST(PatternTable, GetDefOutsideTheRowsLeavesTheRecord) {
