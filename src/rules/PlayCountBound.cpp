@@ -2,7 +2,6 @@
 #include "rules/PlayCountBound.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace landlord {
 namespace {
@@ -16,15 +15,17 @@ constexpr std::uint64_t One(int value) {
   return std::uint64_t{1} << (kNibble * (value - 1));
 }
 
+// An empty slot holds no cards, and an empty rest is never looked up. A table of such slots needs
+// no initialisation at run time, so a thread reaches its own without a check.
 struct BoundEntry {
-  std::uint64_t Cards = 0;
-  std::uint16_t Rest = 0xFFFF;  // owed attachments and start row; never a real rest's
-  std::int8_t Plays = 0;
+  std::uint64_t Cards;
+  std::uint16_t Rest;  // owed attachments and start row
+  std::int8_t Plays;
 };
 constexpr std::size_t kBoundSlots = 1u << 12;
 
 BoundEntry& BoundSlot(std::uint64_t cards, std::uint16_t rest) {
-  thread_local std::vector<BoundEntry> slots(kBoundSlots);
+  thread_local std::array<BoundEntry, kBoundSlots> slots{};
   const std::uint64_t mixed = (cards ^ static_cast<std::uint64_t>(rest) << 48) * 0x9E3779B97F4A7C15ull;
   return slots[mixed >> 48 & (kBoundSlots - 1)];
 }
@@ -45,6 +46,45 @@ std::uint64_t Sequential(std::uint64_t interleaved) {
 
 std::uint16_t RestKey(int singles, int pairs, int startRow) {
   return static_cast<std::uint16_t>(singles | pairs << 3 | startRow << 6);
+}
+
+// How many values of a packed tally hold one, two, three and four cards.
+struct ValueSizes {
+  int Ones = 0;
+  int Twos = 0;
+  int Threes = 0;
+  int Fours = 0;
+};
+
+ValueSizes SizesOf(std::uint64_t packed) {
+  constexpr std::uint64_t kLowBits = 0x1111111111111111ull;
+  const std::uint64_t bit0 = packed & kLowBits;
+  const std::uint64_t bit1 = packed >> 1 & kLowBits;
+  const std::uint64_t bit2 = packed >> 2 & kLowBits;  // a four: no value holds more
+  return {__builtin_popcountll(bit0 & ~bit1), __builtin_popcountll(bit1 & ~bit0),
+          __builtin_popcountll(bit0 & bit1), __builtin_popcountll(bit2)};
+}
+
+// From the bomb's row on no play spans values, so the fewest plays follow from the sizes of the
+// values alone. From the triple-with-single row on: every value of three or four cards as a triple
+// (a four with its fourth card as the attachment, or as a bomb: one play either way), every other
+// value as one group. Each triple of a three has an attachment to spare, and each spare one laid
+// on a single card saves a play; two of them save one on a pair, four of them one on a value of
+// three or four (taking the whole value as attachments). Spending them on the cheapest savings first
+// saves the most plays.
+int FewestOfGroups(std::uint64_t packed, int total, int startRow) {
+  const ValueSizes sizes = SizesOf(packed);
+  const int values = sizes.Ones + sizes.Twos + sizes.Threes + sizes.Fours;
+  if (startRow > kPairRow) return total;
+  if (startRow > kTripleRow) return sizes.Ones + sizes.Twos + 2 * (sizes.Threes + sizes.Fours);
+  if (startRow > kTripleWithSingleRow) return values + sizes.Fours;
+  int spare = sizes.Threes;
+  const int onSingles = std::min(spare, sizes.Ones);
+  spare -= onSingles;
+  const int onPairs = std::min(spare / 2, sizes.Twos);
+  spare -= 2 * onPairs;
+  const int onTriples = std::min(spare / 4, sizes.Threes + sizes.Fours);
+  return values - onSingles - onPairs - onTriples;
 }
 
 }  // namespace
@@ -68,7 +108,9 @@ PlayCountBound::PlayCountBound(const PatternTable& types) {
 }
 
 int PlayCountBound::Fewest(const CardTally& rest, int startRow) const {
-  return Search(Sequential(rest.PackedCounts()), rest.Total(), 0, 0, std::max(startRow, 1));
+  const std::uint64_t packed = Sequential(rest.PackedCounts());
+  if (startRow >= kBombRow) return FewestOfGroups(packed, rest.Total(), startRow);
+  return Search(packed, rest.Total(), 0, 0, std::max(startRow, 1));
 }
 
 int PlayCountBound::FewestOfHand(const CardTally& hand) const {
@@ -85,10 +127,10 @@ int PlayCountBound::FewestOfHand(const CardTally& hand) const {
 int PlayCountBound::Search(std::uint64_t packed, int total, int singles, int pairs, int startRow) const {
   if (total == 0) return 0;
   const std::uint16_t key = RestKey(singles, pairs, startRow);
-  if (const BoundEntry& kept = BoundSlot(packed, key); kept.Cards == packed && kept.Rest == key) return kept.Plays;
-  const int fewest = Options(packed, total, singles, pairs, startRow);
   BoundEntry& slot = BoundSlot(packed, key);
-  slot = {packed, key, static_cast<std::int8_t>(fewest)};
+  if (slot.Cards == packed && slot.Rest == key) return slot.Plays;
+  const int fewest = Options(packed, total, singles, pairs, startRow);
+  slot = {packed, key, static_cast<std::int8_t>(fewest)};  // the searches below may have taken the slot
   return fewest;
 }
 
