@@ -65,26 +65,52 @@ ValueSizes SizesOf(std::uint64_t packed) {
           __builtin_popcountll(bit0 & bit1), __builtin_popcountll(bit2)};
 }
 
-// From the bomb's row on no play spans values, so the fewest plays follow from the sizes of the
-// values alone. From the triple-with-single row on: every value of three or four cards as a triple
-// (a four with its fourth card as the attachment, or as a bomb: one play either way), every other
-// value as one group. Each triple of a three has an attachment to spare, and each spare one laid
-// on a single card saves a play; two of them save one on a pair, four of them one on a value of
-// three or four (taking the whole value as attachments). Spending them on the cheapest savings first
-// saves the most plays.
+// The fewest plays when no play spans values, from the triple-with-pair row on (the rows of runs are
+// left to the caller), which follow from the sizes of the values alone. From the triple-with-single
+// row on: every value of three or four cards as a triple (a four with its fourth card as the
+// attachment, or as a bomb: one play either way), every other value as one group. Each triple of a
+// three has an attachment to spare, and every value whose cards all go onto spare attachments saves
+// a play: a single card takes one, a pair one (as a pair) or two (as single cards), a four two pairs
+// or four single cards, a three a pair and a single card or three single cards, as well as its own
+// spare one. Spending them on the cheapest savings first saves the most plays.
 int FewestOfGroups(std::uint64_t packed, int total, int startRow) {
   const ValueSizes sizes = SizesOf(packed);
   const int values = sizes.Ones + sizes.Twos + sizes.Threes + sizes.Fours;
   if (startRow > kPairRow) return total;
   if (startRow > kTripleRow) return sizes.Ones + sizes.Twos + 2 * (sizes.Threes + sizes.Fours);
   if (startRow > kTripleWithSingleRow) return values + sizes.Fours;
+  struct Saving {
+    int Values;
+    int Spares;  // spare attachments each value takes
+  };
+  const bool pairsAttach = startRow <= kTripleWithPairRow;
+  const std::array<Saving, 3> cheapestFirst =
+      pairsAttach ? std::array<Saving, 3>{{{sizes.Ones + sizes.Twos, 1}, {sizes.Fours, 2}, {sizes.Threes, 3}}}
+                  : std::array<Saving, 3>{{{sizes.Ones, 1}, {sizes.Twos, 2}, {sizes.Threes + sizes.Fours, 4}}};
   int spare = sizes.Threes;
-  const int onSingles = std::min(spare, sizes.Ones);
-  spare -= onSingles;
-  const int onPairs = std::min(spare / 2, sizes.Twos);
-  spare -= 2 * onPairs;
-  const int onTriples = std::min(spare / 4, sizes.Threes + sizes.Fours);
-  return values - onSingles - onPairs - onTriples;
+  int fewest = values;
+  for (const Saving& saving : cheapestFirst) {
+    const int saved = std::min(spare / saving.Spares, saving.Values);
+    spare -= saved * saving.Spares;
+    fewest -= saved;
+  }
+  return fewest;
+}
+
+constexpr std::uint64_t kFiveValues = 0x11111;
+
+// Plays from the triple-with-pair row or the five-card run's row on: the only play that spans values
+// is a run of five single cards. Every choice of such runs (each starting at From or higher, so that
+// no choice is tried twice), then the values as groups.
+int FewestWithFiveCardRuns(std::uint64_t packed, int total, int startRow, int from) {
+  constexpr std::uint64_t kLowBits = 0x1111111111111111ull;
+  const std::uint64_t held = (packed | packed >> 1 | packed >> 2) & kLowBits;
+  int fewest = FewestOfGroups(packed, total, startRow);
+  for (int low = from; low + 4 <= kAceValue; ++low) {
+    const std::uint64_t run = kFiveValues * One(low);
+    if ((held & run) == run) fewest = std::min(fewest, 1 + FewestWithFiveCardRuns(packed - run, total - 5, startRow, low));
+  }
+  return fewest;
 }
 
 }  // namespace
@@ -110,6 +136,7 @@ PlayCountBound::PlayCountBound(const PatternTable& types) {
 int PlayCountBound::Fewest(const CardTally& rest, int startRow) const {
   const std::uint64_t packed = Sequential(rest.PackedCounts());
   if (startRow >= kBombRow) return FewestOfGroups(packed, rest.Total(), startRow);
+  if (startRow >= kTripleWithPairRow) return FewestWithFiveCardRuns(packed, rest.Total(), startRow, 1);
   return Search(packed, rest.Total(), 0, 0, std::max(startRow, 1));
 }
 

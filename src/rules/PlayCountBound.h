@@ -7,8 +7,10 @@
 // (the lowest value of what is left must go into some play: a group, a run starting there, a triple
 // or a run of triples starting there whose attachments are owed and paid by later values, or the
 // attachment of a higher triple or run of triples). Every lot the search reports is such a split, so
-// it has at least as many plays. Answers are kept for every thread across searches in a direct-mapped
-// table, as the same small rests come back in every search.
+// it has at least as many plays. From the triple-with-pair row on, where no play but a run of five
+// single cards spans values, the answer follows from how many values hold each number of cards, for
+// every choice of such runs. Otherwise answers are searched and kept for every thread across
+// searches in a direct-mapped table, as the same small rests come back in every search.
 #pragma once
 
 #include <array>

@@ -36,6 +36,13 @@ TEST(PlayCountBoundTest, CountsTheFewestPlays) {
       {"33334444", 29, 4},       // from the triples' row on: triples, pairs and singles only
       {"222A", 1, 1},            // a triple of twos with a single
       {"3456789TJQKA2", 1, 2},   // a run reaches an ace, never a two
+      {"334455667788", 26, 3},   // the same five-card run twice, then a pair
+      {"334455667788", 27, 6},   // past the five-card run's row: pairs
+      {"3334445555", 25, 2},     // two triples with a pair each, the pairs from one value
+      {"3334445555", 26, 3},     // from the run's row on a pair is no attachment
+      {"333444555666", 28, 3},   // three triples take the fourth triple's cards as single cards
+      {"3334445566", 28, 3},     // two triples take one pair as single cards
+      {"33334", 29, 3},          // from the triples' row on a four is a triple and a single card
   };
   PatternTable types;
   PlayCountBound bound(types);
