@@ -131,6 +131,29 @@ TEST(CardTally, Queries) {
   EXPECT_EQ(Cards("3333").Worth(), 6);
 }
 
+// What a tally less one of its parts holds, when that is single cards only (the walk lays those
+// out at once).
+TEST(CardTally, SinglesWithoutAPart) {
+  const struct {
+    const char* Held;
+    const char* Part;
+    const char* Singles;  // empty: not single cards only
+  } cases[] = {
+      {"33345", "33", "345"},      // a triple broken down to a single
+      {"33345", "333", "45"},
+      {"33345", "3", ""},          // a pair is left
+      {"3344567", "3344", "567"},  // a part of two values
+      {"3344567", "33", ""},
+      {"5566", "5566", ""},        // nothing left
+      {"2BR", "B", "2R"},
+      {"2222", "222", "2"},
+  };
+  for (const auto& c : cases) {
+    const std::uint32_t expected = *c.Singles == '\0' ? 0 : Cards(c.Singles).ValuesHeldAtLeast(1);
+    EXPECT_EQ(Cards(c.Held).SinglesWithout(Cards(c.Part)), expected) << c.Held << " less " << c.Part;
+  }
+}
+
 TEST(CardTally, HasRunMovesStartPastAGap) {
   const CardTally cards = Cards("345689TJQ");
   struct Case {
