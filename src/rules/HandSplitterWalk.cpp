@@ -253,8 +253,7 @@ void HandSplitter::SearchSingles(std::uint32_t values, int total) {
     WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + CardTally::CardWeakness(value));
   }
   Complete();
-  for (int i = 0; i < total; ++i)
-    WorkPath.Pop();
+  WorkPath.Pop(total);
 }
 
 // A rest of single cards is laid out at once when no run row from the candidate's on fits it
