@@ -62,6 +62,15 @@ class CardTally {
     Entries = 1;
     TotalCards = count;
   }
+  // SetGroup of one card of Value, a card's value (1..15).
+  void SetSingle(int value) {
+    Clear();
+    ByValue[value] = 1;
+    Values[1] = static_cast<std::uint8_t>(value);
+    Counts[1] = 1;
+    Entries = 1;
+    TotalCards = 1;
+  }
   void SetRun(int low, int length, int count);
   // Adds Count cards of Value, which is not held and whose entry goes after every entry held (a
   // smaller count than the last entry's): what Add does, without looking for the entry's place.

@@ -249,7 +249,7 @@ void HandSplitter::SearchSingles(std::uint32_t values, int total) {
   for (std::uint32_t left = values; left != 0;) {
     const int value = 31 - __builtin_clz(left);
     left &= ~(1u << value);
-    WorkPath.NextSlot().SetGroup(value, 1);
+    WorkPath.NextSlot().SetSingle(value);
     WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + CardTally::CardWeakness(value));
   }
   Complete();

@@ -131,6 +131,23 @@ TEST(CardTally, Queries) {
   EXPECT_EQ(Cards("3333").Worth(), 6);
 }
 
+// The builder of single cards leaves nothing of what the tally held before, as SetGroup does.
+TEST(CardTally, SetSingleIsAGroupOfOne) {
+  for (int value = 1; value <= 15; ++value) {
+    CardTally single = Cards("3334445JR");
+    single.SetSingle(value);
+    CardTally group;
+    group.SetGroup(value, 1);
+    EXPECT_TRUE(single.SameCards(group)) << value;
+    EXPECT_EQ(test::Text(single), test::Text(group));
+    EXPECT_EQ(single.Total(), 1);
+    ASSERT_EQ(single.ValueCount(), 1);
+    EXPECT_EQ(single.ValueAt(1), value);
+    EXPECT_EQ(single.CountAt(1), 1);
+    EXPECT_EQ(single.CountAt(2), 0);  // the entries past the first are empty again
+  }
+}
+
 // What a tally less one of its parts holds, when that is single cards only (the walk lays those
 // out at once).
 TEST(CardTally, SinglesWithoutAPart) {
