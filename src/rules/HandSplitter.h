@@ -114,8 +114,9 @@ class HandSplitter {
     const int floor = FirstScore != kNoFloor && FirstScore < FloorHead ? Floor + 1 : Floor;
     return floor < Best + 1 ? floor : Best + 1;
   }
-  // Nothing more can matter: the best worth reached the goal of a best-only search.
-  bool Done() const { return Found && Best >= Goal; }
+  // Nothing more can matter: the best worth reached the goal of a best-only search. Only those have
+  // a goal, so it is compared first: the walk asks at every step.
+  bool Done() const { return Best >= Goal && Found; }
   // The lot of a rest of Total single cards of Values (a bit set) and no run, below the top level.
   void SearchSingles(std::uint32_t values, int total);
   void SearchRow(int row, const CardTally& rest, Previous& prev);
