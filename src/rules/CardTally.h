@@ -62,6 +62,15 @@ class CardTally {
     Entries = 1;
     TotalCards = count;
   }
+  // SetGroup of one card of Value, a card's value (1..15).
+  void SetSingle(int value) {
+    Clear();
+    ByValue[value] = 1;
+    Values[1] = static_cast<std::uint8_t>(value);
+    Counts[1] = 1;
+    Entries = 1;
+    TotalCards = 1;
+  }
   void SetRun(int low, int length, int count);
   // Adds Count cards of Value, which is not held and whose entry goes after every entry held (a
   // smaller count than the last entry's): what Add does, without looking for the entry's place.
@@ -83,6 +92,8 @@ class CardTally {
   int EntriesWithAtLeast(int n) const;
   // Bit set of the values held at least N times (bit v for value v).
   std::uint32_t ValuesHeldAtLeast(int n) const;
+  // The values of this tally less Part (a part of it), when it holds each of them once; else 0.
+  std::uint32_t SinglesWithout(const CardTally& part) const;
   bool NoneAbove(int value) const;
   // Whether Start .. Start+Length-1 are each held MinCount times; a run never reaches a two. On a gap,
   // Start moves to the first value after it.
@@ -157,6 +168,23 @@ inline std::uint32_t CardTally::ValuesHeldAtLeast(int n) const {
   std::uint32_t values = 0;
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
     if (ByValue[value] >= n) values |= 1u << value;
+  }
+  return values;
+#endif
+}
+
+inline std::uint32_t CardTally::SinglesWithout(const CardTally& part) const {
+#if defined(__SSE2__)
+  const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ByValue.data()));
+  const __m128i left = _mm_sub_epi8(counts, _mm_loadu_si128(reinterpret_cast<const __m128i*>(part.ByValue.data())));
+  if (_mm_movemask_epi8(_mm_cmpgt_epi8(left, _mm_set1_epi8(1))) != 0) return 0;
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(left, _mm_setzero_si128())));
+#else
+  std::uint32_t values = 0;
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    const int left = ByValue[value] - part.ByValue[value];
+    if (left > 1) return 0;
+    if (left == 1) values |= 1u << value;
   }
   return values;
 #endif

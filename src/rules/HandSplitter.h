@@ -114,9 +114,11 @@ class HandSplitter {
     const int floor = FirstScore != kNoFloor && FirstScore < FloorHead ? Floor + 1 : Floor;
     return floor < Best + 1 ? floor : Best + 1;
   }
-  // Nothing more can matter: the best worth reached the goal of a best-only search.
-  bool Done() const { return Found && Best >= Goal; }
-  void SearchSingles(const CardTally& rest);
+  // Nothing more can matter: the best worth reached the goal of a best-only search. Only those have
+  // a goal, so it is compared first: the walk asks at every step.
+  bool Done() const { return Best >= Goal && Found; }
+  // The lot of a rest of Total single cards of Values (a bit set) and no run, below the top level.
+  void SearchSingles(std::uint32_t values, int total);
   void SearchRow(int row, const CardTally& rest, Previous& prev);
   void SearchTwosAside(const CardTally& hand, int twos);
   void Report();
@@ -147,6 +149,10 @@ class HandSplitter {
     std::array<int, kMaxHandCards + 1> Fill{};
   };
 
+  // The values the candidate of a row leaves of Rest, when the walk from that row lays them out at
+  // once as single cards; 0 when it walks them.
+  std::uint32_t SinglesLeft(const RowPlan& plan, int row, const CardTally& rest, int cursor,
+                            const CardTally& candidate) const;
   void PlanRows();
   static bool PlanCandidates(Pattern code, FindPlan& plan);
   static bool PlanFamily(Pattern code, FindPlan& plan);

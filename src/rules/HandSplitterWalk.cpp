@@ -227,7 +227,8 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
     const int start = __builtin_ctz(everRows & from);
     if (mostPlays < GroupSplitPlays(rest, start) && LeastPlays.Fewest(rest, start) > mostPlays) return;
   }
-  if (!WorkPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow) return SearchSingles(rest);
+  if (!WorkPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow)
+    return SearchSingles(rest.ValuesHeldAtLeast(1), rest.Total());
   Previous prev;  // persists across the rows of this level
   for (std::uint32_t left = rows; left != 0; left &= left - 1) {
     const int row = __builtin_ctz(left);
@@ -242,16 +243,37 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
 // top level every lower first card is skipped after the highest, so the walk reports exactly one
 // lot, unless the bound prunes it at once (single cards add no worth, so the bound is the same at
 // every step of the walk).
-void HandSplitter::SearchSingles(const CardTally& rest) {
+void HandSplitter::SearchSingles(std::uint32_t values, int total) {
   const RowPlan& plan = Plans[kSingleRow];
-  if (rest.Total() > 1 && plan.Bound[rest.Total() - 1] + Worth <= Best - kPruneMargin) return;
-  for (int i = 1; i <= rest.ValueCount(); ++i) {
-    WorkPath.NextSlot().SetGroup(rest.ValueAt(i), 1);
-    WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + CardTally::CardWeakness(rest.ValueAt(i)));
+  if (total > 1 && plan.Bound[total - 1] + Worth <= Best - kPruneMargin) return;
+  for (std::uint32_t left = values; left != 0;) {
+    const int value = 31 - __builtin_clz(left);
+    left &= ~(1u << value);
+    WorkPath.NextSlot().SetSingle(value);
+    WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + CardTally::CardWeakness(value));
   }
   Complete();
-  for (int i = 1; i <= rest.ValueCount(); ++i)
-    WorkPath.Pop();
+  WorkPath.Pop(total);
+}
+
+// A rest of single cards is laid out at once when no run row from the candidate's on fits it
+// (SearchRest). A group leaves single cards only when it takes the only larger count there is.
+inline std::uint32_t HandSplitter::SinglesLeft(const RowPlan& plan, int row, const CardTally& rest, int cursor,
+                                               const CardTally& candidate) const {
+  std::uint32_t values = 0;
+  if (plan.Family == '0') {
+    const int largest = cursor == 1 ? std::max(rest.CountAt(1) - plan.Size, rest.CountAt(2)) : rest.CountAt(1);
+    if (largest > 1) return 0;
+    values = rest.ValuesHeldAtLeast(1);
+    if (rest.CountAt(cursor) == plan.Size) values &= ~(1u << rest.ValueAt(cursor));
+  } else {
+    values = rest.SinglesWithout(candidate);
+    if (values == 0) return 0;
+  }
+  const int left = rest.Total() - plan.CardCount;
+  std::uint32_t rows = RowsByTotal[left] & RowsByLargest[1] & ~0u << row;
+  if (left >= kShortestRun) rows &= RowsByRun[1][LongestRun(values & kRunValues)];
+  return rows == 1u << kSingleRow ? values : 0;
 }
 
 // A row whose plays are larger than the rest, or need a bigger group, has no candidate. A candidate
@@ -279,7 +301,12 @@ void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
     assert(candidate.PatternCode() == plan.ClassifiedAs && candidate.Total() == plan.CardCount);
     WorkPath.PushSlot(plan.PatternRow, CandidateScore(plan, cursor, top, candidate));
     Worth += worth;
-    if (left > 0) {
+    if (left == 0) {
+      Complete();
+    } else if (const std::uint32_t singles = SinglesLeft(plan, row, rest, cursor, candidate)) {
+      // What SearchRest would do with the rest: its bound is that of single cards, which add no worth.
+      if (Worth >= FloorNow()) SearchSingles(singles, left);
+    } else {
       CardTally next = rest;
       if (plan.Family == '0') {
         next.TakeFromEntry(cursor, plan.Size);  // the cursor of a group is its entry
@@ -289,8 +316,6 @@ void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
         next.Subtract(candidate);
       }
       SearchRest(row, next);
-    } else {
-      Complete();
     }
     prev = {plan.ClassifiedAs, top};
     WorkPath.Pop();

@@ -52,6 +52,8 @@ class LotPath {
   void Pop() {
     if (Size > 0) --Size;
   }
+  // Pops the last Plays plays, or all of them when there are fewer.
+  void Pop(int plays) { Size = Size > plays ? Size - plays : 0; }
   void Clear() { Size = 0; }
 
  private:

@@ -131,6 +131,46 @@ TEST(CardTally, Queries) {
   EXPECT_EQ(Cards("3333").Worth(), 6);
 }
 
+// The builder of single cards leaves nothing of what the tally held before, as SetGroup does.
+TEST(CardTally, SetSingleIsAGroupOfOne) {
+  for (int value = 1; value <= 15; ++value) {
+    CardTally single = Cards("3334445JR");
+    single.SetSingle(value);
+    CardTally group;
+    group.SetGroup(value, 1);
+    EXPECT_TRUE(single.SameCards(group)) << value;
+    EXPECT_EQ(test::Text(single), test::Text(group));
+    EXPECT_EQ(single.Total(), 1);
+    ASSERT_EQ(single.ValueCount(), 1);
+    EXPECT_EQ(single.ValueAt(1), value);
+    EXPECT_EQ(single.CountAt(1), 1);
+    EXPECT_EQ(single.CountAt(2), 0);  // the entries past the first are empty again
+  }
+}
+
+// What a tally less one of its parts holds, when that is single cards only (the walk lays those
+// out at once).
+TEST(CardTally, SinglesWithoutAPart) {
+  const struct {
+    const char* Held;
+    const char* Part;
+    const char* Singles;  // empty: not single cards only
+  } cases[] = {
+      {"33345", "33", "345"},      // a triple broken down to a single
+      {"33345", "333", "45"},
+      {"33345", "3", ""},          // a pair is left
+      {"3344567", "3344", "567"},  // a part of two values
+      {"3344567", "33", ""},
+      {"5566", "5566", ""},        // nothing left
+      {"2BR", "B", "2R"},
+      {"2222", "222", "2"},
+  };
+  for (const auto& c : cases) {
+    const std::uint32_t expected = *c.Singles == '\0' ? 0 : Cards(c.Singles).ValuesHeldAtLeast(1);
+    EXPECT_EQ(Cards(c.Held).SinglesWithout(Cards(c.Part)), expected) << c.Held << " less " << c.Part;
+  }
+}
+
 TEST(CardTally, HasRunMovesStartPastAGap) {
   const CardTally cards = Cards("345689TJQ");
   struct Case {
