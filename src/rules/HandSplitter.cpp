@@ -246,4 +246,18 @@ bool HandSplitter::LacksPattern(const CardTally& source, const CardTally& target
   return !FindNth(source, code, cursor);
 }
 
+PatternSupply HandSplitter::SupplyOf(const CardTally& source, const CardTally& target) {
+  const Pattern code = target.PatternCode();
+  PatternSupply supply;
+  supply.Forms = IsBombOrRocket(code);
+  int cursor = 1;
+  for (bool ok = FindNth(source, code, cursor); ok; ok = FindNth(source, code, ++cursor)) {
+    supply.Forms = true;
+    // Only a candidate that is a play of the pattern compares with one by its first value.
+    const int first = WorkPlay.ValueAt(1);
+    if (first > supply.Top && WorkPlay.PatternCode() == code) supply.Top = first;
+  }
+  return supply;
+}
+
 }  // namespace landlord

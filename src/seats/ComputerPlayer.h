@@ -59,8 +59,7 @@ struct PlayFacts {
   Pattern Code;
   std::int8_t First;  // ValueAt(1)
   bool AllowBomb;
-  std::int8_t Unbeatable;  // -1 until asked
-  std::int8_t Lacks;
+  std::uint8_t Slot;  // the pattern's entry in the turn's table of patterns
   // CardTally::Compare of the two plays; plays of one pattern are the common case.
   Comparison Compare(const PlayFacts& other) const {
     if (Key == 0) return Comparison::OtherBeats;  // an empty play
@@ -75,6 +74,15 @@ struct PlayFacts {
     if (other.Code == kBombCode) return Comparison::OtherBeats;
     return Comparison::NotComparable;
   }
+};
+
+// What the opponents can supply of one pattern (TableReads::Supply), asked of their hands when a
+// play of the pattern is first rated in a decision.
+struct PatternFacts {
+  Pattern Code;
+  bool Asked = false;
+  bool Lacked = false;  // no opponent forms the pattern
+  int Top = 0;          // a play of the pattern is unbeatable from this first value on
 };
 
 // How many plays of a lot are weak (rated 1 or 2), controlled (4) and strong (5 and up).
@@ -135,22 +143,25 @@ class ComputerPlayer {
   void PlayByRating(const Lot& lot);
 
  private:
-  // The turn's cache of play facts (PlayRatings.cpp), and the facts of the plays of one lot.
+  // The turn's cache of play facts (PlayRatings.cpp), its table of patterns, and the facts of the
+  // plays of one lot.
   static constexpr int kCacheSlots = 512;
+  // PatternCode gives one of 36 codes, the empty one included.
+  static constexpr int kPatternSlots = 40;
   static constexpr int kMaxPlays = Lot::kMaxPlays;
   struct LotFacts {
     int Count = 0;
     std::array<PlayFacts*, kMaxPlays + 1> Play;  // 1..Count
-    // Each play's pattern code and first value side by side, for the comparisons of every pair.
-    std::array<std::uint32_t, kMaxPlays + 1> Code;
-    std::array<std::int8_t, kMaxPlays + 1> First;
+    // Bit v is set when a play of the pattern has first value v; Twice, when two or more have.
+    std::array<std::uint16_t, kPatternSlots> Held{};
+    std::array<std::uint16_t, kPatternSlots> Twice{};
   };
   using LotRatings = std::array<int, kMaxPlays + 1>;  // 1..Count
   PlayFacts& Facts(const CardTally& play, PlayFacts& spare);
-  bool NoOpponentBeats(const CardTally& play);
-  bool NoOpponentForms(const CardTally& play);
-  bool Unbeatable(PlayFacts& facts, const CardTally& play);
-  bool OpponentsLack(PlayFacts& facts, const CardTally& play);
+  std::uint8_t PatternSlot(Pattern code);
+  const PatternFacts& Supply(const PlayFacts& facts, const CardTally& play);
+  bool Unbeatable(const PlayFacts& facts, const CardTally& play);
+  bool OpponentsLack(const PlayFacts& facts, const CardTally& play);
   void GatherFacts(const Lot& lot, LotFacts& facts);
   int RateInLot(const Lot& lot, const LotFacts& facts, int index);
   // Rules 5 to 7 by comparing the play with every other play of the lot.
@@ -223,6 +234,8 @@ class ComputerPlayer {
   std::array<std::uint64_t, kCacheSlots / 64> CacheUsed{};
   // The facts of the plays of the lot being rated that the cache holds no slot for.
   std::array<PlayFacts, kMaxPlays + 1> LotSpare;
+  std::array<PatternFacts, kPatternSlots> Patterns;
+  int PatternCount = 0;
 };
 
 }  // namespace landlord

@@ -8,6 +8,9 @@
 // the small records instead of classifying the tallies again at every comparison.
 #include "seats/ComputerPlayer.h"
 
+#include <algorithm>
+#include <cassert>
+
 namespace landlord {
 namespace {
 
@@ -52,35 +55,43 @@ PlayFacts& ComputerPlayer::Facts(const CardTally& play, PlayFacts& spare) {
   facts->Code = play.PatternCode();
   facts->First = static_cast<std::int8_t>(play.ValueAt(1));
   facts->AllowBomb = play.AllowBomb;
-  facts->Unbeatable = -1;
-  facts->Lacks = -1;
+  facts->Slot = PatternSlot(facts->Code);
   return *facts;
 }
 
-bool ComputerPlayer::NoOpponentBeats(const CardTally& play) {
+std::uint8_t ComputerPlayer::PatternSlot(Pattern code) {
+  for (int slot = 0; slot < PatternCount; ++slot) {
+    if (Patterns[slot].Code == code) return static_cast<std::uint8_t>(slot);
+  }
+  assert(PatternCount < kPatternSlots);
+  Patterns[PatternCount].Code = code;
+  return static_cast<std::uint8_t>(PatternCount++);
+}
+
+// The opponents' answers for Play's pattern, asked of each opponent's hand the first time: no
+// opponent forms it when none does, and the highest first value any of them can beat with is the top.
+const PatternFacts& ComputerPlayer::Supply(const PlayFacts& facts, const CardTally& play) {
+  PatternFacts& pattern = Patterns[facts.Slot];
+  if (pattern.Asked) return pattern;
+  pattern.Asked = true;
   const bool landlord = Reads.IsLandlord(SeatNo);
-  bool result = true;
-  if (Reads.IsLandlord(UpNo) != landlord) result = Reads.NoneBeats(UpNo, play);
-  if (result && Reads.IsLandlord(DownNo) != landlord) result = Reads.NoneBeats(DownNo, play);
-  return result;
+  bool forms = false;
+  for (const int seat : {UpNo, DownNo}) {
+    if (Reads.IsLandlord(seat) == landlord) continue;
+    const PatternSupply supply = Reads.Supply(seat, play);
+    forms = forms || supply.Forms;
+    pattern.Top = std::max(pattern.Top, supply.Top);
+  }
+  pattern.Lacked = !forms;
+  return pattern;
 }
 
-bool ComputerPlayer::NoOpponentForms(const CardTally& play) {
-  const bool landlord = Reads.IsLandlord(SeatNo);
-  bool result = true;
-  if (Reads.IsLandlord(UpNo) != landlord) result = Reads.LacksPattern(UpNo, play);
-  if (result && Reads.IsLandlord(DownNo) != landlord) result = Reads.LacksPattern(DownNo, play);
-  return result;
+bool ComputerPlayer::Unbeatable(const PlayFacts& facts, const CardTally& play) {
+  return facts.First >= Supply(facts, play).Top;
 }
 
-bool ComputerPlayer::Unbeatable(PlayFacts& facts, const CardTally& play) {
-  if (facts.Unbeatable < 0) facts.Unbeatable = NoOpponentBeats(play) ? 1 : 0;
-  return facts.Unbeatable != 0;
-}
-
-bool ComputerPlayer::OpponentsLack(PlayFacts& facts, const CardTally& play) {
-  if (facts.Lacks < 0) facts.Lacks = NoOpponentForms(play) ? 1 : 0;
-  return facts.Lacks != 0;
+bool ComputerPlayer::OpponentsLack(const PlayFacts& facts, const CardTally& play) {
+  return Supply(facts, play).Lacked;
 }
 
 bool ComputerPlayer::Unbeatable(const CardTally& play) {
@@ -117,38 +128,36 @@ void ComputerPlayer::GatherFacts(const Lot& lot, LotFacts& facts) {
   for (int j = 1; j <= facts.Count; ++j) {
     PlayFacts& play = Facts(lot.Items(j), LotSpare[j]);
     facts.Play[j] = &play;
-    facts.Code[j] = play.Code.Raw();
-    facts.First[j] = play.First;
+    const std::uint16_t bit = static_cast<std::uint16_t>(1u << play.First);
+    facts.Twice[play.Slot] |= facts.Held[play.Slot] & bit;
+    facts.Held[play.Slot] |= bit;
   }
 }
 
 // The numbered rules of a play's rating. Rules 5 to 7 (HasTwin, and Covered strict and not) are read
-// from one pass over the other plays: the play is beatable by then, which Covered asks first.
+// from the first values of the lot's plays of the pattern: the play is beatable by then, which
+// Covered asks first.
 int ComputerPlayer::RateInLot(const Lot& lot, const LotFacts& facts, int index) {
-  PlayFacts& play = *facts.Play[index];
+  const PlayFacts& play = *facts.Play[index];
   // Rules 1 to 4.
   if (play.Code == kBombCode) return kBombRating;
   if (play.Code == kRocketCode) return kRocketRating;
-  if (OpponentsLack(play, lot.Items(index))) return kLackedRating;
-  if (Unbeatable(play, lot.Items(index))) return kUnbeatableRating;
+  const PatternFacts& pattern = Supply(play, lot.Items(index));
+  if (pattern.Lacked) return kLackedRating;
+  if (play.First >= pattern.Top) return kUnbeatableRating;
   // Rules 5 to 7: an equal play (a twin), a lower one of the pattern (not the lowest), a higher
-  // unbeatable one (covered).
+  // unbeatable one (covered). The play is of a pattern (an empty play or cards of none are lacked).
   bool twin = false;
   bool lowest = true;
   bool covered = false;
-  if (play.Key != 0 && !play.AllowBomb && !play.Code.Empty()) {
-    // Without bombs only plays of the same pattern compare, by their first values.
-    const std::uint32_t code = play.Code.Raw();
-    for (int j = 1; j <= facts.Count; ++j) {
-      if (j == index || facts.Code[j] != code) continue;
-      if (facts.First[j] == play.First) {
-        twin = true;
-      } else if (facts.First[j] < play.First) {
-        lowest = false;
-      } else if (!covered) {
-        covered = Unbeatable(*facts.Play[j], lot.Items(j));
-      }
-    }
+  if (!play.AllowBomb) {
+    // Without bombs only plays of the same pattern compare, by their first values; those from the
+    // top on are unbeatable, and all of them are higher than this beatable one.
+    const unsigned bit = 1u << play.First;
+    const unsigned held = facts.Held[play.Slot];
+    twin = (facts.Twice[play.Slot] & bit) != 0;
+    lowest = (held & (bit - 1)) == 0;
+    covered = (held >> pattern.Top) != 0;
   } else {
     RateByComparing(lot, facts, index, twin, lowest, covered);
   }
