@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/HandSplitter.h"
 
+#include <bit>
+
 #include "rules/Candidates.h"
 #include "rules/RankedLots.h"
 
@@ -246,12 +248,21 @@ bool HandSplitter::LacksPattern(const CardTally& source, const CardTally& target
   return !FindNth(source, code, cursor);
 }
 
+// Every candidate of the pattern, as NoneBeats and LacksPattern find them, planned once; a group's
+// are simply the values held at least its size times.
 PatternSupply HandSplitter::SupplyOf(const CardTally& source, const CardTally& target) {
   const Pattern code = target.PatternCode();
   PatternSupply supply;
   supply.Forms = IsBombOrRocket(code);
-  int cursor = 1;
-  for (bool ok = FindNth(source, code, cursor); ok; ok = FindNth(source, code, ++cursor)) {
+  FindPlan plan;
+  if (!PlanCandidates(code, plan)) return supply;
+  if (plan.Family == '0') {
+    const std::uint32_t values = source.ValuesHeldAtLeast(plan.Size);
+    supply.Forms = supply.Forms || values != 0;
+    supply.Top = values == 0 ? 0 : std::bit_width(values) - 1;
+    return supply;
+  }
+  for (int cursor = 1; FindForRow(plan, source, cursor, WorkPlay); ++cursor) {
     supply.Forms = true;
     // Only a candidate that is a play of the pattern compares with one by its first value.
     const int first = WorkPlay.ValueAt(1);

@@ -51,15 +51,23 @@ inline constexpr int kControlledRating = 4;  // beatable, lowest of its pattern,
 inline constexpr int kCoveredRating = 2;     // beatable, a higher unbeatable play of its pattern held
 inline constexpr int kExposedRating = 1;     // beatable and nothing of its pattern stops them
 inline constexpr int kTwinRating = 0;        // beatable, and another play of the lot is its equal
+inline constexpr int kBeatable = -1;         // not rated yet: beatable, the rest of the lot decides
 
 // What the ratings need of one play, kept once per distinct play for the length of a decision.
-// Filled in as a whole when a play is first met (ComputerPlayer::Facts).
+// Filled in as a whole when a play is first met (ComputerPlayer::Learn).
 struct PlayFacts {
   std::uint64_t Key;  // the cards, packed; 0 for an empty play
   Pattern Code;
   std::int8_t First;  // ValueAt(1)
   bool AllowBomb;
   std::uint8_t Slot;  // the pattern's entry in the turn's table of patterns
+  bool Lacked;        // no opponent forms the pattern
+  std::int8_t Top;    // no opponent beats a play of the pattern from this first value on
+  // The rating by rules 1 to 4 (bomb, rocket, lacked, unbeatable), or kBeatable when they pass it on
+  // to the rules that weigh the rest of the lot.
+  std::int8_t Standing;
+
+  bool Unbeatable() const { return First >= Top; }
   // CardTally::Compare of the two plays; plays of one pattern are the common case.
   Comparison Compare(const PlayFacts& other) const {
     if (Key == 0) return Comparison::OtherBeats;  // an empty play
@@ -151,21 +159,21 @@ class ComputerPlayer {
   static constexpr int kMaxPlays = Lot::kMaxPlays;
   struct LotFacts {
     int Count = 0;
-    std::array<PlayFacts*, kMaxPlays + 1> Play;  // 1..Count
+    std::array<const PlayFacts*, kMaxPlays + 1> Play;  // 1..Count
     // Bit v is set when a play of the pattern has first value v; Twice, when two or more have.
     std::array<std::uint16_t, kPatternSlots> Held{};
     std::array<std::uint16_t, kPatternSlots> Twice{};
   };
   using LotRatings = std::array<int, kMaxPlays + 1>;  // 1..Count
   PlayFacts& Facts(const CardTally& play, PlayFacts& spare);
+  PlayFacts& Probe(const CardTally& play, std::uint64_t key, PlayFacts& spare);
+  PlayFacts& Learn(const CardTally& play, std::uint64_t key, PlayFacts& facts);
   std::uint8_t PatternSlot(Pattern code);
-  const PatternFacts& Supply(const PlayFacts& facts, const CardTally& play);
-  bool Unbeatable(const PlayFacts& facts, const CardTally& play);
-  bool OpponentsLack(const PlayFacts& facts, const CardTally& play);
+  const PatternFacts& Supply(int slot, const CardTally& play);
   void GatherFacts(const Lot& lot, LotFacts& facts);
-  int RateInLot(const Lot& lot, const LotFacts& facts, int index);
+  int RateInLot(const LotFacts& facts, int index);
   // Rules 5 to 7 by comparing the play with every other play of the lot.
-  void RateByComparing(const Lot& lot, const LotFacts& facts, int index, bool& twin, bool& lowest, bool& covered);
+  void RateByComparing(const LotFacts& facts, int index, bool& twin, bool& lowest, bool& covered);
   void RateLot(const Lot& lot, LotRatings& ratings);
 
   // The stages of a turn (AutoPlay.cpp); each returns true when it has ended the turn.
@@ -227,6 +235,7 @@ class ComputerPlayer {
 
   // A decision meets a few dozen plays: only the bit set of the slots in use is cleared for it, and
   // a slot is constructed when it is taken, so that none is initialised for nothing.
+  bool SlotUsed(std::uint64_t at) const { return (CacheUsed[at / 64] >> (at % 64) & 1) != 0; }
   PlayFacts& CacheSlot(std::uint64_t at) {
     return *std::launder(reinterpret_cast<PlayFacts*>(CacheStore.data() + at * sizeof(PlayFacts)));
   }
