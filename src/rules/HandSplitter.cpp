@@ -248,18 +248,30 @@ bool HandSplitter::LacksPattern(const CardTally& source, const CardTally& target
   return !FindNth(source, code, cursor);
 }
 
+// The first values of the candidates of a group or a run, as a bit set: the values held at least
+// Size times, and the tops of Length such values in a row below the two.
+std::uint32_t HandSplitter::GroupOrRunTops(const CardTally& source, const FindPlan& plan) {
+  const std::uint32_t held = source.ValuesHeldAtLeast(plan.Size);
+  if (plan.Family == '0') return held;
+  const std::uint32_t belowTwo = held & ((1u << kTwoValue) - 1);
+  std::uint32_t tops = belowTwo;
+  for (int k = 1; k < plan.Length; ++k)
+    tops &= belowTwo << k;
+  return tops;
+}
+
 // Every candidate of the pattern, as NoneBeats and LacksPattern find them, planned once; a group's
-// are simply the values held at least its size times.
+// and a run's are read off the counts.
 PatternSupply HandSplitter::SupplyOf(const CardTally& source, const CardTally& target) {
   const Pattern code = target.PatternCode();
   PatternSupply supply;
   supply.Forms = IsBombOrRocket(code);
   FindPlan plan;
   if (!PlanCandidates(code, plan)) return supply;
-  if (plan.Family == '0') {
-    const std::uint32_t values = source.ValuesHeldAtLeast(plan.Size);
-    supply.Forms = supply.Forms || values != 0;
-    supply.Top = values == 0 ? 0 : std::bit_width(values) - 1;
+  if (plan.Family == '0' || plan.Family == '9') {
+    const std::uint32_t tops = GroupOrRunTops(source, plan);
+    supply.Forms = supply.Forms || tops != 0;
+    supply.Top = tops == 0 ? 0 : static_cast<int>(std::bit_width(tops)) - 1;
     return supply;
   }
   for (int cursor = 1; FindForRow(plan, source, cursor, WorkPlay); ++cursor) {

@@ -162,6 +162,7 @@ class HandSplitter {
   void PlanRows();
   static bool PlanCandidates(Pattern code, FindPlan& plan);
   static bool PlanFamily(Pattern code, FindPlan& plan);
+  static std::uint32_t GroupOrRunTops(const CardTally& source, const FindPlan& plan);
   bool FindForRow(const FindPlan& plan, const CardTally& source, int& cursor, CardTally& play) const;
   bool Locate(const FindPlan& plan, const CardTally& source, int& cursor, CardTally& candidate,
               int& top) const;

@@ -10,8 +10,9 @@
 //
 // The ratings ask the opponents' hands the same two questions (can they beat this play within its
 // pattern, can they form its pattern at all) many times per decision, and compare every play of a lot
-// with the others; the answers and the play's pattern depend only on its cards while the hands stand
-// still, so they are kept per distinct play for the length of the turn (PlayRatings.cpp).
+// with the others. While the hands stand still both answers depend only on the play's pattern and
+// first value, so the opponents are asked once per pattern (what they can supply of it), and each
+// distinct play's pattern and standing are kept for the length of the turn (PlayRatings.cpp).
 #pragma once
 
 #include <array>

@@ -2,10 +2,12 @@
 // The ratings of plays against the opponents' hands, on facts kept once per distinct play.
 //
 // A decision rates every play of dozens of lots, and the lots share most of their plays. Whether an
-// opponent can beat a play or form its pattern depends only on the play's cards while the hands stand
-// still, and comparing two plays of a lot needs only their pattern codes and first values; so these are
-// worked out once per distinct play and kept, keyed by its cards, and a lot's ratings are read from
-// the small records instead of classifying the tallies again at every comparison.
+// opponent can beat a play or form its pattern depends only on the play's pattern and first value
+// while the hands stand still: the opponents are asked once per pattern for the highest first value
+// they can play of it. Comparing two plays of a lot needs only their patterns and first values; so
+// these, and the rating the play earns whatever the lot, are worked out once per distinct play and
+// kept, keyed by its cards, and a lot's ratings are read from the small records and from the first
+// values of its plays of each pattern, as bit sets.
 #include "seats/ComputerPlayer.h"
 
 #include <algorithm>

@@ -179,7 +179,8 @@ TEST(QuickQuestions, SupplyOf) {
       {"345", "99", false, ""},         {"AAA", "AA", true, "A"},         {"3456789", "34567", true, "9"},
       {"7777", "34567", false, ""},     {"333444", "555666", true, "4"},  {"3334", "55566", false, ""},
       {"77776", "3334", false, ""},     {"345", "7777", true, ""},        {"7777", "3333", true, "7"},
-      {"2222BR", "BR", true, ""},       {"3456", "34", false, ""},
+      {"2222BR", "BR", true, ""},       {"3456", "34", false, ""},        {"9TJQKA2", "34567", true, "A"},
+      {"JQKA2", "34567", false, ""},    {"3344556677", "334455", true, "7"},
   };
   HandSplitter lot;
   for (const auto& c : cases) {
