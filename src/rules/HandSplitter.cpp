@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/HandSplitter.h"
 
+#include <bit>
+
 #include "rules/Candidates.h"
 #include "rules/RankedLots.h"
 
@@ -244,6 +246,41 @@ bool HandSplitter::LacksPattern(const CardTally& source, const CardTally& target
   if (IsBombOrRocket(code)) return false;
   int cursor = 1;
   return !FindNth(source, code, cursor);
+}
+
+// The first values of the candidates of a group or a run, as a bit set: the values held at least
+// Size times, and the tops of Length such values in a row below the two.
+std::uint32_t HandSplitter::GroupOrRunTops(const CardTally& source, const FindPlan& plan) {
+  const std::uint32_t held = source.ValuesHeldAtLeast(plan.Size);
+  if (plan.Family == '0') return held;
+  const std::uint32_t belowTwo = held & ((1u << kTwoValue) - 1);
+  std::uint32_t tops = belowTwo;
+  for (int k = 1; k < plan.Length; ++k)
+    tops &= belowTwo << k;
+  return tops;
+}
+
+// Every candidate of the pattern, as NoneBeats and LacksPattern find them, planned once; a group's
+// and a run's are read off the counts.
+PatternSupply HandSplitter::SupplyOf(const CardTally& source, const CardTally& target) {
+  const Pattern code = target.PatternCode();
+  PatternSupply supply;
+  supply.Forms = IsBombOrRocket(code);
+  FindPlan plan;
+  if (!PlanCandidates(code, plan)) return supply;
+  if (plan.Family == '0' || plan.Family == '9') {
+    const std::uint32_t tops = GroupOrRunTops(source, plan);
+    supply.Forms = supply.Forms || tops != 0;
+    supply.Top = tops == 0 ? 0 : static_cast<int>(std::bit_width(tops)) - 1;
+    return supply;
+  }
+  for (int cursor = 1; FindForRow(plan, source, cursor, WorkPlay); ++cursor) {
+    supply.Forms = true;
+    // Only a candidate that is a play of the pattern compares with one by its first value.
+    const int first = WorkPlay.ValueAt(1);
+    if (first > supply.Top && WorkPlay.PatternCode() == code) supply.Top = first;
+  }
+  return supply;
 }
 
 }  // namespace landlord

@@ -29,6 +29,15 @@ namespace landlord {
 class HandSplitter;
 using LotFoundEvent = std::function<void(HandSplitter& sender, const LotPath& path, int worth)>;
 
+// What a hand can supply of one pattern, both quick questions at once: whether it forms the pattern
+// at all (LacksPattern is false), and the highest first value (ValueAt(1)) of a play of the pattern
+// among its candidates, 0 for none. Plays of one pattern compare by their first values, so none of
+// its candidates beats a play of the pattern exactly when the play's first value is at least Top.
+struct PatternSupply {
+  bool Forms = false;
+  int Top = 0;
+};
+
 class HandSplitter {
  public:
   // The most cards a hand holds; the path of a larger tally would not fit a stored lot.
@@ -80,6 +89,9 @@ class HandSplitter {
   bool NoneBeats(const CardTally& source, const CardTally& target);
   // Source can supply no play of Target's pattern at all, and Target is neither bomb nor rocket.
   bool LacksPattern(const CardTally& source, const CardTally& target);
+  // Both of them for every play of Target's pattern: LacksPattern(Source, T) is !Forms, and
+  // NoneBeats(Source, T) is T.ValueAt(1) >= Top. Walks every candidate of the pattern.
+  PatternSupply SupplyOf(const CardTally& source, const CardTally& target);
   // Every value held is a two or a joker (also for an empty Source).
   static bool AllHigh(const CardTally& source);
 
@@ -156,6 +168,7 @@ class HandSplitter {
   void PlanRows();
   static bool PlanCandidates(Pattern code, FindPlan& plan);
   static bool PlanFamily(Pattern code, FindPlan& plan);
+  static std::uint32_t GroupOrRunTops(const CardTally& source, const FindPlan& plan);
   bool FindForRow(const FindPlan& plan, const CardTally& source, int& cursor, CardTally& play) const;
   bool Locate(const FindPlan& plan, const CardTally& source, int& cursor, CardTally& candidate,
               int& top) const;

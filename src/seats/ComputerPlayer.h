@@ -10,8 +10,9 @@
 //
 // The ratings ask the opponents' hands the same two questions (can they beat this play within its
 // pattern, can they form its pattern at all) many times per decision, and compare every play of a lot
-// with the others; the answers and the play's pattern depend only on its cards while the hands stand
-// still, so they are kept per distinct play for the length of the turn (PlayRatings.cpp).
+// with the others. While the hands stand still both answers depend only on the play's pattern and
+// first value, so the opponents are asked once per pattern (what they can supply of it), and each
+// distinct play's pattern and standing are kept for the length of the turn (PlayRatings.cpp).
 #pragma once
 
 #include <array>
@@ -51,16 +52,23 @@ inline constexpr int kControlledRating = 4;  // beatable, lowest of its pattern,
 inline constexpr int kCoveredRating = 2;     // beatable, a higher unbeatable play of its pattern held
 inline constexpr int kExposedRating = 1;     // beatable and nothing of its pattern stops them
 inline constexpr int kTwinRating = 0;        // beatable, and another play of the lot is its equal
+inline constexpr int kBeatable = -1;         // not rated yet: beatable, the rest of the lot decides
 
 // What the ratings need of one play, kept once per distinct play for the length of a decision.
-// Filled in as a whole when a play is first met (ComputerPlayer::Facts).
+// Filled in as a whole when a play is first met (ComputerPlayer::Learn).
 struct PlayFacts {
   std::uint64_t Key;  // the cards, packed; 0 for an empty play
   Pattern Code;
   std::int8_t First;  // ValueAt(1)
   bool AllowBomb;
-  std::int8_t Unbeatable;  // -1 until asked
-  std::int8_t Lacks;
+  std::uint8_t Slot;  // the pattern's entry in the turn's table of patterns
+  bool Lacked;        // no opponent forms the pattern
+  std::int8_t Top;    // no opponent beats a play of the pattern from this first value on
+  // The rating by rules 1 to 4 (bomb, rocket, lacked, unbeatable), or kBeatable when they pass it on
+  // to the rules that weigh the rest of the lot.
+  std::int8_t Standing;
+
+  bool Unbeatable() const { return First >= Top; }
   // CardTally::Compare of the two plays; plays of one pattern are the common case.
   Comparison Compare(const PlayFacts& other) const {
     if (Key == 0) return Comparison::OtherBeats;  // an empty play
@@ -75,6 +83,15 @@ struct PlayFacts {
     if (other.Code == kBombCode) return Comparison::OtherBeats;
     return Comparison::NotComparable;
   }
+};
+
+// What the opponents can supply of one pattern (TableReads::Supply), asked of their hands when a
+// play of the pattern is first rated in a decision.
+struct PatternFacts {
+  Pattern Code;
+  bool Asked = false;
+  bool Lacked = false;  // no opponent forms the pattern
+  int Top = 0;          // a play of the pattern is unbeatable from this first value on
 };
 
 // How many plays of a lot are weak (rated 1 or 2), controlled (4) and strong (5 and up).
@@ -135,26 +152,29 @@ class ComputerPlayer {
   void PlayByRating(const Lot& lot);
 
  private:
-  // The turn's cache of play facts (PlayRatings.cpp), and the facts of the plays of one lot.
+  // The turn's cache of play facts (PlayRatings.cpp), its table of patterns, and the facts of the
+  // plays of one lot.
   static constexpr int kCacheSlots = 512;
+  // PatternCode gives one of 36 codes, the empty one included.
+  static constexpr int kPatternSlots = 40;
   static constexpr int kMaxPlays = Lot::kMaxPlays;
   struct LotFacts {
     int Count = 0;
-    std::array<PlayFacts*, kMaxPlays + 1> Play;  // 1..Count
-    // Each play's pattern code and first value side by side, for the comparisons of every pair.
-    std::array<std::uint32_t, kMaxPlays + 1> Code;
-    std::array<std::int8_t, kMaxPlays + 1> First;
+    std::array<const PlayFacts*, kMaxPlays + 1> Play;  // 1..Count
+    // Bit v is set when a play of the pattern has first value v; Twice, when two or more have.
+    std::array<std::uint16_t, kPatternSlots> Held{};
+    std::array<std::uint16_t, kPatternSlots> Twice{};
   };
   using LotRatings = std::array<int, kMaxPlays + 1>;  // 1..Count
   PlayFacts& Facts(const CardTally& play, PlayFacts& spare);
-  bool NoOpponentBeats(const CardTally& play);
-  bool NoOpponentForms(const CardTally& play);
-  bool Unbeatable(PlayFacts& facts, const CardTally& play);
-  bool OpponentsLack(PlayFacts& facts, const CardTally& play);
+  PlayFacts& Probe(const CardTally& play, std::uint64_t key, PlayFacts& spare);
+  PlayFacts& Learn(const CardTally& play, std::uint64_t key, PlayFacts& facts);
+  std::uint8_t PatternSlot(Pattern code);
+  const PatternFacts& Supply(int slot, const CardTally& play);
   void GatherFacts(const Lot& lot, LotFacts& facts);
-  int RateInLot(const Lot& lot, const LotFacts& facts, int index);
+  int RateInLot(const LotFacts& facts, int index);
   // Rules 5 to 7 by comparing the play with every other play of the lot.
-  void RateByComparing(const Lot& lot, const LotFacts& facts, int index, bool& twin, bool& lowest, bool& covered);
+  void RateByComparing(const LotFacts& facts, int index, bool& twin, bool& lowest, bool& covered);
   void RateLot(const Lot& lot, LotRatings& ratings);
 
   // The stages of a turn (AutoPlay.cpp); each returns true when it has ended the turn.
@@ -216,6 +236,7 @@ class ComputerPlayer {
 
   // A decision meets a few dozen plays: only the bit set of the slots in use is cleared for it, and
   // a slot is constructed when it is taken, so that none is initialised for nothing.
+  bool SlotUsed(std::uint64_t at) const { return (CacheUsed[at / 64] >> (at % 64) & 1) != 0; }
   PlayFacts& CacheSlot(std::uint64_t at) {
     return *std::launder(reinterpret_cast<PlayFacts*>(CacheStore.data() + at * sizeof(PlayFacts)));
   }
@@ -223,6 +244,8 @@ class ComputerPlayer {
   std::array<std::uint64_t, kCacheSlots / 64> CacheUsed{};
   // The facts of the plays of the lot being rated that the cache holds no slot for.
   std::array<PlayFacts, kMaxPlays + 1> LotSpare;
+  std::array<PatternFacts, kPatternSlots> Patterns;
+  int PatternCount = 0;
 };
 
 }  // namespace landlord

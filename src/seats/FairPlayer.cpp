@@ -75,6 +75,16 @@ bool FairReads::LacksPattern(int seat, const CardTally& play) {
   return Maker.LacksPattern(Source(seat), play);
 }
 
+// A play of more cards than the neighbour holds is neither formed nor beaten (a bomb or the rocket
+// still counts as formed, as LacksPattern has it).
+PatternSupply FairReads::Supply(int seat, const CardTally& play) {
+  if (play.Total() > View.Counts[seat]) {
+    const Pattern code = play.PatternCode();
+    return {code == kBombCode || code == kRocketCode, 0};
+  }
+  return Maker.SupplyOf(Source(seat), play);
+}
+
 // More of the cards it may hold lie above Value than at or below it.
 bool FairReads::SingleAbove(int seat, int value) {
   const CardTally& source = Source(seat);

@@ -35,6 +35,7 @@ class FairReads final : public TableReads {
   Comparison CompareHand(int seat, const CardTally& play) override;
   bool NoneBeats(int seat, const CardTally& play) override;
   bool LacksPattern(int seat, const CardTally& play) override;
+  PatternSupply Supply(int seat, const CardTally& play) override;
   bool SingleAbove(int seat, int value) override;
   int HighestOutside() const override;
   bool OutsideHasBomb() const override;

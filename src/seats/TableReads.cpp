@@ -58,6 +58,10 @@ bool ClassicReads::LacksPattern(int seat, const CardTally& play) {
   return Seat.LotMaker.LacksPattern(Neighbour(seat).CardArray(), play);
 }
 
+PatternSupply ClassicReads::Supply(int seat, const CardTally& play) {
+  return Seat.LotMaker.SupplyOf(Neighbour(seat).CardArray(), play);
+}
+
 bool ClassicReads::SingleAbove(int seat, int value) {
   return Neighbour(seat).CardArray().ValueAt(1) > value;
 }

@@ -43,6 +43,10 @@ class TableReads {
   virtual bool NoneBeats(int seat, const CardTally& play) = 0;
   // The neighbour can supply no play of Play's pattern at all (false for a bomb and the rocket).
   virtual bool LacksPattern(int seat, const CardTally& play) = 0;
+  // Both questions for every play of Play's pattern at once (HandSplitter::SupplyOf): the neighbour
+  // forms the pattern unless LacksPattern, and none of its plays beats one whose first value is at
+  // least Top.
+  virtual PatternSupply Supply(int seat, const CardTally& play) = 0;
   // The neighbour, who holds one card, holds it above Value.
   virtual bool SingleAbove(int seat, int value) = 0;
   // The highest value outside the seat's hand among the unplayed cards (0 for none), and whether those
@@ -68,6 +72,7 @@ class ClassicReads final : public TableReads {
   Comparison CompareHand(int seat, const CardTally& play) override;
   bool NoneBeats(int seat, const CardTally& play) override;
   bool LacksPattern(int seat, const CardTally& play) override;
+  PatternSupply Supply(int seat, const CardTally& play) override;
   bool SingleAbove(int seat, int value) override;
   int HighestOutside() const override;
   bool OutsideHasBomb() const override;
@@ -98,6 +103,7 @@ class OpenTableReads final : public TableReads {
   bool LacksPattern(int seat, const CardTally& play) override {
     return Maker.LacksPattern(*Hands[seat], play);
   }
+  PatternSupply Supply(int seat, const CardTally& play) override { return Maker.SupplyOf(*Hands[seat], play); }
   bool SingleAbove(int seat, int value) override { return Hands[seat]->ValueAt(1) > value; }
   int HighestOutside() const override;
   bool OutsideHasBomb() const override;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace landlord {
 namespace {
 
 using test::Cards;
+using test::Text;
 using Lots = std::vector<std::string>;
 
 class SearchTest : public ::testing::Test {
@@ -161,6 +163,77 @@ TEST(QuickQuestions, LacksPattern) {
   HandSplitter lot;
   for (const auto& c : cases)
     EXPECT_EQ(lot.LacksPattern(Cards(c.Source), Cards(c.Target)), c.Expect) << c.Source;
+}
+
+// Both quick questions at once: whether Source forms the pattern at all, and the highest first value
+// among its plays of the pattern ("" for none). A bomb or the rocket counts as formed, as
+// LacksPattern has it; a triple with an attachment is not looked for past a four of a kind.
+TEST(QuickQuestions, SupplyOf) {
+  const struct {
+    const char* Source;
+    const char* Target;
+    bool Forms;
+    const char* Top;
+  } cases[] = {
+      {"3458", "7", true, "8"},         {"7777", "55", true, "7"},        {"BR", "2", true, "R"},
+      {"345", "99", false, ""},         {"AAA", "AA", true, "A"},         {"3456789", "34567", true, "9"},
+      {"7777", "34567", false, ""},     {"333444", "555666", true, "4"},  {"3334", "55566", false, ""},
+      {"77776", "3334", false, ""},     {"345", "7777", true, ""},        {"7777", "3333", true, "7"},
+      {"2222BR", "BR", true, ""},       {"3456", "34", false, ""},        {"9TJQKA2", "34567", true, "A"},
+      {"JQKA2", "34567", false, ""},    {"3344556677", "334455", true, "7"},
+  };
+  HandSplitter lot;
+  for (const auto& c : cases) {
+    const PatternSupply supply = lot.SupplyOf(Cards(c.Source), Cards(c.Target));
+    EXPECT_EQ(supply.Forms, c.Forms) << c.Source << " " << c.Target;
+    EXPECT_EQ(supply.Top, *c.Top == 0 ? 0 : Cards(c.Top).ValueAt(1)) << c.Source << " " << c.Target;
+  }
+}
+
+// SupplyOf agrees with LacksPattern and NoneBeats for random hands and the plays of many lots, of
+// every pattern the lot search makes, with the odd play of no pattern, an empty one, and ones that let
+// a bomb beat any pattern.
+TEST(QuickQuestions, SupplyOfAgreesWithTheQuestions) {
+  std::mt19937 random(20261219);
+  std::vector<int> deck = test::DeckValues();
+  const auto randomHand = [&](int size) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    CardTally hand;
+    for (int k = 0; k < size; ++k)
+      hand.AddCard(deck[k]);
+    return hand;
+  };
+  HandSplitter splitter;
+  test::LotRecorder recorder{splitter};
+  for (int i = 0; i < 6; ++i)
+    splitter.Decompose(randomHand(20));
+  for (const char* hand : {"333444555666789TJQKA", "33445566778899TTJJQQ", "333444555789TJQKA2BR"})
+    splitter.Decompose(Cards(hand));
+  std::vector<CardTally> targets = {Cards("-"), Cards("34"), Cards("3459")};
+  for (const std::string& text : recorder.Lots) {
+    std::size_t from = 0;
+    while (from < text.size()) {
+      const std::size_t to = std::min(text.find(' ', from), text.size());
+      targets.push_back(Cards(text.substr(from, to - from)));
+      from = to + 1;
+    }
+  }
+  for (std::size_t t = 0; t < targets.size(); t += 7)
+    targets[t].AllowBomb = true;
+  ASSERT_GT(targets.size(), 1000u);
+  HandSplitter lot;
+  int formed = 0;
+  for (int i = 0; i < 150; ++i) {
+    const CardTally source = randomHand(1 + static_cast<int>(random() % 20));
+    for (const CardTally& target : targets) {
+      const PatternSupply supply = lot.SupplyOf(source, target);
+      ASSERT_EQ(supply.Forms, !lot.LacksPattern(source, target)) << Text(source) << " " << Text(target);
+      ASSERT_EQ(target.ValueAt(1) >= supply.Top, lot.NoneBeats(source, target)) << Text(source) << " " << Text(target);
+      if (supply.Forms) ++formed;
+    }
+  }
+  // Enough of the questions must have had candidates for the agreement to mean anything.
+  EXPECT_GT(formed, 10000);
 }
 
 TEST(QuickQuestions, AllHigh) {

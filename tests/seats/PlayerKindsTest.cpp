@@ -98,6 +98,38 @@ TEST(FairReadsTest, BeatingAndFormingFromTheCardsANeighbourMayHold) {
     EXPECT_EQ(reads.NoneBeats(1, play), c.LandlordNoneBeats);
     EXPECT_EQ(reads.LacksPattern(1, play), c.LandlordLacks);
     EXPECT_EQ(reads.NoneBeats(3, play), c.PartnerNoneBeats);
+    // Supply answers both questions for the play's pattern at once.
+    for (const int seat : {1, 3}) {
+      const PatternSupply supply = reads.Supply(seat, play);
+      EXPECT_EQ(supply.Forms, !reads.LacksPattern(seat, play)) << "seat " << seat;
+      EXPECT_EQ(play.ValueAt(1) >= supply.Top, reads.NoneBeats(seat, play)) << "seat " << seat;
+    }
+  }
+}
+
+// Unseen 33345678, the landlord holding three of them and the partner five: the cards the landlord may
+// hold form a run and a triple with a single, but no play of more cards than it holds.
+TEST(FairReadsTest, SupplyCountsOnlyPlaysANeighbourHasTheCardsFor) {
+  const SeatView view = FarmerView("JQ", "33345678", 3);
+  HandSplitter maker;
+  FairReads reads(view, maker);
+  const struct {
+    const char* Play;
+    int Seat;
+    bool Forms;
+    const char* Top;  // "" for none
+  } cases[] = {
+      {"45678", 1, false, ""}, {"45678", 3, true, "8"}, {"4447", 1, false, ""},
+      {"4447", 3, true, "3"},  {"444", 1, true, "3"},   {"9999", 1, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Play) + " seat " + std::to_string(c.Seat));
+    const CardTally play = Cards(c.Play);
+    const PatternSupply supply = reads.Supply(c.Seat, play);
+    EXPECT_EQ(supply.Forms, c.Forms);
+    EXPECT_EQ(supply.Top, *c.Top == 0 ? 0 : Cards(c.Top).ValueAt(1));
+    EXPECT_EQ(supply.Forms, !reads.LacksPattern(c.Seat, play));
+    EXPECT_EQ(play.ValueAt(1) >= supply.Top, reads.NoneBeats(c.Seat, play));
   }
 }
 
