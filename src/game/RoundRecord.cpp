@@ -68,33 +68,49 @@ void RoundRecord::Begin(int round, const DealNumber& deal) {
 void RoundRecord::Dealt(const CardTable& table) {
   DealtYet = true;
   for (int seat = 1; seat <= kSeatCount; ++seat)
-    Hands[seat] = FormatCards(table.Hand(seat).CardArray());
-  Kept = FormatCards(KeptCards(table));
+    Hands[seat].Assign(table.Hand(seat).CardArray());
+  Kept = KeptCards(table);
 }
 
 void RoundRecord::LandlordChosen(int seat, bool humanAsked) {
   KeptShown = true;
-  Moves.push_back(LandlordLine(seat, humanAsked));
+  Moves.push_back({Move::Kind::Landlord, seat, humanAsked, {}});
 }
 
 void RoundRecord::TurnMade(int seat, const CardTally& play) {
   ++TurnCount;
-  Moves.push_back(TurnLine(seat, play));
+  Moves.push_back({Move::Kind::Turn, seat, false, play});
 }
 
 void RoundRecord::Scored(const ScoreRow& row) {
   Finished = true;
-  Moves.push_back(ScoreLine(row));
+  Score = row;
+  Moves.push_back({Move::Kind::Score, 0, false, {}});
+}
+
+std::string RoundRecord::MoveLine(const Move& move) const {
+  switch (move.What) {
+    case Move::Kind::Landlord:
+      return LandlordLine(move.Seat, move.HumanAsked);
+    case Move::Kind::Turn:
+      return TurnLine(move.Seat, move.Play);
+    case Move::Kind::Score:
+      break;
+  }
+  return ScoreLine(Score);
 }
 
 std::vector<std::string> RoundRecord::Lines(bool hideWhatIsHidden) const {
   std::vector<std::string> lines;
   if (!DealtYet) return lines;
   const bool hide = hideWhatIsHidden && !Finished;
-  static const std::string hidden(kHiddenCards);
-  const std::array<std::string, 4> hands{"", hide ? hidden : Hands[1], hide ? hidden : Hands[2], Hands[3]};
-  lines.push_back(DealLine(Round, hands, hide && !KeptShown ? hidden : Kept));
-  lines.insert(lines.end(), Moves.begin(), Moves.end());
+  const std::string hidden(kHiddenCards);
+  const std::array<std::string, 4> hands{"", hide ? hidden : FormatCards(Hands[1]),
+                                         hide ? hidden : FormatCards(Hands[2]), FormatCards(Hands[3])};
+  lines.reserve(1 + Moves.size());
+  lines.push_back(DealLine(Round, hands, hide && !KeptShown ? hidden : FormatCards(Kept)));
+  for (const Move& move : Moves)
+    lines.push_back(MoveLine(move));
   return lines;
 }
 
