@@ -40,7 +40,14 @@ std::string LandlordLine(int seat, bool humanAsked) {
 }
 
 std::string TurnLine(int seat, const CardTally& play) {
-  return std::to_string(seat) + " " + (play.Total() > 0 ? FormatCards(play) : std::string("pass"));
+  std::string line = std::to_string(seat);
+  line += ' ';
+  if (play.Total() > 0) {
+    line += FormatCards(play);
+  } else {
+    line += "pass";
+  }
+  return line;
 }
 
 std::string ScoreLine(const ScoreRow& row) {
