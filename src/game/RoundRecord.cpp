@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/RoundRecord.h"
 
+#include <utility>
+
 #include "game/CardTable.h"
 #include "game/RoundDriver.h"
 #include "rules/Notation.h"
@@ -66,8 +68,15 @@ bool RecordedChoice::operator==(const RecordedChoice& other) const {
   return What == other.What && (What != Kind::Play || Cards.SameCards(other.Cards));
 }
 
+// The lists keep their room for the next round's moves and choices.
 void RoundRecord::Begin(int round, const DealNumber& deal) {
+  std::vector<Move> moves = std::move(Moves);
+  std::vector<RecordedChoice> choices = std::move(Choices);
+  moves.clear();
+  choices.clear();
   *this = RoundRecord();
+  Moves = std::move(moves);
+  Choices = std::move(choices);
   Round = round;
   DealOfRound = deal;
 }
