@@ -33,8 +33,9 @@ class Task;
 
 namespace detail {
 
-// A round starts and ends tens of thousands of tasks (every card's slide is one), so their frames do not
-// go back to the heap: each thread keeps the frames it freed, by size, for the next task of that size.
+// A round starts and ends hundreds of tasks (a card that changes places takes several), so their frames
+// do not go back to the heap: each thread keeps the frames it freed, by size, for the next task of
+// that size.
 void* TakeFrame(std::size_t size);
 void GiveBackFrame(void* frame, std::size_t size) noexcept;
 
