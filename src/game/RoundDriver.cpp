@@ -329,19 +329,24 @@ Task<> RoundDriver::HumanMove() {
   HidePlayButton();
 }
 
+// The classic player decides at once, on the seat itself.
 Task<> RoundDriver::ComputerMove(int seat) {
-  const TurnChoice choice = co_await ComputerChoice(seat);
-  co_await GameTable.Hand(seat).Perform(choice);
-}
-
-// The computer's decision is a step of its own: a player that decides from its seat's view may think
-// elsewhere while the game is suspended here, and the screen resumes it with the answer.
-Task<TurnChoice> RoundDriver::ComputerChoice(int seat) {
   CardArea& hand = GameTable.Hand(seat);
   hand.tableOwner = State.TableOwner;
   hand.Mode = TurnMode::Computer;
   SeatPlayer* player = SeatPlayers[seat];
-  if (player == nullptr) co_return hand.AutoPlay(State.TablePlay);
+  TurnChoice choice;
+  if (player == nullptr) {
+    choice = hand.AutoPlay(State.TablePlay);
+  } else {
+    choice = co_await ComputerChoice(seat, *player);
+  }
+  co_await hand.Perform(choice);
+}
+
+// The decision of a seat's own player is a step of its own: a player that decides from its seat's
+// view may think elsewhere while the game is suspended here, and the screen resumes it with the answer.
+Task<TurnChoice> RoundDriver::ComputerChoice(int seat, SeatPlayer& player) {
   struct ThinkWait {
     RoundScreen& Screen;
     SeatPlayer& Player;
@@ -358,7 +363,7 @@ Task<TurnChoice> RoundDriver::ComputerChoice(int seat) {
       return Answer;
     }
   };
-  const TurnChoice choice = co_await ThinkWait{GameScreen, *player, ViewOf(seat), {}};
+  const TurnChoice choice = co_await ThinkWait{GameScreen, player, ViewOf(seat), {}};
   co_return choice;
 }
 

@@ -170,7 +170,7 @@ class RoundDriver {
   Task<> MakeTurn(int seat);
   Task<> HumanMove();
   Task<> ComputerMove(int seat);
-  Task<TurnChoice> ComputerChoice(int seat);
+  Task<TurnChoice> ComputerChoice(int seat, SeatPlayer& player);
   Task<> EndRound();
   void ScoreRound(int winner, int multiple, int landSeat, const std::string& landlordName);
   Task<bool> ShowKeptCards();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/RoundRecord.h"
 
+#include <utility>
+
 #include "game/CardTable.h"
 #include "game/RoundDriver.h"
 #include "rules/Notation.h"
@@ -40,7 +42,14 @@ std::string LandlordLine(int seat, bool humanAsked) {
 }
 
 std::string TurnLine(int seat, const CardTally& play) {
-  return std::to_string(seat) + " " + (play.Total() > 0 ? FormatCards(play) : std::string("pass"));
+  std::string line = std::to_string(seat);
+  line += ' ';
+  if (play.Total() > 0) {
+    line += FormatCards(play);
+  } else {
+    line += "pass";
+  }
+  return line;
 }
 
 std::string ScoreLine(const ScoreRow& row) {
@@ -59,8 +68,15 @@ bool RecordedChoice::operator==(const RecordedChoice& other) const {
   return What == other.What && (What != Kind::Play || Cards.SameCards(other.Cards));
 }
 
+// The lists keep their room for the next round's moves and choices.
 void RoundRecord::Begin(int round, const DealNumber& deal) {
+  std::vector<Move> moves = std::move(Moves);
+  std::vector<RecordedChoice> choices = std::move(Choices);
+  moves.clear();
+  choices.clear();
   *this = RoundRecord();
+  Moves = std::move(moves);
+  Choices = std::move(choices);
   Round = round;
   DealOfRound = deal;
 }
@@ -68,33 +84,49 @@ void RoundRecord::Begin(int round, const DealNumber& deal) {
 void RoundRecord::Dealt(const CardTable& table) {
   DealtYet = true;
   for (int seat = 1; seat <= kSeatCount; ++seat)
-    Hands[seat] = FormatCards(table.Hand(seat).CardArray());
-  Kept = FormatCards(KeptCards(table));
+    Hands[seat].Assign(table.Hand(seat).CardArray());
+  Kept = KeptCards(table);
 }
 
 void RoundRecord::LandlordChosen(int seat, bool humanAsked) {
   KeptShown = true;
-  Moves.push_back(LandlordLine(seat, humanAsked));
+  Moves.push_back({Move::Kind::Landlord, seat, humanAsked, {}});
 }
 
 void RoundRecord::TurnMade(int seat, const CardTally& play) {
   ++TurnCount;
-  Moves.push_back(TurnLine(seat, play));
+  Moves.push_back({Move::Kind::Turn, seat, false, play});
 }
 
 void RoundRecord::Scored(const ScoreRow& row) {
   Finished = true;
-  Moves.push_back(ScoreLine(row));
+  Score = row;
+  Moves.push_back({Move::Kind::Score, 0, false, {}});
+}
+
+std::string RoundRecord::MoveLine(const Move& move) const {
+  switch (move.What) {
+    case Move::Kind::Landlord:
+      return LandlordLine(move.Seat, move.HumanAsked);
+    case Move::Kind::Turn:
+      return TurnLine(move.Seat, move.Play);
+    case Move::Kind::Score:
+      break;
+  }
+  return ScoreLine(Score);
 }
 
 std::vector<std::string> RoundRecord::Lines(bool hideWhatIsHidden) const {
   std::vector<std::string> lines;
   if (!DealtYet) return lines;
   const bool hide = hideWhatIsHidden && !Finished;
-  static const std::string hidden(kHiddenCards);
-  const std::array<std::string, 4> hands{"", hide ? hidden : Hands[1], hide ? hidden : Hands[2], Hands[3]};
-  lines.push_back(DealLine(Round, hands, hide && !KeptShown ? hidden : Kept));
-  lines.insert(lines.end(), Moves.begin(), Moves.end());
+  const std::string hidden(kHiddenCards);
+  const std::array<std::string, 4> hands{"", hide ? hidden : FormatCards(Hands[1]),
+                                         hide ? hidden : FormatCards(Hands[2]), FormatCards(Hands[3])};
+  lines.reserve(1 + Moves.size());
+  lines.push_back(DealLine(Round, hands, hide && !KeptShown ? hidden : FormatCards(Kept)));
+  for (const Move& move : Moves)
+    lines.push_back(MoveLine(move));
   return lines;
 }
 

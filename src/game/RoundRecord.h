@@ -64,14 +64,26 @@ class RoundRecord {
   std::vector<std::string> Lines(bool hideWhatIsHidden) const;
 
  private:
+  // A line after the deal's, kept as what it tells until the lines are asked for: a round records
+  // every turn, and the lines are read far less often.
+  struct Move {
+    enum class Kind : unsigned char { Landlord, Turn, Score };
+    Kind What = Kind::Turn;
+    int Seat = 0;             // Landlord, Turn
+    bool HumanAsked = false;  // Landlord
+    CardTally Play;           // Turn
+  };
+  std::string MoveLine(const Move& move) const;
+
   int Round = 0;
   DealNumber DealOfRound;
   bool DealtYet = false;
   bool KeptShown = false;
   bool Finished = false;
-  std::array<std::string, 4> Hands;
-  std::string Kept;
-  std::vector<std::string> Moves;  // every line after the deal's
+  std::array<CardTally, 4> Hands;
+  CardTally Kept;
+  std::vector<Move> Moves;
+  ScoreRow Score;  // once Finished
   std::vector<RecordedChoice> Choices;
   int TurnCount = 0;
 };

@@ -96,6 +96,15 @@ Task<> Card::SlideTo(int x, int y) {
   MoveTo(x, y);
 }
 
+bool CardSlide::await_ready() {
+  if (!Moving.Stage().ShowsSlides()) {
+    Moving.MoveTo(X, Y);
+    return true;
+  }
+  Steps = Moving.SlideTo(X, Y);
+  return false;
+}
+
 void Card::SetVisible(bool visible) {
   if (Shown == visible) return;
   Shown = visible;

@@ -7,9 +7,11 @@
 // the click bindings); a CardStage shows it. Painting belongs to the graphics layer.
 #pragma once
 
+#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "rules/CardStage.h"
 #include "rules/CardValue.h"
@@ -28,6 +30,26 @@ struct SlidePlan {
   int StepCount = 0;
 };
 SlidePlan PlanSlide(int left, int top, int x, int y);
+
+class Card;
+
+// A card's slide awaited in place: co_await card.Slide(x, y). Where the stage shows slides it runs
+// SlideTo; elsewhere the card is put at the target at once, and no task is made for the slide.
+class CardSlide {
+ public:
+  CardSlide(Card& card, int x, int y) : Moving(card), X(x), Y(y) {}
+  bool await_ready();
+  bool await_suspend(std::coroutine_handle<> parent) {
+    return std::move(Steps).operator co_await().await_suspend(parent);
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  Card& Moving;
+  int X;
+  int Y;
+  Task<> Steps;
+};
 
 class Card {
  public:
@@ -51,6 +73,7 @@ class Card {
   void MoveTo(int x, int y);  // at once
   // Moves in visible steps, each followed by the stage's wait; ends when the card stands at (X, Y).
   Task<> SlideTo(int x, int y);
+  CardSlide Slide(int x, int y) { return CardSlide(*this, x, y); }
 
   bool Visible() const { return Shown; }
   void SetVisible(bool visible);

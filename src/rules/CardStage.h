@@ -25,6 +25,9 @@ class CardStage {
   virtual void StepDone() {}
   // Ends a wait under way at once and takes no further one while the game is being given up.
   virtual void Hurry() {}
+  // Whether the steps of a slide are shown. A stage that shows none (and never waits) sees a slide as
+  // the one move to its target, so the steps need not be taken at all.
+  virtual bool ShowsSlides() const { return true; }
 };
 
 // A stage that shows nothing and never waits: tools, tests and benchmarks use it.
@@ -32,6 +35,7 @@ class HeadlessCardStage final : public CardStage {
  public:
   void CardChanged(Card&) override {}
   bool SlideStep(Card&, std::coroutine_handle<>) override { return false; }
+  bool ShowsSlides() const override { return false; }
 };
 
 HeadlessCardStage& HeadlessStage();

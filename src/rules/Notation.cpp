@@ -51,8 +51,10 @@ bool ParseCards(std::string_view text, CardTally& cards, std::string& error) {
 std::string FormatCards(const CardTally& cards) {
   if (cards.Total() == 0) return "-";
   std::string text;
-  for (int value = kLowestValue; value <= kHighestValue; ++value)
-    text.append(cards.CountOf(value), ValueChar(value));
+  text.reserve(static_cast<std::size_t>(cards.Total()));
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    if (const int count = cards.CountOf(value); count > 0) text.append(count, ValueChar(value));
+  }
   return text;
 }
 

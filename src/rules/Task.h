@@ -20,6 +20,7 @@
 
 #include <cassert>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <type_traits>
@@ -32,7 +33,16 @@ class Task;
 
 namespace detail {
 
+// A round starts and ends hundreds of tasks (a card that changes places takes several), so their frames
+// do not go back to the heap: each thread keeps the frames it freed, by size, for the next task of
+// that size.
+void* TakeFrame(std::size_t size);
+void GiveBackFrame(void* frame, std::size_t size) noexcept;
+
 struct TaskPromiseBase {
+  static void* operator new(std::size_t size) { return TakeFrame(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { GiveBackFrame(frame, size); }
+
   std::coroutine_handle<> Continuation;
   bool RunningInAwait = false;  // started by an await that is still on the stack
   bool EndedInAwait = false;

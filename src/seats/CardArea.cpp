@@ -60,7 +60,7 @@ Task<int> CardArea::AddCard(Card& card) {
   int y = 0;
   CardPos(CardCount, x, y);
   const unsigned clears = Clears;
-  co_await card.SlideTo(x, y);
+  co_await card.Slide(x, y);
   if (clears != Clears) co_return 0;
   // On a pile only the top card shows.
   if (Display == Arrangement::Gathered && CardCount >= 2) Cards[CardCount - 1]->SetVisible(false);
@@ -260,7 +260,7 @@ Task<> CardArea::PlaceCard(Card& card) {
   int y = 0;
   CardPos(PlaceIndex, x, y);
   const unsigned clears = Clears;
-  co_await card.SlideTo(x, y);
+  co_await card.Slide(x, y);
   if (clears != Clears) co_return;
   card.SetFaceDown(Back);
   BindClicks(card);

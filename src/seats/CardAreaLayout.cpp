@@ -101,7 +101,7 @@ Task<> CardArea::Gather() {
     int y = 0;
     CardPos(i - 1, x, y);
     Card& front = *Cards[CardCount];
-    co_await front.SlideTo(x, y);
+    co_await front.Slide(x, y);
     if (clears != Clears) co_return;
     if (i != CardCount) Cards[i]->SetVisible(false);
     front.Stage().StepDone();
@@ -120,7 +120,7 @@ Task<> CardArea::Spread() {
     int y = 0;
     CardPos(i, x, y);
     Card& front = *Cards[CardCount];
-    co_await front.SlideTo(x, y);
+    co_await front.Slide(x, y);
     if (clears != Clears) co_return;
     Cards[i]->MoveTo(x, y);
     Cards[i]->SetVisible(true);
