@@ -19,14 +19,14 @@ constexpr std::uint64_t One(int value) {
 // no initialisation at run time, so a thread reaches its own without a check.
 struct BoundEntry {
   std::uint64_t Cards;
-  std::uint16_t Rest;  // owed attachments and start row
+  std::uint32_t Rest;  // sizes of the values below the cards, owed places and start row
   std::int8_t Plays;
 };
 constexpr std::size_t kBoundSlots = 1u << 12;
 
-BoundEntry& BoundSlot(std::uint64_t cards, std::uint16_t rest) {
+BoundEntry& BoundSlot(std::uint64_t cards, std::uint32_t rest) {
   thread_local std::array<BoundEntry, kBoundSlots> slots{};
-  const std::uint64_t mixed = (cards ^ static_cast<std::uint64_t>(rest) << 48) * 0x9E3779B97F4A7C15ull;
+  const std::uint64_t mixed = (cards ^ static_cast<std::uint64_t>(rest) << 29) * 0x9E3779B97F4A7C15ull;
   return slots[mixed >> 48 & (kBoundSlots - 1)];
 }
 
@@ -44,8 +44,8 @@ std::uint64_t Sequential(std::uint64_t interleaved) {
   return (low | high << 32) >> kNibble;
 }
 
-std::uint16_t RestKey(int singles, int pairs, int startRow) {
-  return static_cast<std::uint16_t>(singles | pairs << 3 | startRow << 6);
+std::uint32_t RestKey(int singles, int pairs, int startRow) {
+  return static_cast<std::uint32_t>(singles | pairs << 3 | startRow << 6);
 }
 
 // How many values of a packed tally hold one, two, three and four cards.
@@ -61,8 +61,10 @@ ValueSizes SizesOf(std::uint64_t packed) {
   const std::uint64_t bit0 = packed & kLowBits;
   const std::uint64_t bit1 = packed >> 1 & kLowBits;
   const std::uint64_t bit2 = packed >> 2 & kLowBits;  // a four: no value holds more
-  return {__builtin_popcountll(bit0 & ~bit1), __builtin_popcountll(bit1 & ~bit0),
-          __builtin_popcountll(bit0 & bit1), __builtin_popcountll(bit2)};
+  // Each mask holds one bit a value, at the low bit of its nibble: the product by LowBits sums the
+  // nibbles into the top one, and no sum exceeds the fifteen values.
+  const auto count = [](std::uint64_t bits) { return static_cast<int>(bits * kLowBits >> 60); };
+  return {count(bit0 & ~bit1), count(bit1 & ~bit0), count(bit0 & bit1), count(bit2)};
 }
 
 // The fewest plays when no play spans values, from the triple-with-pair row on (the rows of runs are
@@ -99,6 +101,48 @@ int FewestOfGroups(std::uint64_t packed, int total, int startRow) {
 
 constexpr std::uint64_t kFiveValues = 0x11111;
 
+// The sizes of a packed tally's values in one word, four bits each: values of one card lowest, then
+// of two, three and four cards. Words of disjoint tallies add up.
+int SizesWord(std::uint64_t packed) {
+  const ValueSizes sizes = SizesOf(packed);
+  return sizes.Ones | sizes.Twos << 4 | sizes.Threes << 8 | sizes.Fours << 12;
+}
+
+// The fewest plays of values of the given sizes as plays of single values, from the triple-with-pair
+// row or lower, with Singles and Pairs places owed by runs of triples taken before (an owed place may
+// stay empty). Every three is a triple, with a place of either kind, unless all its cards go onto
+// places; so is every four, its fourth card on a single card's place (its own if no owed one is
+// free). Every value whose cards all go onto places saves a play: a single card takes a single card's
+// place, a pair a pair's place or two single cards' places, a three a pair and a single card (or
+// three single cards) and no longer offers its place, a four two pairs (or a pair and two single
+// cards, or four single cards) and no longer needs a place for its fourth card. The places suffice
+// when the pairs beyond the pairs' places and the single cards beyond the single cards' places fit
+// the places of either kind, a pair moved onto two single cards' places where those are left over.
+// For every number of threes, fours and pairs saved, the most single cards that still fit.
+int FewestOwing(int sizes, int singles, int pairs) {
+  const int ones = sizes & 0xF;
+  const int twos = sizes >> 4 & 0xF;
+  const int threes = sizes >> 8 & 0xF;
+  const int fours = sizes >> 12 & 0xF;
+  int mostSaved = 0;
+  for (int threesSaved = 0; threesSaved <= threes; ++threesSaved) {
+    for (int foursSaved = 0; foursSaved <= fours; ++foursSaved) {
+      const int foursKept = fours - foursSaved;
+      const int eitherPlaces = threes - threesSaved + foursKept;
+      const int pairCards = threesSaved + 2 * foursSaved;  // as pairs, as far as places allow
+      const int singleCards = threesSaved + foursKept;
+      for (int twosSaved = 0; twosSaved <= twos; ++twosSaved) {
+        const int pairsBeyond = std::max(0, pairCards + twosSaved - pairs);
+        const int singlesRoom =
+            singles - singleCards + eitherPlaces - pairsBeyond - std::max(0, pairsBeyond - eitherPlaces);
+        if (singlesRoom < 0) break;
+        mostSaved = std::max(mostSaved, threesSaved + foursSaved + twosSaved + std::min(ones, singlesRoom));
+      }
+    }
+  }
+  return ones + twos + threes + fours - mostSaved;
+}
+
 // Plays from the triple-with-pair row or the five-card run's row on: the only play that spans values
 // is a run of five single cards. Every choice of such runs (each starting at From or higher, so that
 // no choice is tried twice), then the values as groups.
@@ -117,7 +161,6 @@ int FewestWithFiveCardRuns(std::uint64_t packed, int total, int startRow, int fr
 
 PlayCountBound::PlayCountBound(const PatternTable& types) {
   const auto row = [&types](const char* code) { return types.IndexOfCode(Pattern::FromText(code)); };
-  GroupRow = {kNoRow, row("010"), row("020"), row("030"), row("040")};
   for (int size = 1; size <= kTriple; ++size) {
     for (int length = 2; length <= kAceValue; ++length) {
       const int r = types.IndexOfCode(Pattern::FromChars('9', static_cast<char>('0' + size), static_cast<char>('A' + length)));
@@ -131,13 +174,19 @@ PlayCountBound::PlayCountBound(const PatternTable& types) {
       PlaneRow[size][triples] = r > 0 ? r : kNoRow;
     }
   }
+  // The shortest run of each kind has the highest row of its kind.
+  for (int startRow = 1; startRow <= kRocketRow; ++startRow) {
+    const auto allowed = [startRow](int index) { return index != kNoRow && index >= startRow; };
+    Spanning[startRow] = {allowed(RunRow[1][5]), allowed(RunRow[2][3]),
+                          allowed(RunRow[3][2]) || allowed(PlaneRow[1][2]) || allowed(PlaneRow[2][2])};
+  }
 }
 
 int PlayCountBound::Fewest(const CardTally& rest, int startRow) const {
   const std::uint64_t packed = Sequential(rest.PackedCounts());
   if (startRow >= kBombRow) return FewestOfGroups(packed, rest.Total(), startRow);
   if (startRow >= kTripleWithPairRow) return FewestWithFiveCardRuns(packed, rest.Total(), startRow, 1);
-  return Search(packed, rest.Total(), 0, 0, std::max(startRow, 1));
+  return Spans(packed, 0, rest.Total(), 0, 0, std::max(startRow, 1));
 }
 
 int PlayCountBound::FewestOfHand(const CardTally& hand) const {
@@ -151,74 +200,61 @@ int PlayCountBound::FewestOfHand(const CardTally& hand) const {
   return fewest;
 }
 
-int PlayCountBound::Search(std::uint64_t packed, int total, int singles, int pairs, int startRow) const {
-  if (total == 0) return 0;
-  const std::uint16_t key = RestKey(singles, pairs, startRow);
-  BoundEntry& slot = BoundSlot(packed, key);
-  if (slot.Cards == packed && slot.Rest == key) return slot.Plays;
-  const int fewest = Options(packed, total, singles, pairs, startRow);
-  slot = {packed, key, static_cast<std::int8_t>(fewest)};  // the searches below may have taken the slot
-  return fewest;
+// Values a run or a run of triples allowed from StartRow can start at (one bit a value, at the low
+// bit of its nibble).
+inline std::uint64_t PlayCountBound::SpanStarts(std::uint64_t packed, int startRow) const {
+  constexpr std::uint64_t kLowBits = 0x1111111111111111ull;
+  const std::uint64_t runValues = One(kAceValue + 1) - 1;
+  const std::uint64_t held = (packed | packed >> 1 | packed >> 2) & kLowBits & runValues;
+  const std::uint64_t pairs = (packed >> 1 | packed >> 2) & kLowBits & runValues;
+  const std::uint64_t triples = ((packed + 0x5555555555555555ull) & 0x8888888888888888ull) >> 3 & runValues;
+  const SpanKinds kinds = Spanning[startRow];
+  std::uint64_t starts = 0;
+  if (kinds.Singles) starts |= held & held >> 4 & held >> 8 & held >> 12 & held >> 16;
+  if (kinds.Pairs) starts |= pairs & pairs >> 4 & pairs >> 8;
+  if (kinds.Triples) starts |= triples & triples >> 4;
+  return starts;
 }
 
-// Every way the lowest value can go into a play (or pay an owed attachment), each followed by the
-// fewest plays of what it leaves.
-int PlayCountBound::Options(std::uint64_t packed, int total, int singles, int pairs, int startRow) const {
-  const int low = __builtin_ctzll(packed) / kNibble + 1;
+// Every split is a set of plays spanning values (runs, and runs of triples with the places they owe)
+// and plays of single values. The spanning plays are taken from the lowest value one can start at:
+// no spanning play can take a card of a lower value any more, so those values count by their sizes
+// alone (Frozen, a word of sizes). At that value, either no further spanning play starts there, or
+// one of them does. The answer depends on the frozen values by their sizes only, so the table keeps
+// it by them, and rests that differ in their low values share it.
+int PlayCountBound::Spans(std::uint64_t packed, int frozen, int total, int singles, int pairs, int startRow) const {
+  if (total == 0) return 0;
+  const std::uint64_t starts = SpanStarts(packed, startRow);
+  if (starts == 0) return FewestOwing(frozen + SizesWord(packed), singles, pairs);
+  const int low = __builtin_ctzll(starts) / kNibble + 1;
+  frozen += SizesWord(packed & (One(low) - 1));
+  packed &= ~(One(low) - 1);
+  const std::uint32_t key = static_cast<std::uint32_t>(frozen) | RestKey(singles, pairs, startRow) << 16;
+  BoundEntry& slot = BoundSlot(packed, key);
+  if (slot.Cards == packed && slot.Rest == key) return slot.Plays;
   const auto count = [packed](int value) { return static_cast<int>(packed >> (kNibble * (value - 1)) & 0xF); };
-  const int held = count(low);
   const auto allowed = [startRow](int row) { return row != kNoRow && row >= startRow; };
-  // No split has fewer plays than one, unless owed attachments take every card.
+  const std::uint64_t lowCards = count(low) * One(low);
+  int fewest = Spans(packed - lowCards, frozen + SizesWord(lowCards), total, singles, pairs, startRow);
+  // No split has fewer plays than one, unless owed places take every card.
   const int least = total > singles + 2 * pairs ? 1 : 0;
-  int fewest = total + 1;
-  const auto tryRest = [&](int plays, std::uint64_t taken, int cards, int owedSingles, int owedPairs) {
+  const auto tryRest = [&](std::uint64_t taken, int cards, int owedSingles, int owedPairs) {
     if (fewest <= least) return;
-    fewest = std::min(fewest, plays + Search(packed - taken, total - cards, owedSingles, owedPairs, startRow));
+    fewest = std::min(fewest, 1 + Spans(packed - taken, frozen, total - cards, owedSingles, owedPairs, startRow));
   };
-  // Owed attachments paid.
-  if (singles > 0) tryRest(0, One(low), 1, singles - 1, pairs);
-  if (pairs > 0 && held >= 2) tryRest(0, 2 * One(low), 2, singles, pairs - 1);
-  // Groups of the lowest value.
-  for (int size = std::min(held, 4); size >= 1; --size) {
-    if (allowed(GroupRow[size])) tryRest(1, size * One(low), size, singles, pairs);
-  }
-  // Runs starting at the lowest value: single cards, pairs, triples; triples with attachments owed.
-  // Only a triple may be a two; no run reaches one.
-  if (low <= kTwoValue) {
-    for (int size = 1; size <= kTriple && size <= held; ++size) {
-      std::uint64_t run = size * One(low);
-      if (size == kTriple) {
-        if (allowed(PlaneRow[1][1])) tryRest(1, run, kTriple, singles + 1, pairs);
-        if (allowed(PlaneRow[2][1])) tryRest(1, run, kTriple, singles, pairs + 1);
-      }
-      for (int top = low + 1; top <= kAceValue && count(top) >= size; ++top) {
-        const int length = top - low + 1;
-        run += size * One(top);
-        if (allowed(RunRow[size][length])) tryRest(1, run, size * length, singles, pairs);
-        if (size == kTriple && length <= kMaxWingedTriples) {
-          if (allowed(PlaneRow[1][length])) tryRest(1, run, kTriple * length, singles + length, pairs);
-          if (allowed(PlaneRow[2][length])) tryRest(1, run, kTriple * length, singles, pairs + length);
-        }
+  for (int size = 1; size <= std::min(kTriple, count(low)); ++size) {
+    std::uint64_t run = size * One(low);
+    for (int top = low + 1; top <= kAceValue && count(top) >= size; ++top) {
+      const int length = top - low + 1;
+      run += size * One(top);
+      if (allowed(RunRow[size][length])) tryRest(run, size * length, singles, pairs);
+      if (size == kTriple && length <= kMaxWingedTriples) {
+        if (allowed(PlaneRow[1][length])) tryRest(run, kTriple * length, singles + length, pairs);
+        if (allowed(PlaneRow[2][length])) tryRest(run, kTriple * length, singles, pairs + length);
       }
     }
   }
-  // The lowest value as one attachment of a higher triple or run of triples.
-  const std::uint64_t triples = (packed + 0x5555555555555555ull) & 0x8888888888888888ull;  // nibbles of 3 or 4
-  for (std::uint64_t left = triples & ~(One(low + 1) - 1); left != 0; left &= left - 1) {
-    const int start = __builtin_ctzll(left) / kNibble + 1;
-    if (start > kTwoValue) break;
-    std::uint64_t run = 0;
-    for (int length = 1; length <= kMaxWingedTriples; ++length) {
-      const int top = start + length - 1;
-      if (count(top) < kTriple || (length >= 2 && top > kAceValue)) break;
-      run += kTriple * One(top);
-      for (int size = 1; size <= 2 && size <= held; ++size) {
-        if (!allowed(PlaneRow[size][length])) continue;
-        tryRest(1, run + size * One(low), kTriple * length + size, singles + (size == 1 ? length - 1 : 0),
-                pairs + (size == 2 ? length - 1 : 0));
-      }
-    }
-  }
+  slot = {packed, key, static_cast<std::int8_t>(fewest)};  // the searches below may have taken the slot
   return fewest;
 }
 

@@ -9,8 +9,10 @@
 // attachment of a higher triple or run of triples). Every lot the search reports is such a split, so
 // it has at least as many plays. From the triple-with-pair row on, where no play but a run of five
 // single cards spans values, the answer follows from how many values hold each number of cards, for
-// every choice of such runs. Otherwise answers are searched and kept for every thread across
-// searches in a direct-mapped table, as the same small rests come back in every search.
+// every choice of such runs. From lower rows, every choice of the plays that span values (runs, and
+// runs of triples with the attachments they owe) is searched, and what they leave follows from the
+// sizes of its values and the attachments owed; answers are kept for every thread across searches in
+// a direct-mapped table, as the same small rests come back in every search.
 #pragma once
 
 #include <array>
@@ -32,14 +34,21 @@ class PlayCountBound {
 
  private:
   static constexpr int kNoRow = 0;
-  // Owed attachments: single cards and pairs still to be laid on triples taken.
-  // Rest is packed four bits a value, value 1 lowest.
-  int Search(std::uint64_t rest, int total, int singles, int pairs, int startRow) const;
-  int Options(std::uint64_t rest, int total, int singles, int pairs, int startRow) const;
+  // Owed attachments: single cards and pairs that runs of triples taken may still take. Rest is
+  // packed four bits a value, value 1 lowest; Frozen holds the sizes of further values that no play
+  // spanning values can take a card of, and Total counts the cards of both.
+  int Spans(std::uint64_t rest, int frozen, int total, int singles, int pairs, int startRow) const;
+  std::uint64_t SpanStarts(std::uint64_t rest, int startRow) const;
 
-  std::array<int, 5> GroupRow{};                                 // by size
   std::array<std::array<int, kAceValue + 1>, 4> RunRow{};        // [cards per value][length]
   std::array<std::array<int, 5>, 3> PlaneRow{};                  // [attachment size][triples]
+  // Which kinds of runs some row from a start row on holds.
+  struct SpanKinds {
+    bool Singles = false;
+    bool Pairs = false;
+    bool Triples = false;  // runs of triples, with attachments or without
+  };
+  std::array<SpanKinds, kRocketRow + 1> Spanning{};  // by start row
 };
 
 }  // namespace landlord

@@ -43,6 +43,16 @@ TEST(PlayCountBoundTest, CountsTheFewestPlays) {
       {"333444555666", 28, 3},   // three triples take the fourth triple's cards as single cards
       {"3334445566", 28, 3},     // two triples take one pair as single cards
       {"33334", 29, 3},          // from the triples' row on a four is a triple and a single card
+      {"33344456", 18, 1},       // two consecutive triples with two single cards
+      {"33344456", 19, 2},       // below their row: two triples with a single card each
+      {"333444555JQK", 1, 1},    // three consecutive triples with three single cards
+      {"333444555JQK", 12, 2},   // below their row: two of the triples with two, the third with one
+      {"3334448888KK", 15, 2},   // two triples take two pairs of a four; the other pair stays
+      {"333444777799", 1, 2},    // a four's fourth card on an owed single's place: its triple takes a pair
+      {"333444777799", 19, 3},   // below the rows of consecutive triples with attachments
+      {"34455667789", 1, 2},     // runs of five and six single cards over shared values
+      {"3445566789", 1, 4},      // a run of seven single cards, three left over
+      {"34567789TJ", 1, 2},      // two runs of five single cards
   };
   PatternTable types;
   PlayCountBound bound(types);
