@@ -85,27 +85,34 @@ class RankedLots {
 
  private:
   static constexpr int kAnyWorth = -(1 << 20);
-  using PlayRows = std::array<std::int8_t, Lot::kMaxPlays + 1>;  // 1-based, 0 for none
   struct PoolEntry {
     Lot Stored;
     int Rating = 0;
     int Tail = 0;
     int Head = 0;
     // Until Ordered, the plays from From on stand in the order of the path, and Rows holds the
-    // table row of each play for putting them in playing order.
+    // table row of each play as the path knew it (LotPath::kUnknownRow if not) for putting them in
+    // playing order.
     bool Ordered = true;
     int From = 1;
-    PlayRows Rows;
+    LotPath::PlayRows Rows;
   };
 
   PoolEntry& Entry(int i) { return Pool[Rank[i - 1]]; }
   const PoolEntry& Entry(int i) const { return Pool[Rank[i - 1]]; }
   // Entry I with its plays in playing order; the pool is the list's cache, so a const list orders too.
   PoolEntry& Settled(int i) const;
-  // The scores of the plays before the first one the mode sorts and from it on.
-  void Measure(const LotPath& path, int plays, int& tail, int& head) const;
-  // The table row of every play.
-  void ReadRows(const LotPath& path, int plays, PlayRows& rows) const;
+  // What a lot is ranked by: its rating, and the scores of the plays before the first one the mode
+  // sorts (Head) and from it on (Tail).
+  struct Measures {
+    int Rating = 1;
+    int Tail = 0;
+    int Head = 0;
+  };
+  void Measure(const LotPath& path, int plays, Measures& measures) const;
+  int ScoreOf(const LotPath& path, int play) const;
+  // The table row of a play of an entry not yet ordered.
+  int RowOf(const PoolEntry& entry, int play) const;
   const PatternRow& DefOfRow(int row) const;
   // The rank a lot with these measures takes, 1..Count+1; Capacity+1 when it is refused.
   int RankOf(int rating, int tail, int head) const;
