@@ -163,7 +163,7 @@ RankedLots::PoolEntry& RankedLots::Open(int pos) {
   }
   for (int i = last; i >= pos; --i)
     Rank[i] = Rank[i - 1];
-  Rank[pos - 1] = slot;
+  Rank[pos - 1] = static_cast<std::uint8_t>(slot);
   if (LotCount < kCapacity) ++LotCount;
   return Pool[slot];
 }

@@ -124,7 +124,8 @@ class RankedLots {
   int LotCount = 0;
   int RankedMode = 0;  // FirstSortedPlay of the mode the entries were ranked under
   mutable std::vector<PoolEntry> Pool;  // never reallocated once reserved; Settled orders in place
-  std::array<int, kCapacity> Rank{};  // pool index of each rank; the ranks past Count are free
+  // The pool index of each rank, the ranks past Count free; bytes, as every insertion shifts them.
+  std::array<std::uint8_t, kCapacity> Rank{};
 };
 
 }  // namespace landlord
