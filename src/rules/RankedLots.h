@@ -69,10 +69,11 @@ class RankedLots {
                : kAnyWorth;
   }
   // The handler of a search that fills this list: adds the path, and tells the search the floor
-  // below which the list takes nothing more, so that it need not walk there.
+  // below which the list takes nothing more, so that it need not walk there. A list that is not
+  // full takes every lot and has no floor to tell.
   void Collect(HandSplitter& sender, const LotPath& path) {
     AddPath(path);
-    sender.RaiseFloor(LeastWorthTaken(), LeastHeadTaken());
+    if (LotCount == kCapacity) sender.RaiseFloor(LeastWorthTaken(), LeastHeadTaken());
   }
   // What a play scores in a lot: 20 times the strength of its pattern's row (Row, or the row its
   // cards classify as when Row is LotPath::kUnknownRow) plus its weakness.
