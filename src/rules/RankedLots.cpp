@@ -66,9 +66,11 @@ void RankedLots::AddPath(const LotPath& path) {
   const int plays = path.Count() < Lot::kMaxPlays ? path.Count() : Lot::kMaxPlays;
   Measures measures;
   Measure(path, plays, measures);
-  const int pos = RankOf(measures.Rating, measures.Tail, measures.Head);
+  const std::int64_t key = OrderKey(measures.Rating, measures.Tail, measures.Head);
+  const int pos = RankOf(measures.Rating, measures.Tail, measures.Head, key);
   if (pos > kCapacity) return;
   PoolEntry& entry = Open(pos);
+  entry.Key = key;
   entry.Stored.AssignPath(path);
   entry.Ordered = false;
   entry.From = FirstSortedPlay(Mode);
@@ -85,9 +87,11 @@ bool RankedLots::Insert(const Lot& lot) {
   const int rating = sorted.Rating();
   const int tail = sorted.ScoreFrom(FirstSortedPlay(Mode));
   const int head = sorted.ScoreBefore(FirstSortedPlay(Mode));
-  const int pos = RankOf(rating, tail, head);
+  const std::int64_t key = OrderKey(rating, tail, head);
+  const int pos = RankOf(rating, tail, head, key);
   if (pos > kCapacity) return false;
   PoolEntry& entry = Open(pos);
+  entry.Key = key;
   entry.Stored = sorted;
   entry.Stored.CardTypes = &Types;
   entry.Ordered = true;
@@ -114,23 +118,23 @@ RankedLots::PoolEntry& RankedLots::Settled(int i) const {
 }
 
 // The rank an insertion would reach walking up from the last entry while the lot goes before it.
-// The last entry is asked first, so that a lot going after it (refused by a full list, appended to
-// one that is not) costs one comparison. Entries ranked under the current mode are in order, so the
-// lot goes before a run of last entries and a binary search finds where that run begins; entries
-// ranked under another mode are walked.
-int RankedLots::RankOf(int rating, int tail, int head) const {
-  if (LotCount == 0 || !GoesBefore(Entry(LotCount), rating, tail, head)) return LotCount + 1;
+// Entries ranked under the current mode are in order of their keys, so the lot goes before a run of
+// last entries and a binary search of the keys finds where that run begins; the last entry is asked
+// first, so that a lot going after it (refused by a full list, appended to one that is not) costs
+// one comparison. Entries ranked under another mode are walked.
+int RankedLots::RankOf(int rating, int tail, int head, std::int64_t key) const {
   if (FirstSortedPlay(Mode) != RankedMode) {
-    int i = LotCount - 1;
+    int i = LotCount;
     while (i >= 1 && GoesBefore(Entry(i), rating, tail, head))
       --i;
     return i + 1;
   }
+  if (LotCount == 0 || Entry(LotCount).Key >= key) return LotCount + 1;
   int low = 1;  // the answer lies in low..high
   int high = LotCount;
   while (low < high) {
     const int mid = (low + high) / 2;
-    if (GoesBefore(Entry(mid), rating, tail, head)) {
+    if (Entry(mid).Key < key) {
       high = mid;
     } else {
       low = mid + 1;
@@ -146,6 +150,19 @@ bool RankedLots::GoesBefore(const PoolEntry& entry, int rating, int tail, int he
   if (Mode == Ranking::Lead) return tail < entry.Tail;
   if (Mode == Ranking::Beat) return entry.Head != head ? entry.Head < head : tail > entry.Tail;
   return false;
+}
+
+// The measures GoesBefore compares, in the order it compares them, each in a field of its own (a
+// score is far smaller than a field) and turned where the lower goes first: a lot goes before an
+// entry ranked under the same mode exactly when its key is the larger.
+std::int64_t RankedLots::OrderKey(int rating, int tail, int head) const {
+  constexpr int kFieldBits = 24;
+  constexpr std::int64_t kBias = std::int64_t{1} << (kFieldBits - 1);  // scores may be negative
+  assert(tail > -kBias && tail < kBias && head > -kBias && head < kBias);
+  const std::int64_t ratingField = static_cast<std::int64_t>(rating) << (2 * kFieldBits);
+  if (Mode == Ranking::Lead) return ratingField + (kBias - tail);
+  if (Mode == Ranking::Beat) return ratingField + ((head + kBias) << kFieldBits) + (tail + kBias);
+  return ratingField;
 }
 
 RankedLots::PoolEntry& RankedLots::Open(int pos) {

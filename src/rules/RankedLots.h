@@ -91,6 +91,9 @@ class RankedLots {
     int Rating = 0;
     int Tail = 0;
     int Head = 0;
+    // The measures as one number, under the mode the entry was ranked by: an entry goes before one
+    // of a smaller key.
+    std::int64_t Key = 0;
     // Until Ordered, the plays from From on stand in the order of the path, and Rows holds the
     // table row of each play as the path knew it (LotPath::kUnknownRow if not) for putting them in
     // playing order.
@@ -116,8 +119,10 @@ class RankedLots {
   int RowOf(const PoolEntry& entry, int play) const;
   const PatternRow& DefOfRow(int row) const;
   // The rank a lot with these measures takes, 1..Count+1; Capacity+1 when it is refused.
-  int RankOf(int rating, int tail, int head) const;
+  int RankOf(int rating, int tail, int head, std::int64_t key) const;
   bool GoesBefore(const PoolEntry& entry, int rating, int tail, int head) const;
+  // The key of a lot of these measures under the current mode.
+  std::int64_t OrderKey(int rating, int tail, int head) const;
   // Makes room at rank Pos (the last entry drops out of a full list) and returns its entry.
   PoolEntry& Open(int pos);
 
