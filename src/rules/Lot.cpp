@@ -29,8 +29,8 @@ int Lot::Score(const CardTally& play) const {
 
 void Lot::AssignPath(const LotPath& path) {
   PlayCount = std::min(path.Count(), kMaxPlays);
-  for (int i = 1; i <= PlayCount; ++i)
-    Plays[i - 1] = path.Items(i);
+  // The path holds its plays side by side, so they are copied in one block.
+  if (PlayCount > 0) std::copy_n(&path.Items(1), PlayCount, Plays.begin());
 }
 
 int Lot::Rating() const {

@@ -31,6 +31,9 @@ class LotPath {
   const CardTally& Items(int i) const { return Plays[i - 1]; }  // 1..Count
   // Table row of play I's pattern, or kUnknownRow.
   int Row(int i) const { return Rows[i - 1]; }
+  // The rows of plays 1..Count, first play first (Rows[i - 1] is Row(i)), for copying them at once.
+  using PlayRows = std::array<std::int8_t, kCapacity>;
+  const PlayRows& RowArray() const { return Rows; }
   // RankedLots::PlayScore of play I, or kUnknownScore.
   int Score(int i) const { return Scores[i - 1]; }
   const CardTally* LastPlay() const { return Size > 0 ? &Plays[Size - 1] : nullptr; }
@@ -58,7 +61,7 @@ class LotPath {
 
  private:
   std::array<CardTally, kCapacity> Plays{};
-  std::array<std::int8_t, kCapacity> Rows{};
+  PlayRows Rows{};
   std::array<std::int16_t, kCapacity> Scores{};
   int Size = 0;
 };

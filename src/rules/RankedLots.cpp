@@ -22,24 +22,32 @@ const PatternRow& RankedLots::DefOfRow(int row) const {
   return row >= 1 && row <= kPatternRows ? Types.Row(row) : kNoRow;
 }
 
-// The path knows the rows and scores of the plays the search built; others are classified here.
-void RankedLots::Measure(const LotPath& path, int plays, int& tail, int& head) const {
-  tail = 0;
-  head = 0;
-  for (int i = 1; i <= plays; ++i) {
-    const int score = path.Score(i) != LotPath::kUnknownScore ? path.Score(i) : PlayScore(Types, path.Items(i), path.Row(i));
-    assert(score == PlayScore(Types, path.Items(i), path.Row(i)));
-    (i < FirstSortedPlay(Mode) ? head : tail) += score;
-  }
+// The path knows the score of every play the search built; others are scored here.
+int RankedLots::ScoreOf(const LotPath& path, int play) const {
+  const int score = path.Score(play);
+  assert(score == LotPath::kUnknownScore || score == PlayScore(Types, path.Items(play), path.Row(play)));
+  return score != LotPath::kUnknownScore ? score : PlayScore(Types, path.Items(play), path.Row(play));
 }
 
-void RankedLots::ReadRows(const LotPath& path, int plays, PlayRows& rows) const {
+// All plays are summed at once, and the few before the first sorted one then moved to Head.
+void RankedLots::Measure(const LotPath& path, int plays, Measures& measures) const {
+  measures = {1, 0, 0};
   for (int i = 1; i <= plays; ++i) {
-    const CardTally& play = path.Items(i);
-    const int row = path.Row(i) != LotPath::kUnknownRow ? path.Row(i) : Types.IndexOfCode(play.PatternCode());
-    assert(row == Types.IndexOfCode(play.PatternCode()));
-    rows[i] = static_cast<std::int8_t>(row);
+    measures.Rating += path.Items(i).Worth();
+    measures.Tail += ScoreOf(path, i);
   }
+  for (int i = 1; i < FirstSortedPlay(Mode) && i <= plays; ++i)
+    measures.Head += ScoreOf(path, i);
+  measures.Tail -= measures.Head;
+}
+
+// The rows are copied as the path holds them: a play pushed without one is classified when its lot
+// is first read, as most lots taken are never read.
+int RankedLots::RowOf(const PoolEntry& entry, int play) const {
+  const int row = entry.Rows[play - 1];
+  const CardTally& tally = entry.Stored.Items(play);
+  assert(row == LotPath::kUnknownRow || row == Types.IndexOfCode(tally.PatternCode()));
+  return row != LotPath::kUnknownRow ? row : Types.IndexOfCode(tally.PatternCode());
 }
 
 int RankedLots::PlayScore(const PatternTable& types, const CardTally& play, int row) {
@@ -51,28 +59,26 @@ int RankedLots::StrengthScore(const PatternTable& types, int row) {
   return row >= 1 && row <= kPatternRows ? kStrengthWeight * types.Row(row).Strength : 0;
 }
 
-// The rating first: a full list refuses a lot of a lower rating than its last entry at once. Then the
-// scores, which sorting the plays from Mode on does not change, and with them the rank. Only a lot
-// that is taken is copied into its entry, and put in playing order when read.
+// The measures first, which sorting the plays from Mode on does not change, and with them the rank:
+// a full list refuses a lot that does not go before its last entry at once. Only a lot that is taken
+// is copied into its entry, and put in playing order when read.
 void RankedLots::AddPath(const LotPath& path) {
   const int plays = path.Count() < Lot::kMaxPlays ? path.Count() : Lot::kMaxPlays;
-  int rating = 1;
-  for (int i = 1; i <= plays; ++i)
-    rating += path.Items(i).Worth();
-  if (LotCount == kCapacity && Entry(LotCount).Rating > rating) return;
-  int tail = 0;
-  int head = 0;
-  Measure(path, plays, tail, head);
-  const int pos = RankOf(rating, tail, head);
+  Measures measures;
+  Measure(path, plays, measures);
+  const std::int64_t key = OrderKey(measures.Rating, measures.Tail, measures.Head);
+  const int pos = RankOf(measures.Rating, measures.Tail, measures.Head, key);
   if (pos > kCapacity) return;
   PoolEntry& entry = Open(pos);
+  entry.Key = key;
   entry.Stored.AssignPath(path);
   entry.Ordered = false;
   entry.From = FirstSortedPlay(Mode);
-  ReadRows(path, plays, entry.Rows);
-  entry.Rating = rating;
-  entry.Tail = tail;
-  entry.Head = head;
+  // The rows past the last play too: a copy of a fixed size is a few moves.
+  entry.Rows = path.RowArray();
+  entry.Rating = measures.Rating;
+  entry.Tail = measures.Tail;
+  entry.Head = measures.Head;
 }
 
 bool RankedLots::Insert(const Lot& lot) {
@@ -81,9 +87,11 @@ bool RankedLots::Insert(const Lot& lot) {
   const int rating = sorted.Rating();
   const int tail = sorted.ScoreFrom(FirstSortedPlay(Mode));
   const int head = sorted.ScoreBefore(FirstSortedPlay(Mode));
-  const int pos = RankOf(rating, tail, head);
+  const std::int64_t key = OrderKey(rating, tail, head);
+  const int pos = RankOf(rating, tail, head, key);
   if (pos > kCapacity) return false;
   PoolEntry& entry = Open(pos);
+  entry.Key = key;
   entry.Stored = sorted;
   entry.Stored.CardTypes = &Types;
   entry.Ordered = true;
@@ -99,7 +107,7 @@ RankedLots::PoolEntry& RankedLots::Settled(int i) const {
     Lot::PlayKeys keys;
     const int from = entry.From < 1 ? 1 : entry.From;
     for (int j = from; j <= entry.Stored.Count(); ++j) {
-      const int order = DefOfRow(entry.Rows[j]).PlayOrder;
+      const int order = DefOfRow(RowOf(entry, j)).PlayOrder;
       keys.Key[j] = Lot::PlayKeys::Pack(order, entry.Stored.Items(j).Weakness(), j);
     }
     Lot::OrderKeys(from, entry.Stored.Count(), keys);
@@ -110,20 +118,23 @@ RankedLots::PoolEntry& RankedLots::Settled(int i) const {
 }
 
 // The rank an insertion would reach walking up from the last entry while the lot goes before it.
-// Entries ranked under the current mode are in order, so the lot goes before a run of last entries
-// and a binary search finds where that run begins; entries ranked under another mode are walked.
-int RankedLots::RankOf(int rating, int tail, int head) const {
+// Entries ranked under the current mode are in order of their keys, so the lot goes before a run of
+// last entries and a binary search of the keys finds where that run begins; the last entry is asked
+// first, so that a lot going after it (refused by a full list, appended to one that is not) costs
+// one comparison. Entries ranked under another mode are walked.
+int RankedLots::RankOf(int rating, int tail, int head, std::int64_t key) const {
   if (FirstSortedPlay(Mode) != RankedMode) {
     int i = LotCount;
     while (i >= 1 && GoesBefore(Entry(i), rating, tail, head))
       --i;
     return i + 1;
   }
+  if (LotCount == 0 || Entry(LotCount).Key >= key) return LotCount + 1;
   int low = 1;  // the answer lies in low..high
-  int high = LotCount + 1;
+  int high = LotCount;
   while (low < high) {
     const int mid = (low + high) / 2;
-    if (GoesBefore(Entry(mid), rating, tail, head)) {
+    if (Entry(mid).Key < key) {
       high = mid;
     } else {
       low = mid + 1;
@@ -141,6 +152,19 @@ bool RankedLots::GoesBefore(const PoolEntry& entry, int rating, int tail, int he
   return false;
 }
 
+// The measures GoesBefore compares, in the order it compares them, each in a field of its own (a
+// score is far smaller than a field) and turned where the lower goes first: a lot goes before an
+// entry ranked under the same mode exactly when its key is the larger.
+std::int64_t RankedLots::OrderKey(int rating, int tail, int head) const {
+  constexpr int kFieldBits = 24;
+  constexpr std::int64_t kBias = std::int64_t{1} << (kFieldBits - 1);  // scores may be negative
+  assert(tail > -kBias && tail < kBias && head > -kBias && head < kBias);
+  const std::int64_t ratingField = static_cast<std::int64_t>(rating) << (2 * kFieldBits);
+  if (Mode == Ranking::Lead) return ratingField + (kBias - tail);
+  if (Mode == Ranking::Beat) return ratingField + ((head + kBias) << kFieldBits) + (tail + kBias);
+  return ratingField;
+}
+
 RankedLots::PoolEntry& RankedLots::Open(int pos) {
   if (LotCount == 0) RankedMode = FirstSortedPlay(Mode);
   if (RankedMode != FirstSortedPlay(Mode)) RankedMode = kMixedModes;
@@ -156,7 +180,7 @@ RankedLots::PoolEntry& RankedLots::Open(int pos) {
   }
   for (int i = last; i >= pos; --i)
     Rank[i] = Rank[i - 1];
-  Rank[pos - 1] = slot;
+  Rank[pos - 1] = static_cast<std::uint8_t>(slot);
   if (LotCount < kCapacity) ++LotCount;
   return Pool[slot];
 }

@@ -69,10 +69,11 @@ class RankedLots {
                : kAnyWorth;
   }
   // The handler of a search that fills this list: adds the path, and tells the search the floor
-  // below which the list takes nothing more, so that it need not walk there.
+  // below which the list takes nothing more, so that it need not walk there. A list that is not
+  // full takes every lot and has no floor to tell.
   void Collect(HandSplitter& sender, const LotPath& path) {
     AddPath(path);
-    sender.RaiseFloor(LeastWorthTaken(), LeastHeadTaken());
+    if (LotCount == kCapacity) sender.RaiseFloor(LeastWorthTaken(), LeastHeadTaken());
   }
   // What a play scores in a lot: 20 times the strength of its pattern's row (Row, or the row its
   // cards classify as when Row is LotPath::kUnknownRow) plus its weakness.
@@ -85,31 +86,43 @@ class RankedLots {
 
  private:
   static constexpr int kAnyWorth = -(1 << 20);
-  using PlayRows = std::array<std::int8_t, Lot::kMaxPlays + 1>;  // 1-based, 0 for none
   struct PoolEntry {
     Lot Stored;
     int Rating = 0;
     int Tail = 0;
     int Head = 0;
+    // The measures as one number, under the mode the entry was ranked by: an entry goes before one
+    // of a smaller key.
+    std::int64_t Key = 0;
     // Until Ordered, the plays from From on stand in the order of the path, and Rows holds the
-    // table row of each play for putting them in playing order.
+    // table row of each play as the path knew it (LotPath::kUnknownRow if not) for putting them in
+    // playing order.
     bool Ordered = true;
     int From = 1;
-    PlayRows Rows;
+    LotPath::PlayRows Rows;
   };
 
   PoolEntry& Entry(int i) { return Pool[Rank[i - 1]]; }
   const PoolEntry& Entry(int i) const { return Pool[Rank[i - 1]]; }
   // Entry I with its plays in playing order; the pool is the list's cache, so a const list orders too.
   PoolEntry& Settled(int i) const;
-  // The scores of the plays before the first one the mode sorts and from it on.
-  void Measure(const LotPath& path, int plays, int& tail, int& head) const;
-  // The table row of every play.
-  void ReadRows(const LotPath& path, int plays, PlayRows& rows) const;
+  // What a lot is ranked by: its rating, and the scores of the plays before the first one the mode
+  // sorts (Head) and from it on (Tail).
+  struct Measures {
+    int Rating = 1;
+    int Tail = 0;
+    int Head = 0;
+  };
+  void Measure(const LotPath& path, int plays, Measures& measures) const;
+  int ScoreOf(const LotPath& path, int play) const;
+  // The table row of a play of an entry not yet ordered.
+  int RowOf(const PoolEntry& entry, int play) const;
   const PatternRow& DefOfRow(int row) const;
   // The rank a lot with these measures takes, 1..Count+1; Capacity+1 when it is refused.
-  int RankOf(int rating, int tail, int head) const;
+  int RankOf(int rating, int tail, int head, std::int64_t key) const;
   bool GoesBefore(const PoolEntry& entry, int rating, int tail, int head) const;
+  // The key of a lot of these measures under the current mode.
+  std::int64_t OrderKey(int rating, int tail, int head) const;
   // Makes room at rank Pos (the last entry drops out of a full list) and returns its entry.
   PoolEntry& Open(int pos);
 
@@ -117,7 +130,8 @@ class RankedLots {
   int LotCount = 0;
   int RankedMode = 0;  // FirstSortedPlay of the mode the entries were ranked under
   mutable std::vector<PoolEntry> Pool;  // never reallocated once reserved; Settled orders in place
-  std::array<int, kCapacity> Rank{};  // pool index of each rank; the ranks past Count are free
+  // The pool index of each rank, the ranks past Count free; bytes, as every insertion shifts them.
+  std::array<std::uint8_t, kCapacity> Rank{};
 };
 
 }  // namespace landlord
