@@ -67,7 +67,7 @@ void RankedLots::AddPath(const LotPath& path) {
   Measures measures;
   Measure(path, plays, measures);
   const std::int64_t key = OrderKey(measures.Rating, measures.Tail, measures.Head);
-  const int pos = RankOf(measures.Rating, measures.Tail, measures.Head, key);
+  const int pos = RankOf(key);
   if (pos > kCapacity) return;
   PoolEntry& entry = Open(pos);
   entry.Key = key;
@@ -88,7 +88,7 @@ bool RankedLots::Insert(const Lot& lot) {
   const int tail = sorted.ScoreFrom(FirstSortedPlay(Mode));
   const int head = sorted.ScoreBefore(FirstSortedPlay(Mode));
   const std::int64_t key = OrderKey(rating, tail, head);
-  const int pos = RankOf(rating, tail, head, key);
+  const int pos = RankOf(key);
   if (pos > kCapacity) return false;
   PoolEntry& entry = Open(pos);
   entry.Key = key;
@@ -121,11 +121,11 @@ RankedLots::PoolEntry& RankedLots::Settled(int i) const {
 // Entries ranked under the current mode are in order of their keys, so the lot goes before a run of
 // last entries and a binary search of the keys finds where that run begins; the last entry is asked
 // first, so that a lot going after it (refused by a full list, appended to one that is not) costs
-// one comparison. Entries ranked under another mode are walked.
-int RankedLots::RankOf(int rating, int tail, int head, std::int64_t key) const {
+// one comparison. Entries ranked under another mode are walked, each keyed under the current one.
+int RankedLots::RankOf(std::int64_t key) const {
   if (FirstSortedPlay(Mode) != RankedMode) {
     int i = LotCount;
-    while (i >= 1 && GoesBefore(Entry(i), rating, tail, head))
+    while (i >= 1 && OrderKey(Entry(i).Rating, Entry(i).Tail, Entry(i).Head) < key)
       --i;
     return i + 1;
   }
@@ -143,18 +143,11 @@ int RankedLots::RankOf(int rating, int tail, int head, std::int64_t key) const {
   return low;
 }
 
-// Fewer plays first; among equal ratings, in mode 1 the lower total score, in mode 2 the answering
-// play of the higher score, then the higher score of the rest. Any other mode keeps arrival order.
-bool RankedLots::GoesBefore(const PoolEntry& entry, int rating, int tail, int head) const {
-  if (entry.Rating != rating) return entry.Rating < rating;
-  if (Mode == Ranking::Lead) return tail < entry.Tail;
-  if (Mode == Ranking::Beat) return entry.Head != head ? entry.Head < head : tail > entry.Tail;
-  return false;
-}
-
-// The measures GoesBefore compares, in the order it compares them, each in a field of its own (a
-// score is far smaller than a field) and turned where the lower goes first: a lot goes before an
-// entry ranked under the same mode exactly when its key is the larger.
+// A lot goes before an entry exactly when its key is the larger. Fewer plays first; among equal
+// ratings, in mode 1 the lower total score, in mode 2 the answering play of the higher score, then
+// the higher score of the rest; any other mode keeps arrival order. Each measure has a field of its
+// own (a score is far smaller than a field), in the order they are compared, turned where the lower
+// goes first.
 std::int64_t RankedLots::OrderKey(int rating, int tail, int head) const {
   constexpr int kFieldBits = 24;
   constexpr std::int64_t kBias = std::int64_t{1} << (kFieldBits - 1);  // scores may be negative

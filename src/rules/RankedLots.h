@@ -118,10 +118,9 @@ class RankedLots {
   // The table row of a play of an entry not yet ordered.
   int RowOf(const PoolEntry& entry, int play) const;
   const PatternRow& DefOfRow(int row) const;
-  // The rank a lot with these measures takes, 1..Count+1; Capacity+1 when it is refused.
-  int RankOf(int rating, int tail, int head, std::int64_t key) const;
-  bool GoesBefore(const PoolEntry& entry, int rating, int tail, int head) const;
-  // The key of a lot of these measures under the current mode.
+  // The rank a lot of this key takes, 1..Count+1; Capacity+1 when it is refused.
+  int RankOf(std::int64_t key) const;
+  // The key of a lot of these measures under the current mode: the order of the list.
   std::int64_t OrderKey(int rating, int tail, int head) const;
   // Makes room at rank Pos (the last entry drops out of a full list) and returns its entry.
   PoolEntry& Open(int pos);
