@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/DeadEnds.h"
 #include "rules/Deck.h"
 #include "rules/HandSplitter.h"
 #include "rules/Notation.h"
@@ -184,6 +185,10 @@ void BM_Search(benchmark::State& state, std::vector<Hand> hands) {
   Searcher searcher;
   std::size_t i = 0;
   for (auto _ : state) {
+    // Each search is timed as the first of a round: nothing the searches before it learnt is known.
+    state.PauseTiming();
+    ThreadDeadEnds().Forget();
+    state.ResumeTiming();
     benchmark::DoNotOptimize(searcher.Run(cards[i].first, hands[i].Target ? &cards[i].second : nullptr));
     if (++i == cards.size()) i = 0;
   }
@@ -208,6 +213,7 @@ double TimeSearch(Searcher& searcher, const Hand& hand) {
   const CardTally target = Cards(hand.Target ? hand.Target : "-");
   double best = 1e12;
   for (int run = 0; run < kRuns; ++run) {
+    ThreadDeadEnds().Forget();
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(searcher.Run(cards, hand.Target ? &target : nullptr));
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;

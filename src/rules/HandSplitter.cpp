@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/HandSplitter.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "rules/Candidates.h"
@@ -34,6 +35,7 @@ void HandSplitter::Reset() {
   Best = 0;
   Floor = kNoFloor;
   FloorHead = kNoFloor;
+  TailCeiling = kNoCeiling;
   FirstScore = kNoFloor;
 }
 
@@ -73,6 +75,7 @@ void HandSplitter::Search(int startRow, const CardTally& hand, const CardTally* 
 }
 
 void HandSplitter::Complete() {
+  ++Completions;
   if (BestOnly) {
     Found = true;
     if (Worth > Best) Best = Worth;
@@ -210,13 +213,12 @@ void HandSplitter::SearchBeating(const CardTally& hand, const CardTally& target)
   PatternRow def;
   Types.GetDef(row, def);
   if (hand.Total() >= def.CardCount && hand.CountAt(1) >= def.GroupSize) {
+    AnswerPlays.clear();
     int cursor = 1;
     for (bool ok = FindNth(hand, def.Code, cursor); ok; ok = FindNth(hand, def.Code, ++cursor)) {
-      if (target.Compare(WorkPlay) != Comparison::OtherBeats) continue;
-      PushRow(WorkPlay, row);
-      ReportOrSearch(hand, *LastPlay());
-      Pop();
+      if (target.Compare(WorkPlay) == Comparison::OtherBeats) AnswerPlays.push_back(WorkPlay);
     }
+    SearchAnswers(hand, row);
   }
   if (Found || IsBombOrRocket(code)) return;
   for (int i = 1; i <= hand.ValueCount() && hand.CountAt(i) >= kBombSize; ++i) {
@@ -230,6 +232,110 @@ void HandSplitter::SearchBeating(const CardTally& hand, const CardTally& target)
   PushRow(WorkPlay, kRocketRow);
   ReportOrSearch(hand, *LastPlay());
   Pop();
+}
+
+// The answers are walked in order of their score, the highest first, each from the best worth that
+// the answers before it in their own order leave: what a full list takes is then found first, and it
+// refuses more of the rest. An answer's lots are walked as in that order (the walk reads the best
+// worth only, and its floor only leaves out lots the list refuses), and lots of answers that score
+// differently never rank as equal, so the list ends as in that order. Answers of one score keep it.
+void HandSplitter::SearchAnswers(const CardTally& hand, int row) {
+  const int count = static_cast<int>(AnswerPlays.size());
+  AnswerOrder.resize(count);
+  AnswerScores.resize(count);
+  bool ordered = true;  // the answers already stand highest-scoring first
+  for (int i = 0; i < count; ++i) {
+    AnswerOrder[i] = i;
+    AnswerScores[i] = RankedLots::PlayScore(Types, AnswerPlays[i], Plans[row].PatternRow);
+    if (i > 0 && AnswerScores[i] > AnswerScores[i - 1]) ordered = false;
+  }
+  if (ordered || hand.Total() < kReorderedCards || !OnFound || PlainWalk) {
+    for (int i = 0; i < count; ++i) {
+      PushRow(AnswerPlays[i], row);
+      ReportOrSearch(hand, *LastPlay());
+      Pop();
+    }
+    return;
+  }
+  std::stable_sort(AnswerOrder.begin(), AnswerOrder.end(),
+                   [this](int a, int b) { return AnswerScores[a] > AnswerScores[b]; });
+  // What answer I leaves as the best worth, in the order found: worked out here for an answer walked
+  // after a later one, else read off once it is walked (the best worth then, which holds as much).
+  // One that the fewest-plays bound keeps below the best worth known before it changes nothing.
+  AnswerBest.assign(count, kNoFloor);
+  AnswerPosition.resize(count);
+  for (int k = 0; k < count; ++k)
+    AnswerPosition[AnswerOrder[k]] = k;
+  AnswerEarly.assign(count, 0);
+  int laterFirst = count;  // the first position of an answer after I
+  for (int i = count - 1; i >= 0; --i) {
+    AnswerEarly[i] = laterFirst < AnswerPosition[i];
+    laterFirst = std::min(laterFirst, AnswerPosition[i]);
+  }
+  int known = Best;  // at most the best worth before answer I
+  for (int i = 0; i < count; ++i) {
+    const CardTally& play = AnswerPlays[i];
+    // A whole hand's answer raises no best worth.
+    if (!AnswerEarly[i] || hand.Total() == play.Total()) continue;
+    CardTally rest = hand;
+    rest.Subtract(play);
+    const int most = 2 * (play.Total() - 1) + 2 * (rest.Total() - LeastPlays.Fewest(rest, 1));
+    if (most <= known) continue;
+    PushRow(play, row);
+    AnswerBest[i] = BestOfRest(rest);
+    Pop();
+    known = std::max(known, AnswerBest[i]);
+  }
+  const int start = Best;
+  int best = Best;
+  for (int k = 0; k < count; ++k) {
+    const int i = AnswerOrder[k];
+    Best = start;
+    for (int j = 0; j < i; ++j)
+      Best = std::max(Best, AnswerBest[j]);
+    PushRow(AnswerPlays[i], row);
+    ReportOrSearch(hand, *LastPlay());
+    Pop();
+    AnswerBest[i] = std::max(AnswerBest[i], Best);
+    best = std::max(best, Best);
+  }
+  Best = best;
+}
+
+// The best worth of the lots Search(1, Rest) reports after the path, by best-only searches from the
+// most the fewest-plays bound allows down, as BestRating; the search's own state is kept.
+int HandSplitter::BestOfRest(const CardTally& rest) {
+  const int savedBest = Best;
+  const int savedFloor = Floor;
+  const int savedHead = FloorHead;
+  const int savedCeiling = TailCeiling;
+  const int savedFirst = FirstScore;
+  const bool savedFound = Found;
+  BestOnly = true;
+  FloorHead = kNoFloor;
+  TailCeiling = kNoCeiling;
+  FirstScore = kNoFloor;
+  int result = kNoFloor;
+  for (int worth = Worth + 2 * (rest.Total() - LeastPlays.Fewest(rest, 1)); worth >= Worth; worth -= 2) {
+    Best = 0;
+    Found = false;
+    Floor = worth;
+    Goal = worth;
+    SearchRest(1, rest);
+    if (Found && Best >= worth) {
+      result = Best;
+      break;
+    }
+  }
+  BestOnly = false;
+  Goal = kNoGoal;
+  Best = savedBest;
+  Floor = savedFloor;
+  FloorHead = savedHead;
+  TailCeiling = savedCeiling;
+  FirstScore = savedFirst;
+  Found = savedFound;
+  return result;
 }
 
 bool HandSplitter::NoneBeats(const CardTally& source, const CardTally& target) {

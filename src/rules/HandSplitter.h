@@ -11,18 +11,23 @@
 // The search is the hot spot of the computer players, so the recursion passes tallies by value on
 // the stack and allocates nothing; a candidate's pattern is known from the row it was found by.
 // Once the handler sets a floor (RaiseFloor), the parts of the walk that can only lead to lots it
-// refuses are left out: by the same upper bound, and by the fewest plays the rest can take
-// (PlayCountBound), which every lot of it has at least.
+// refuses are left out: by the same upper bound, by the fewest plays the rest can take
+// (PlayCountBound), which every lot of it has at least, and for leads by the least score its lots
+// can have (ScoreBounds). Rests whose walk completes no lot are remembered for the thread
+// (DeadEnds), and the answers of a large hand are walked highest-scoring first, so that a full list
+// refuses more of what comes after; neither changes a lot reported or its order.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "rules/CardTally.h"
+#include "rules/LotPath.h"
 #include "rules/PatternTable.h"
 #include "rules/PlayCountBound.h"
-#include "rules/LotPath.h"
+#include "rules/ScoreBounds.h"
 
 namespace landlord {
 
@@ -77,14 +82,20 @@ class HandSplitter {
   // With Head, the handler also refuses a lot of exactly the floor's worth whose first play scores
   // below Head (a full list of answers refuses lots rated as its last entry whose answer scores
   // lower); the searches that fix the first play of every lot leave those out as well.
-  void RaiseFloor(int worth, int head = kNoFloor) {
+  // With Tail, the handler also refuses a lot of exactly the floor's worth whose plays score Tail or
+  // more in all (a full list of leads refuses lots rated as its last entry that score as much). Where
+  // no lot can be worth more than the floor, the search leaves out what can only lead to those.
+  void RaiseFloor(int worth, int head = kNoFloor, int tail = kNoCeiling) {
     if (worth > Floor) {
       Floor = worth;
       FloorHead = head;
-    } else if (worth == Floor && head > FloorHead) {
-      FloorHead = head;
+      TailCeiling = tail;
+    } else if (worth == Floor) {
+      if (head > FloorHead) FloorHead = head;
+      if (tail < TailCeiling) TailCeiling = tail;
     }
   }
+  static constexpr int kNoCeiling = 1 << 20;  // above any score
   // Source can supply no play of Target's pattern that beats Target (bombs and rocket not counted).
   bool NoneBeats(const CardTally& source, const CardTally& target);
   // Source can supply no play of Target's pattern at all, and Target is neither bomb nor rocket.
@@ -97,6 +108,11 @@ class HandSplitter {
 
   LotFoundEvent OnFound;
   bool Found = false;
+  // Off, the search takes the ways that find the same lots sooner: the walk asks the thread's dead
+  // ends (DeadEnds) before it walks a rest and tells them what it found, and the answers of a large
+  // hand are walked highest-scoring first. On, every rest is walked, and the answers in the order
+  // found: the lots reported are the same, only found slower.
+  bool PlainWalk = false;
 
   const CardTally& Work() const { return WorkPlay; }
   const LotPath& Path() const { return WorkPath; }
@@ -112,7 +128,16 @@ class HandSplitter {
   };
 
   void PushRow(const CardTally& play, int row);
+  // The walk of Rest from StartRow, unless it is known to complete no lot; what it finds is learnt.
   void SearchRest(int startRow, const CardTally& rest);
+  void WalkRest(int startRow, const CardTally& rest);
+  // The scores of the plays on the path, or kNoFloor when one was pushed without its score.
+  int PathScore() const;
+  // Where every lot must be of the floor's worth: every lot of the path that Rest's lots from Rows (a
+  // bit set of rows) complete scores too much for the handler.
+  bool ScoreRefuses(const CardTally& rest, std::uint32_t rows) const;
+  // No lot of Rest from StartRow can be worth more than the floor.
+  bool FloorIsMost(const CardTally& rest, std::uint32_t everRows, int startRow) const;
   // The search of the best worth alone from a floor (only lots of at least that worth matter),
   // stopping once it reaches Goal.
   void SearchBest(const CardTally& hand, int floor, int goal);
@@ -135,6 +160,20 @@ class HandSplitter {
   void SearchTwosAside(const CardTally& hand, int twos);
   void Report();
   void ReportOrSearch(const CardTally& hand, const CardTally& play);
+  // The answers in AnswerPlays, each first on the path and followed by the lots of what it leaves.
+  // From hands this large (below it the best worths cost more than they save), highest-scoring first.
+  static constexpr int kReorderedCards = 15;
+  void SearchAnswers(const CardTally& hand, int row);
+  // The best worth of the lots of Rest after the plays on the path, kNoFloor for none.
+  int BestOfRest(const CardTally& rest);
+  // The plays of the hand that beat the target, in the order they were found, and how SearchAnswers
+  // walks them; kept to reuse their room.
+  std::vector<CardTally> AnswerPlays;
+  std::vector<int> AnswerOrder;
+  std::vector<int> AnswerScores;
+  std::vector<int> AnswerPosition;
+  std::vector<int> AnswerBest;
+  std::vector<char> AnswerEarly;  // walked before a later answer
 
   // How to find the candidates of a code; FindNth works it out at every call, so it is kept small.
   struct FindPlan {
@@ -184,12 +223,16 @@ class HandSplitter {
   static constexpr int kNoGoal = 1 << 20;       // above any worth
   int Floor = kNoFloor;
   int FloorHead = kNoFloor;
+  int TailCeiling = kNoCeiling;
   // The score of the play every lot of the walk starts with, while a search fixes it; else kNoFloor.
   int FirstScore = kNoFloor;
   bool BestOnly = false;  // a best-only search: no handler is called
+  long Completions = 0;   // lots completed, reported or not, since construction
+  long FloorCuts = 0;     // walks left out for a floor or a score ceiling, since construction
   int Goal = kNoGoal;
   PatternTable Types;
   PlayCountBound LeastPlays{Types};
+  ScoreBounds Scores;
   std::array<RowPlan, kPatternRows + 1> Plans{};
   // Bit sets of the walked rows that can have candidates in a tally, by what it holds: its number of
   // cards, its largest count, and its longest runs of values held at least once, twice, three times.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/Candidates.h"
+#include "rules/DeadEnds.h"
 #include "rules/HandSplitter.h"
 #include "rules/RankedLots.h"
 
@@ -105,6 +106,30 @@ bool HandSplitter::PlanFamily(Pattern code, FindPlan& plan) {
   }
 }
 
+int HandSplitter::PathScore() const {
+  int sum = 0;
+  for (int i = 1; i <= WorkPath.Count(); ++i) {
+    const int score = WorkPath.Score(i);
+    if (score == LotPath::kUnknownScore) return kNoFloor;
+    sum += score;
+  }
+  return sum;
+}
+
+// A lot of the floor's worth leaves Rest in as many plays as give the worth the path lacks.
+bool HandSplitter::ScoreRefuses(const CardTally& rest, std::uint32_t rows) const {
+  const int path = PathScore();
+  if (path == kNoFloor) return false;
+  const int plays = rest.Total() - (Floor - Worth) / 2;
+  return path + Scores.Least(rest, rows, plays) >= TailCeiling;
+}
+
+// The bound from the largest play first, then the fewest plays the rest can take.
+bool HandSplitter::FloorIsMost(const CardTally& rest, std::uint32_t everRows, int startRow) const {
+  return Worth + RestBound(rest, everRows) <= Floor ||
+         Worth + 2 * (rest.Total() - LeastPlays.Fewest(rest, startRow)) <= Floor;
+}
+
 void HandSplitter::PlanRows() {
   for (int row = 1; row <= kPatternRows; ++row) {
     const PatternRow& def = Types.Row(row);
@@ -115,6 +140,7 @@ void HandSplitter::PlanRows() {
     plan.ClassifiedAs = SamplePattern(def);
     plan.PatternRow = Types.IndexOfCode(plan.ClassifiedAs);
     plan.StrengthScore = RankedLots::StrengthScore(Types, plan.PatternRow);
+    Scores.PlanRow(row, plan.CardCount, plan.StrengthScore);
     for (int left = 0; left <= kMaxHandCards; ++left)
       plan.Bound[left] = Types.WorthBound(left, row);
     for (int cards = 0; cards <= kMaxHandCards; ++cards) {
@@ -212,11 +238,29 @@ inline int HandSplitter::RestBound(const CardTally& rest, std::uint32_t everRows
 void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   // Every play holds a card, so a lot of more cards than a hand holds would not fit a stored lot.
   if (WorkPath.Count() + rest.Total() > kMaxHandCards || startRow > kWalkedRows) return;
+  // A path worth more than the best less the margin always completes its lot of single cards. At the
+  // top level the walk skips no candidate, so it is not the walk below it.
+  const int deficit = Best - kPruneMargin - Worth;
+  if (deficit < 0 || WorkPath.Empty() || Done() || PlainWalk) return WalkRest(startRow, rest);
+  DeadEnds& deadEnds = ThreadDeadEnds();
+  const std::uint64_t packed = rest.PackedCounts();
+  if (deadEnds.Known(packed, startRow, deficit)) return;
+  const long completed = Completions;
+  const long cuts = FloorCuts;
+  WalkRest(startRow, rest);
+  if (Completions == completed && FloorCuts == cuts) deadEnds.Learn(packed, startRow, deficit);
+}
+
+void HandSplitter::WalkRest(int startRow, const CardTally& rest) {
   const std::uint32_t from = ~0u << std::max(startRow, 1);
   std::uint32_t everRows = 0;
   const std::uint32_t rows = ViableRows(rest, everRows) & from;
   const int floor = FloorNow();
-  if (Done() || Worth + RestBound(rest, everRows & from) < floor) return;
+  if (Done()) return;
+  if (Worth + RestBound(rest, everRows & from) < floor) {
+    ++FloorCuts;
+    return;
+  }
   // Once a floor stands, a level none of whose lots can reach it is left out (the bound is loose
   // enough to hold for every lot, and the same rests come back at every search). Rows that can have
   // no candidate below this level play no part in its lots, so the bound starts at the first that can.
@@ -225,7 +269,17 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
     // bound cannot refuse a level that may have that many plays (with the bomb's row still walked).
     const int mostPlays = rest.Total() - (floor - Worth + 1) / 2;
     const int start = __builtin_ctz(everRows & from);
-    if (mostPlays < GroupSplitPlays(rest, start) && LeastPlays.Fewest(rest, start) > mostPlays) return;
+    if (mostPlays < GroupSplitPlays(rest, start) && LeastPlays.Fewest(rest, start) > mostPlays) {
+      ++FloorCuts;
+      return;
+    }
+  }
+  // Only where no lot of Rest can be worth more than the floor: the handler takes those whatever
+  // they score.
+  if (TailCeiling != kNoCeiling && ScoreRefuses(rest, everRows & from) &&
+      FloorIsMost(rest, everRows & from, __builtin_ctz(everRows & from))) {
+    ++FloorCuts;
+    return;
   }
   if (!WorkPath.Empty() && rest.CountAt(1) == 1 && rows == 1u << kSingleRow)
     return SearchSingles(rest.ValuesHeldAtLeast(1), rest.Total());
@@ -305,7 +359,11 @@ void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
       Complete();
     } else if (const std::uint32_t singles = SinglesLeft(plan, row, rest, cursor, candidate)) {
       // What SearchRest would do with the rest: its bound is that of single cards, which add no worth.
-      if (Worth >= FloorNow()) SearchSingles(singles, left);
+      if (Worth >= FloorNow()) {
+        SearchSingles(singles, left);
+      } else {
+        ++FloorCuts;
+      }
     } else {
       CardTally next = rest;
       if (plan.Family == '0') {

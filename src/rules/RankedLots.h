@@ -68,12 +68,20 @@ class RankedLots {
                ? Entry(LotCount).Head
                : kAnyWorth;
   }
+  // The least score of all plays of a lot of the worth LeastWorthTaken that a full list ranking
+  // leads, all of its entries ranked so, refuses: its last entry's (an equal one arrives after it).
+  // That score only falls while the last entry's rating stays. No score otherwise.
+  int LeastTailRefused() const {
+    return Mode == Ranking::Lead && RankedMode == FirstSortedPlay(Mode) && LotCount == kCapacity
+               ? Entry(LotCount).Tail
+               : HandSplitter::kNoCeiling;
+  }
   // The handler of a search that fills this list: adds the path, and tells the search the floor
   // below which the list takes nothing more, so that it need not walk there. A list that is not
   // full takes every lot and has no floor to tell.
   void Collect(HandSplitter& sender, const LotPath& path) {
     AddPath(path);
-    if (LotCount == kCapacity) sender.RaiseFloor(LeastWorthTaken(), LeastHeadTaken());
+    if (LotCount == kCapacity) sender.RaiseFloor(LeastWorthTaken(), LeastHeadTaken(), LeastTailRefused());
   }
   // What a play scores in a lot: 20 times the strength of its pattern's row (Row, or the row its
   // cards classify as when Row is LotPath::kUnknownRow) plus its weakness.

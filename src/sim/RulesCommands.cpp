@@ -52,7 +52,7 @@ std::string CompareLine(std::string_view line) {
 }
 
 Decomposer::Decomposer() {
-  Splitter.OnFound = [this](HandSplitter&, const LotPath& path, int) { Lots.AddPath(path); };
+  Splitter.OnFound = [this](HandSplitter& sender, const LotPath& path, int) { Lots.Collect(sender, path); };
 }
 
 void Decomposer::Answer(std::string_view line, std::ostream& out) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The searches that leave out what cannot matter must answer exactly as the full searches: a list
-// filled through Collect holds the same entries in the same order as one filled with every lot, and
-// the best-only searches give the rating at the top of that list.
+// filled through Collect holds the same entries in the same order as one filled with every lot of the
+// plain walk, and the best-only searches give the rating at the top of that list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,8 +54,9 @@ struct SearchResult {
   bool Found = false;
 };
 
-SearchResult Ranked(const CardTally& hand, const CardTally* target, bool collect) {
+SearchResult Ranked(const CardTally& hand, const CardTally* target, bool collect, bool plain = false) {
   HandSplitter lot;
+  lot.PlainWalk = plain;
   RankedLots list;
   list.Mode = target == nullptr ? Ranking::Lead : Ranking::Beat;
   lot.OnFound = [&](HandSplitter& sender, const LotPath& path, int) {
@@ -78,16 +79,46 @@ TEST(FloorSearchTest, CollectRanksTheSameEntriesAsEveryLot) {
   int full = 0;
   int index = 0;
   for (const CardTally& hand : Hands()) {
-    const SearchResult every = Ranked(hand, nullptr, false);
+    const SearchResult every = Ranked(hand, nullptr, false, true);
     EXPECT_EQ(Ranked(hand, nullptr, true).Entries, every.Entries) << test::Text(hand);
     if (every.Entries.size() == RankedLots::kCapacity) ++full;
     const CardTally& target = targets[index++ % targets.size()];
-    const SearchResult answers = Ranked(hand, &target, false);
+    const SearchResult answers = Ranked(hand, &target, false, true);
     const SearchResult collected = Ranked(hand, &target, true);
     EXPECT_EQ(collected.Entries, answers.Entries) << test::Text(hand) << " vs " << test::Text(target);
     EXPECT_EQ(collected.Found, answers.Found) << test::Text(hand) << " vs " << test::Text(target);
   }
   EXPECT_GT(full, 20);  // the floor only rises once a list is full
+}
+
+// The dead ends a thread learns in one search hold in every later one, and answers walked out of
+// their order leave the list as it was: a hand is searched again and again as it loses its cards,
+// against targets of every kind, with the dead ends of all the searches before (best-only ones
+// among them, as the bidding and the players run) and by the plain walk.
+TEST(FloorSearchTest, ShortcutsLeaveEveryListAsItWas) {
+  const std::vector<CardTally> targets = {Cards("4"),    Cards("77"),     Cards("888"), Cards("45678"),
+                                          Cards("JJJ9"), Cards("334455"), Cards("2")};
+  std::mt19937 random(11);
+  HandSplitter rater;
+  int index = 0;
+  for (CardTally hand : Hands()) {
+    while (hand.Total() > 0) {
+      const CardTally& target = targets[index++ % targets.size()];
+      const int best = rater.BestRating(hand);
+      EXPECT_EQ(rater.ReachesRating(hand, best - 2), best > 0) << test::Text(hand);
+      for (const bool collect : {false, true}) {
+        EXPECT_EQ(Ranked(hand, nullptr, collect).Entries, Ranked(hand, nullptr, collect, true).Entries)
+            << test::Text(hand);
+        const SearchResult remembered = Ranked(hand, &target, collect);
+        const SearchResult walked = Ranked(hand, &target, collect, true);
+        EXPECT_EQ(remembered.Entries, walked.Entries) << test::Text(hand) << " vs " << test::Text(target);
+        EXPECT_EQ(remembered.Found, walked.Found) << test::Text(hand) << " vs " << test::Text(target);
+      }
+      // A few cards leave, as plays would take them.
+      for (int k = 1 + static_cast<int>(random() % 3); k > 0 && hand.Total() > 0; --k)
+        hand.RemoveCard(hand.ValueAt(1 + static_cast<int>(random() % hand.ValueCount())));
+    }
+  }
 }
 
 TEST(FloorSearchTest, BestRatingIsTheTopOfTheRankedList) {
