@@ -19,7 +19,8 @@ constexpr int kPruneMargin = 4;
 constexpr int kNeverPruned = 1 << 20;  // above any worth
 constexpr int kShortestRun = 5;        // cards of the smallest run: five single cards
 constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
-// A full search asks the fewest-plays bound only of rests this large: smaller ones are walked as fast.
+// A full search asks the fewest-plays bound, and the least score, only of rests this large: smaller
+// ones are walked as fast.
 constexpr int kBoundCards = 10;
 
 // The longest run of consecutive values in a bit set of values.
@@ -276,7 +277,7 @@ void HandSplitter::WalkRest(int startRow, const CardTally& rest) {
   }
   // Only where no lot of Rest can be worth more than the floor: the handler takes those whatever
   // they score.
-  if (TailCeiling != kNoCeiling && ScoreRefuses(rest, everRows & from) &&
+  if (TailCeiling != kNoCeiling && rest.Total() >= kBoundCards && ScoreRefuses(rest, everRows & from) &&
       FloorIsMost(rest, everRows & from, __builtin_ctz(everRows & from))) {
     ++FloorCuts;
     return;

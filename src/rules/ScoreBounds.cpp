@@ -28,8 +28,8 @@ const ScoreBounds::Splits& ScoreBounds::SplitsOf(std::uint32_t rows) const {
   return splits;
 }
 
-// The least strength part of one play of each number of cards, then of Plays plays by adding one
-// play at a time.
+// The least strength part of one play of each number of cards the rows hold, then of Plays plays by
+// adding one play at a time.
 void ScoreBounds::WorkOut(std::uint32_t rows, Splits& splits) const {
   std::array<int, kMaxCards + 1> least;
   least.fill(kNoSplit);
@@ -38,15 +38,20 @@ void ScoreBounds::WorkOut(std::uint32_t rows, Splits& splits) const {
     const int cards = CardsOfRow[row];
     if (cards >= 1 && cards <= kMaxCards) least[cards] = std::min(least[cards], StrengthOfRow[row]);
   }
+  std::array<int, kMaxCards> sizes;  // the numbers of cards of a play, ascending
+  int sizeCount = 0;
+  for (int cards = 1; cards <= kMaxCards; ++cards) {
+    if (least[cards] != kNoSplit) sizes[sizeCount++] = cards;
+  }
   for (auto& byPlays : splits.Least)
     byPlays.fill(kNoSplitStored);
   splits.Least[0][0] = 0;
-  for (int plays = 1; plays <= kMaxCards; ++plays) {
+  for (int plays = 1; plays <= kMostPlays; ++plays) {
     for (int cards = plays; cards <= kMaxCards; ++cards) {
       int low = kNoSplit;
-      for (int last = 1; last <= cards - (plays - 1); ++last) {
-        const std::uint16_t before = splits.Least[cards - last][plays - 1];
-        if (before != kNoSplitStored && least[last] != kNoSplit) low = std::min(low, before + least[last]);
+      for (int k = 0; k < sizeCount && sizes[k] <= cards - (plays - 1); ++k) {
+        const std::uint16_t before = splits.Least[cards - sizes[k]][plays - 1];
+        if (before != kNoSplitStored) low = std::min(low, before + least[sizes[k]]);
       }
       assert(low == kNoSplit || low < kNoSplitStored);
       if (low != kNoSplit) splits.Least[cards][plays] = static_cast<std::uint16_t>(low);
@@ -70,6 +75,7 @@ int ScoreBounds::HighestWeaknesses(const CardTally& rest, int plays) {
 int ScoreBounds::Least(const CardTally& rest, std::uint32_t rows, int plays) const {
   const int cards = rest.Total();
   if (plays < 0 || plays > cards || cards > kMaxCards) return kNoSplit;
+  if (plays > kMostPlays) return HighestWeaknesses(rest, plays);  // no bound on the strength parts
   const std::uint16_t strength = SplitsOf(rows).Least[cards][plays];
   return strength == kNoSplitStored ? kNoSplit : strength + HighestWeaknesses(rest, plays);
 }

@@ -22,6 +22,9 @@ namespace landlord {
 class ScoreBounds {
  public:
   static constexpr int kMaxCards = 20;
+  // The strength parts are bounded for lots of up to this many plays (a few plays of the best worth
+  // are what a full list keeps); for more, only the weaknesses.
+  static constexpr int kMostPlays = 10;
   // What Least answers when Rest has no split into that many plays of the rows.
   static constexpr int kNoSplit = 1 << 20;
 
@@ -40,7 +43,7 @@ class ScoreBounds {
   // Trivial, so that the cache is made zeroed at once: no set of rows is 0.
   struct Splits {
     std::uint32_t Rows;
-    std::array<std::array<std::uint16_t, kMaxCards + 1>, kMaxCards + 1> Least;  // [cards][plays]
+    std::array<std::array<std::uint16_t, kMostPlays + 1>, kMaxCards + 1> Least;  // [cards][plays]
   };
   const Splits& SplitsOf(std::uint32_t rows) const;
   void WorkOut(std::uint32_t rows, Splits& splits) const;
