@@ -92,6 +92,7 @@ const Hand kSlowHands[] = {
     {"345788899TTTJQKKKA2R", "3"},     {"6777889TTJQQKKKA222R", "3"},     {"345778999TJJQQQKAAAB", "3"},
     {"47778999TJJJQKAA222R", "3"},     {"345577789TTTJQQQKAAA", "3"},     {"333566678889TTJJQQQA", "3"},
     {"3444566777999TJJKAAA", "33"},    {"34445579TTTQKKKAA222", "33"},    {"34455568999TJKAAA222", "33"},
+    {"3455566689TTTJQQQA22", nullptr}, {"333455678899TTTJQKAR", "3"},
 };
 
 // Targets the dealt hands answer, in turn.
