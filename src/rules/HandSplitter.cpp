@@ -91,13 +91,35 @@ void HandSplitter::Complete() {
 // stops at the first lot that reaches Goal.
 void HandSplitter::SearchBest(const CardTally& hand, int floor, int goal) {
   Reset();
+  StartBestOnly(floor, goal);
+  SearchWhole(hand);
+  EndBestOnly();
+}
+
+void HandSplitter::StartBestOnly(int floor, int goal) {
+  Best = 0;
+  Found = false;
+  Floor = floor;
+  FloorHead = kNoFloor;
+  TailCeiling = kNoCeiling;
+  FirstScore = kNoFloor;
   BestOnly = true;
   Goal = goal;
-  Found = false;
-  RaiseFloor(floor);
-  SearchWhole(hand);
+}
+
+void HandSplitter::EndBestOnly() {
   BestOnly = false;
   Goal = kNoGoal;
+}
+
+// A lot below the floor may still be completed on the way: only one that reaches it counts.
+template <typename Walk>
+int HandSplitter::BestDownFrom(int most, int least, const Walk& walk) {
+  for (int worth = most; worth >= least; worth -= 2) {
+    walk(worth);
+    if (Found && Best >= worth) return Best;
+  }
+  return kNoFloor;
 }
 
 // From the most worth any lot can have down, a search from each worth as its floor: the first worth
@@ -110,12 +132,9 @@ int HandSplitter::BestRating(const CardTally& hand) {
     return Found ? 1 + Best : 0;
   }
   // Every lot of Hand is a split into at least the fewest plays it can take.
-  for (int worth = 2 * (hand.Total() - LeastPlays.FewestOfHand(hand)); worth >= 0; worth -= 2) {
-    // A lot below the floor may still be completed on the way: only one that reaches it counts.
-    SearchBest(hand, worth, worth);
-    if (Found && Best >= worth) return 1 + Best;
-  }
-  return 0;
+  const int best = BestDownFrom(2 * (hand.Total() - LeastPlays.FewestOfHand(hand)), 0,
+                                [&](int worth) { SearchBest(hand, worth, worth); });
+  return best == kNoFloor ? 0 : 1 + best;
 }
 
 // The search from the rating's worth as its floor leaves out only what cannot reach it.
@@ -188,8 +207,9 @@ void HandSplitter::SearchWhole(const CardTally& hand) {
   Pop();
 }
 
-// Play is on the path, first: a lot ends with it, or the rest of Hand is decomposed after it.
-void HandSplitter::ReportOrSearch(const CardTally& hand, const CardTally& play) {
+// Play of Row goes first on the path: a lot ends with it, or the rest of Hand is decomposed after it.
+void HandSplitter::ReportOrSearch(const CardTally& hand, const CardTally& play, int row) {
+  PushRow(play, row);
   FirstScore = WorkPath.Score(WorkPath.Count());
   if (hand.Total() > play.Total()) {
     CardTally rest = hand;
@@ -199,6 +219,7 @@ void HandSplitter::ReportOrSearch(const CardTally& hand, const CardTally& play) 
     Report();
   }
   FirstScore = kNoFloor;
+  Pop();
 }
 
 // The pattern of the target and its table row (none for the four-with-two plays), then every
@@ -213,25 +234,21 @@ void HandSplitter::SearchBeating(const CardTally& hand, const CardTally& target)
   PatternRow def;
   Types.GetDef(row, def);
   if (hand.Total() >= def.CardCount && hand.CountAt(1) >= def.GroupSize) {
-    AnswerPlays.clear();
+    Answers.clear();
     int cursor = 1;
     for (bool ok = FindNth(hand, def.Code, cursor); ok; ok = FindNth(hand, def.Code, ++cursor)) {
-      if (target.Compare(WorkPlay) == Comparison::OtherBeats) AnswerPlays.push_back(WorkPlay);
+      if (target.Compare(WorkPlay) == Comparison::OtherBeats) Answers.push_back({WorkPlay});
     }
     SearchAnswers(hand, row);
   }
   if (Found || IsBombOrRocket(code)) return;
   for (int i = 1; i <= hand.ValueCount() && hand.CountAt(i) >= kBombSize; ++i) {
     WorkPlay.SetGroup(hand.ValueAt(i), kBombSize);
-    PushRow(WorkPlay, kBombRow);
-    ReportOrSearch(hand, *LastPlay());
-    Pop();
+    ReportOrSearch(hand, WorkPlay, kBombRow);
   }
   if (Found || hand.CountOf(kSmallJoker) == 0 || hand.CountOf(kBigJoker) == 0) return;
   SetRocket(WorkPlay);
-  PushRow(WorkPlay, kRocketRow);
-  ReportOrSearch(hand, *LastPlay());
-  Pop();
+  ReportOrSearch(hand, WorkPlay, kRocketRow);
 }
 
 // The answers are walked in order of their score, the highest first, each from the best worth that
@@ -240,63 +257,53 @@ void HandSplitter::SearchBeating(const CardTally& hand, const CardTally& target)
 // worth only, and its floor only leaves out lots the list refuses), and lots of answers that score
 // differently never rank as equal, so the list ends as in that order. Answers of one score keep it.
 void HandSplitter::SearchAnswers(const CardTally& hand, int row) {
-  const int count = static_cast<int>(AnswerPlays.size());
-  AnswerOrder.resize(count);
-  AnswerScores.resize(count);
+  const int count = static_cast<int>(Answers.size());
   bool ordered = true;  // the answers already stand highest-scoring first
   for (int i = 0; i < count; ++i) {
-    AnswerOrder[i] = i;
-    AnswerScores[i] = RankedLots::PlayScore(Types, AnswerPlays[i], Plans[row].PatternRow);
-    if (i > 0 && AnswerScores[i] > AnswerScores[i - 1]) ordered = false;
+    Answers[i].Score = RankedLots::PlayScore(Types, Answers[i].Play, Plans[row].PatternRow);
+    if (i > 0 && Answers[i].Score > Answers[i - 1].Score) ordered = false;
   }
   if (ordered || hand.Total() < kReorderedCards || !OnFound || PlainWalk) {
-    for (int i = 0; i < count; ++i) {
-      PushRow(AnswerPlays[i], row);
-      ReportOrSearch(hand, *LastPlay());
-      Pop();
-    }
+    for (const Answer& answer : Answers)
+      ReportOrSearch(hand, answer.Play, row);
     return;
   }
+  AnswerOrder.resize(count);
+  for (int i = 0; i < count; ++i)
+    AnswerOrder[i] = i;
   std::stable_sort(AnswerOrder.begin(), AnswerOrder.end(),
-                   [this](int a, int b) { return AnswerScores[a] > AnswerScores[b]; });
-  // What answer I leaves as the best worth, in the order found: worked out here for an answer walked
-  // after a later one, else read off once it is walked (the best worth then, which holds as much).
-  // One that the fewest-plays bound keeps below the best worth known before it changes nothing.
-  AnswerBest.assign(count, kNoFloor);
-  AnswerPosition.resize(count);
+                   [this](int a, int b) { return Answers[a].Score > Answers[b].Score; });
+  // The best worth each answer leaves, in the order found: worked out here for an answer walked after
+  // a later one, else read off once it is walked (the best worth then, which holds as much). One that
+  // the fewest-plays bound keeps below the best worth known before it changes nothing.
   for (int k = 0; k < count; ++k)
-    AnswerPosition[AnswerOrder[k]] = k;
-  AnswerEarly.assign(count, 0);
-  int laterFirst = count;  // the first position of an answer after I
+    Answers[AnswerOrder[k]].Place = k;
+  int laterFirst = count;  // the first place in the walk of an answer found after I
   for (int i = count - 1; i >= 0; --i) {
-    AnswerEarly[i] = laterFirst < AnswerPosition[i];
-    laterFirst = std::min(laterFirst, AnswerPosition[i]);
+    Answers[i].Early = laterFirst < Answers[i].Place;
+    laterFirst = std::min(laterFirst, Answers[i].Place);
   }
   int known = Best;  // at most the best worth before answer I
-  for (int i = 0; i < count; ++i) {
-    const CardTally& play = AnswerPlays[i];
+  for (Answer& answer : Answers) {
     // A whole hand's answer raises no best worth.
-    if (!AnswerEarly[i] || hand.Total() == play.Total()) continue;
+    if (!answer.Early || hand.Total() == answer.Play.Total()) continue;
     CardTally rest = hand;
-    rest.Subtract(play);
-    const int most = 2 * (play.Total() - 1) + 2 * (rest.Total() - LeastPlays.Fewest(rest, 1));
+    rest.Subtract(answer.Play);
+    const int most = 2 * (answer.Play.Total() - 1) + 2 * (rest.Total() - LeastPlays.Fewest(rest, 1));
     if (most <= known) continue;
-    PushRow(play, row);
-    AnswerBest[i] = BestOfRest(rest);
+    PushRow(answer.Play, row);
+    answer.Best = BestOfRest(rest);
     Pop();
-    known = std::max(known, AnswerBest[i]);
+    known = std::max(known, answer.Best);
   }
   const int start = Best;
   int best = Best;
-  for (int k = 0; k < count; ++k) {
-    const int i = AnswerOrder[k];
+  for (const int i : AnswerOrder) {
     Best = start;
     for (int j = 0; j < i; ++j)
-      Best = std::max(Best, AnswerBest[j]);
-    PushRow(AnswerPlays[i], row);
-    ReportOrSearch(hand, *LastPlay());
-    Pop();
-    AnswerBest[i] = std::max(AnswerBest[i], Best);
+      Best = std::max(Best, Answers[j].Best);
+    ReportOrSearch(hand, Answers[i].Play, row);
+    Answers[i].Best = std::max(Answers[i].Best, Best);
     best = std::max(best, Best);
   }
   Best = best;
@@ -311,24 +318,12 @@ int HandSplitter::BestOfRest(const CardTally& rest) {
   const int savedCeiling = TailCeiling;
   const int savedFirst = FirstScore;
   const bool savedFound = Found;
-  BestOnly = true;
-  FloorHead = kNoFloor;
-  TailCeiling = kNoCeiling;
-  FirstScore = kNoFloor;
-  int result = kNoFloor;
-  for (int worth = Worth + 2 * (rest.Total() - LeastPlays.Fewest(rest, 1)); worth >= Worth; worth -= 2) {
-    Best = 0;
-    Found = false;
-    Floor = worth;
-    Goal = worth;
-    SearchRest(1, rest);
-    if (Found && Best >= worth) {
-      result = Best;
-      break;
-    }
-  }
-  BestOnly = false;
-  Goal = kNoGoal;
+  const int result =
+      BestDownFrom(Worth + 2 * (rest.Total() - LeastPlays.Fewest(rest, 1)), Worth, [&](int worth) {
+        StartBestOnly(worth, worth);
+        SearchRest(1, rest);
+      });
+  EndBestOnly();
   Best = savedBest;
   Floor = savedFloor;
   FloorHead = savedHead;

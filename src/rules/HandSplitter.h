@@ -141,6 +141,15 @@ class HandSplitter {
   // The search of the best worth alone from a floor (only lots of at least that worth matter),
   // stopping once it reaches Goal.
   void SearchBest(const CardTally& hand, int floor, int goal);
+  // The walk from here on is a best-only one from Floor, stopping once it reaches Goal, until
+  // EndBestOnly; the path stays as it is.
+  void StartBestOnly(int floor, int goal);
+  void EndBestOnly();
+  // The best worth Walk(worth), a best-only walk from that worth as floor and goal, reaches, tried
+  // from Most down to Least by steps of two: the first worth some lot reaches is the best (none above
+  // it was reached). kNoFloor when none is.
+  template <typename Walk>
+  int BestDownFrom(int most, int least, const Walk& walk);
   void SearchWhole(const CardTally& hand);
   // A completed lot on the path: the best worth, then the handler unless the floor refuses it.
   void Complete();
@@ -159,21 +168,25 @@ class HandSplitter {
   void SearchRow(int row, const CardTally& rest, Previous& prev);
   void SearchTwosAside(const CardTally& hand, int twos);
   void Report();
-  void ReportOrSearch(const CardTally& hand, const CardTally& play);
-  // The answers in AnswerPlays, each first on the path and followed by the lots of what it leaves.
+  void ReportOrSearch(const CardTally& hand, const CardTally& play, int row);
+  // The answers in Answers, each first on the path and followed by the lots of what it leaves.
   // From hands this large (below it the best worths cost more than they save), highest-scoring first.
   static constexpr int kReorderedCards = 15;
   void SearchAnswers(const CardTally& hand, int row);
   // The best worth of the lots of Rest after the plays on the path, kNoFloor for none.
   int BestOfRest(const CardTally& rest);
-  // The plays of the hand that beat the target, in the order they were found, and how SearchAnswers
-  // walks them; kept to reuse their room.
-  std::vector<CardTally> AnswerPlays;
+  // A play of the hand that beats the target, and what SearchAnswers works out of it.
+  struct Answer {
+    CardTally Play;
+    int Score = 0;        // RankedLots::PlayScore
+    int Place = 0;        // in the order SearchAnswers walks them
+    int Best = kNoFloor;  // the best worth it leaves, where known
+    bool Early = false;   // walked before an answer found after it
+  };
+  // The answers in the order they were found, and the order SearchAnswers walks them (indices);
+  // kept to reuse their room.
+  std::vector<Answer> Answers;
   std::vector<int> AnswerOrder;
-  std::vector<int> AnswerScores;
-  std::vector<int> AnswerPosition;
-  std::vector<int> AnswerBest;
-  std::vector<char> AnswerEarly;  // walked before a later answer
 
   // How to find the candidates of a code; FindNth works it out at every call, so it is kept small.
   struct FindPlan {
