@@ -130,6 +130,14 @@ class CardTally {
     std::memcpy(&high, ByValue.data() + sizeof low, sizeof high);
     return low | high << 4;  // every count is below 16
   }
+  // The counts of the values held, three bits each, the lowest value's first (in the highest bits):
+  // the same for tallies whose values differ but stand in the same order.
+  std::uint64_t CountsInOrder() const {
+    std::uint64_t counts = 0;
+    for (std::uint32_t left = ValuesHeldAtLeast(1); left != 0; left &= left - 1)
+      counts = counts << 3 | ByValue[__builtin_ctz(left)];
+    return counts;
+  }
 
  private:
   void SortEntries();

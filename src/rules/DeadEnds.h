@@ -6,8 +6,8 @@
 // deficit): no lot completed means no best worth raised, so the whole walk is a function of the
 // rest, the start row and the deficit. A larger deficit only prunes more, and so does a floor, a
 // score ceiling or a best-only goal; a rest once found dead at a deficit is dead at every larger one,
-// in every search. The same rests come back at every decision of a round, so the walk asks here
-// before it walks a rest, and tells here what it found.
+// in every search. The same rests come back at every decision of a round, and rests of the same
+// shape in every round, so the walk asks here before it walks a rest, and tells here what it found.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,8 @@ namespace landlord {
 
 class DeadEnds {
  public:
-  // The walk of Rest (packed counts) from StartRow at Deficit is known to complete no lot.
+  // The walk of Rest (the key the walk knows it by: its packed counts, or its shape where that is
+  // all the walk reads of it) from StartRow at Deficit is known to complete no lot.
   bool Known(std::uint64_t rest, int startRow, int deficit) const {
     if (!Slots) return false;
     const Slot& slot = Slots[Index(rest, startRow)];

@@ -130,7 +130,8 @@ class HandSplitter {
   void PushRow(const CardTally& play, int row);
   // The walk of Rest from StartRow, unless it is known to complete no lot; what it finds is learnt.
   void SearchRest(int startRow, const CardTally& rest);
-  void WalkRest(int startRow, const CardTally& rest);
+  // The walk itself, given ViableRows of Rest.
+  void WalkRest(int startRow, const CardTally& rest, std::uint32_t viableRows, std::uint32_t everRows);
   // The scores of the plays on the path, or kNoFloor when one was pushed without its score.
   int PathScore() const;
   // Where every lot must be of the floor's worth: every lot of the path that Rest's lots from Rows (a
@@ -263,6 +264,9 @@ class HandSplitter {
   // once a four of a kind is broken.
   std::array<std::uint32_t, kMaxCount + 1> RowsByLargestOfParts{};
   std::array<std::array<std::uint32_t, kAceValue + 1>, 4> RowsByRun{};  // [n][longest run held n times]
+  std::uint32_t RunRows = 0;  // the rows of runs and planes
+  // What the dead ends know Rest by: its counts, or its shape where the walk reads no more of it.
+  std::uint64_t DeadEndKey(const CardTally& rest, std::uint32_t everRows) const;
 };
 
 }  // namespace landlord

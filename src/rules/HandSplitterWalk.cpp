@@ -183,6 +183,7 @@ void HandSplitter::PlanRowSets() {
     }
     // Runs need Length consecutive values held Size times; planes start with a run of triples.
     const int often = plan.Family == '9' ? plan.Size : plan.Family == '2' ? 3 : 0;
+    if (often != 0) RunRows |= bit;
     for (int n = 1; n <= 3; ++n) {
       for (int run = 0; run <= kAceValue; ++run) {
         if (n != often || run >= plan.Length) RowsByRun[n][run] |= bit;
@@ -231,6 +232,19 @@ inline int HandSplitter::RestBound(const CardTally& rest, std::uint32_t everRows
   return Plans[__builtin_ctz(everRows)].Fill[rest.Total()];
 }
 
+// A rest none of whose parts can hold a run or a plane (EverRows has none of their rows) is walked
+// alike whatever its values, so long as they keep their order and the twos and jokers stay the
+// highest: the walk compares values only by their order, and tells a two or a joker apart only as
+// an attachment, which it is only when nothing else is left. Such rests are known by their shape:
+// the counts of the values held, lowest first, and how many of them are twos or jokers. Any other
+// rest is known by its counts, whose lowest four bits stay clear (no card has value 0), so the two
+// kinds of key never meet.
+std::uint64_t HandSplitter::DeadEndKey(const CardTally& rest, std::uint32_t everRows) const {
+  if ((everRows & RunRows) != 0) return rest.PackedCounts();
+  const int high = (rest.CountOf(kTwoValue) != 0) + rest.CountOf(kSmallJoker) + rest.CountOf(kBigJoker);
+  return rest.CountsInOrder() << 3 | static_cast<std::uint64_t>(high) << 1 | 1;
+}
+
 // A level is left out when nothing below it can matter: every lot of it falls below the floor (the
 // bound is a true upper bound of the worth below), or a best-only search has reached its goal. Leaving
 // the level out changes nothing else, as the candidates' skip compares candidates of one level only.
@@ -241,21 +255,22 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   if (WorkPath.Count() + rest.Total() > kMaxHandCards || startRow > kWalkedRows) return;
   // A path worth more than the best less the margin always completes its lot of single cards. At the
   // top level the walk skips no candidate, so it is not the walk below it.
+  std::uint32_t everRows = 0;
+  const std::uint32_t rows = ViableRows(rest, everRows);
   const int deficit = Best - kPruneMargin - Worth;
-  if (deficit < 0 || WorkPath.Empty() || Done() || PlainWalk) return WalkRest(startRow, rest);
+  if (deficit < 0 || WorkPath.Empty() || Done() || PlainWalk) return WalkRest(startRow, rest, rows, everRows);
   DeadEnds& deadEnds = ThreadDeadEnds();
-  const std::uint64_t packed = rest.PackedCounts();
-  if (deadEnds.Known(packed, startRow, deficit)) return;
+  const std::uint64_t key = DeadEndKey(rest, everRows);
+  if (deadEnds.Known(key, startRow, deficit)) return;
   const long completed = Completions;
   const long cuts = FloorCuts;
-  WalkRest(startRow, rest);
-  if (Completions == completed && FloorCuts == cuts) deadEnds.Learn(packed, startRow, deficit);
+  WalkRest(startRow, rest, rows, everRows);
+  if (Completions == completed && FloorCuts == cuts) deadEnds.Learn(key, startRow, deficit);
 }
 
-void HandSplitter::WalkRest(int startRow, const CardTally& rest) {
+void HandSplitter::WalkRest(int startRow, const CardTally& rest, std::uint32_t viableRows, std::uint32_t everRows) {
   const std::uint32_t from = ~0u << std::max(startRow, 1);
-  std::uint32_t everRows = 0;
-  const std::uint32_t rows = ViableRows(rest, everRows) & from;
+  const std::uint32_t rows = viableRows & from;
   const int floor = FloorNow();
   if (Done()) return;
   if (Worth + RestBound(rest, everRows & from) < floor) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RulesTestUtil.h"
+#include "rules/DeadEnds.h"
 #include "rules/RankedLots.h"
 
 namespace landlord {
@@ -117,6 +118,31 @@ TEST(FloorSearchTest, ShortcutsLeaveEveryListAsItWas) {
       // A few cards leave, as plays would take them.
       for (int k = 1 + static_cast<int>(random() % 3); k > 0 && hand.Total() > 0; --k)
         hand.RemoveCard(hand.ValueAt(1 + static_cast<int>(random() % hand.ValueCount())));
+    }
+  }
+}
+
+// Rests that can hold no run are known to the dead ends by the order of their values alone, but a
+// two or a joker is no ace: it attaches to a triple only when nothing else is left. Each hand is
+// answered after its twin, the same hand with its twos turned into aces, or the other way round.
+TEST(FloorSearchTest, DeadEndsTellTwosFromAces) {
+  struct Twins {
+    const char* WithTwos;
+    const char* WithAces;
+    const char* Target;
+  };
+  for (const Twins& twins : {Twins{"344666777888TTJQQKK2", "344666777888TTJQQKKA", "44"},
+                             Twins{"33467888TTQQQKKK2B", "33467888TTQQQKKKAB", "3"},
+                             Twins{"445678999TTQQKKK2BR", "445678999TTQQKKKABR", "44"},
+                             Twins{"333444567899TTQQK2R", "333444567899TTQQKAR", "3"}}) {
+    const CardTally target = Cards(twins.Target);
+    for (const bool twosFirst : {true, false}) {
+      const CardTally first = Cards(twosFirst ? twins.WithTwos : twins.WithAces);
+      const CardTally second = Cards(twosFirst ? twins.WithAces : twins.WithTwos);
+      ThreadDeadEnds().Forget();
+      Ranked(first, &target, true);
+      EXPECT_EQ(Ranked(second, &target, true).Entries, Ranked(second, &target, true, true).Entries)
+          << test::Text(second) << " after " << test::Text(first);
     }
   }
 }
