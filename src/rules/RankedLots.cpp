@@ -130,15 +130,13 @@ int RankedLots::RankOf(std::int64_t key) const {
     return i + 1;
   }
   if (LotCount == 0 || Entry(LotCount).Key >= key) return LotCount + 1;
-  int low = 1;  // the answer lies in low..high
-  int high = LotCount;
-  while (low < high) {
-    const int mid = (low + high) / 2;
-    if (Entry(mid).Key < key) {
-      high = mid;
-    } else {
-      low = mid + 1;
-    }
+  // The answer lies in Low..Low+Count-1; the halving takes as many steps whatever the keys, and each
+  // step a choice of the lower or the upper half that needs no branch.
+  int low = 1;
+  for (int count = LotCount; count > 1;) {
+    const int half = count / 2;
+    low = Entry(low + half - 1).Key >= key ? low + half : low;
+    count -= half;
   }
   return low;
 }
