@@ -69,8 +69,7 @@ void RankedLots::AddPath(const LotPath& path) {
   const std::int64_t key = OrderKey(measures.Rating, measures.Tail, measures.Head);
   const int pos = RankOf(key);
   if (pos > kCapacity) return;
-  PoolEntry& entry = Open(pos);
-  entry.Key = key;
+  PoolEntry& entry = Open(pos, key);
   entry.Stored.AssignPath(path);
   entry.Ordered = false;
   entry.From = FirstSortedPlay(Mode);
@@ -90,8 +89,7 @@ bool RankedLots::Insert(const Lot& lot) {
   const std::int64_t key = OrderKey(rating, tail, head);
   const int pos = RankOf(key);
   if (pos > kCapacity) return false;
-  PoolEntry& entry = Open(pos);
-  entry.Key = key;
+  PoolEntry& entry = Open(pos, key);
   entry.Stored = sorted;
   entry.Stored.CardTypes = &Types;
   entry.Ordered = true;
@@ -129,13 +127,13 @@ int RankedLots::RankOf(std::int64_t key) const {
       --i;
     return i + 1;
   }
-  if (LotCount == 0 || Entry(LotCount).Key >= key) return LotCount + 1;
+  if (LotCount == 0 || KeyOf(LotCount) >= key) return LotCount + 1;
   // The answer lies in Low..Low+Count-1; the halving takes as many steps whatever the keys, and each
   // step a choice of the lower or the upper half that needs no branch.
   int low = 1;
   for (int count = LotCount; count > 1;) {
     const int half = count / 2;
-    low = Entry(low + half - 1).Key >= key ? low + half : low;
+    low = KeyOf(low + half - 1) >= key ? low + half : low;
     count -= half;
   }
   return low;
@@ -156,7 +154,7 @@ std::int64_t RankedLots::OrderKey(int rating, int tail, int head) const {
   return ratingField;
 }
 
-RankedLots::PoolEntry& RankedLots::Open(int pos) {
+RankedLots::PoolEntry& RankedLots::Open(int pos, std::int64_t key) {
   if (LotCount == 0) RankedMode = FirstSortedPlay(Mode);
   if (RankedMode != FirstSortedPlay(Mode)) RankedMode = kMixedModes;
   // A full list reuses the entry that drops out; otherwise the first free one.
@@ -172,6 +170,7 @@ RankedLots::PoolEntry& RankedLots::Open(int pos) {
   for (int i = last; i >= pos; --i)
     Rank[i] = Rank[i - 1];
   Rank[pos - 1] = static_cast<std::uint8_t>(slot);
+  Keys[slot] = key;
   if (LotCount < kCapacity) ++LotCount;
   return Pool[slot];
 }

@@ -99,9 +99,6 @@ class RankedLots {
     int Rating = 0;
     int Tail = 0;
     int Head = 0;
-    // The measures as one number, under the mode the entry was ranked by: an entry goes before one
-    // of a smaller key.
-    std::int64_t Key = 0;
     // Until Ordered, the plays from From on stand in the order of the path, and Rows holds the
     // table row of each play as the path knew it (LotPath::kUnknownRow if not) for putting them in
     // playing order.
@@ -130,8 +127,11 @@ class RankedLots {
   int RankOf(std::int64_t key) const;
   // The key of a lot of these measures under the current mode: the order of the list.
   std::int64_t OrderKey(int rating, int tail, int head) const;
-  // Makes room at rank Pos (the last entry drops out of a full list) and returns its entry.
-  PoolEntry& Open(int pos);
+  // Makes room at rank Pos (the last entry drops out of a full list) for an entry of Key, and returns
+  // the entry.
+  PoolEntry& Open(int pos, std::int64_t key);
+  // The key of entry I.
+  std::int64_t KeyOf(int i) const { return Keys[Rank[i - 1]]; }
 
   PatternTable Types;
   int LotCount = 0;
@@ -139,6 +139,9 @@ class RankedLots {
   mutable std::vector<PoolEntry> Pool;  // never reallocated once reserved; Settled orders in place
   // The pool index of each rank, the ranks past Count free; bytes, as every insertion shifts them.
   std::array<std::uint8_t, kCapacity> Rank{};
+  // The measures of each pool entry as one number, under the mode it was ranked by: an entry goes
+  // before one of a smaller key. Apart from the entries, so that the ranking reads them side by side.
+  std::array<std::int64_t, kCapacity> Keys{};
 };
 
 }  // namespace landlord
