@@ -48,6 +48,8 @@ class RankedLots {
   // Entry I with its plays in whatever order they stand: for readers of what the order does not
   // change (the rating, the number of plays, the plays as a set), who spare the list ordering them.
   const Lot& Unordered(int i) const { return Entry(i).Stored; }
+  // Items(i).Rating(), as the list keeps it.
+  int RatingOf(int i) const { return Entry(i).Rating; }
   int TailScores(int i) const { return Entry(i).Tail; }
   int HeadScores(int i) const { return Entry(i).Head; }
 

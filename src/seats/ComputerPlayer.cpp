@@ -86,7 +86,7 @@ ChosenLot ComputerPlayer::ChooseLot() {
   int best = 0;
   int minPlays = kNoPlayLimit;
   int maxWeak = kWeakLimit;
-  const int top = lots.Unordered(1).Rating();
+  const int top = lots.RatingOf(1);
   for (int k = 1; k <= lots.Count(); ++k) {
     // Lots of the whole hand rank by their number of plays, fewest first, so once a lot of few weak
     // plays has been taken no later lot can be taken (see below), and they need not even be read.
@@ -95,7 +95,8 @@ ChosenLot ComputerPlayer::ChooseLot() {
     const Lot& lot = lots.Unordered(k);
     assert(!WholeHandLots || CardsOf(lot) == Hand().Total());
     // Only lots within the window of the best worth.
-    if (lot.Rating() < top - kChooseWindow) break;
+    const int rating = lots.RatingOf(k);
+    if (rating < top - kChooseWindow) break;
     // The whole hand in one play is taken at once (with the classes of the lot taken before it).
     if (lot.Count() == 1) return {k, chosen.Classes};
     // Once a lot of few weak plays has been taken, the best mean rating no longer counts and a lot of
@@ -111,7 +112,7 @@ ChosenLot ComputerPlayer::ChooseLot() {
       const Lot* current = chosen.Index > 0 ? &lots.Unordered(chosen.Index) : nullptr;
       const bool take = current == nullptr || mean > best ||
                         (mean == best && lot.Count() < current->Count()) ||
-                        (mean == best && lot.Count() == current->Count() && lot.Rating() > current->Rating());
+                        (mean == best && lot.Count() == current->Count() && rating > lots.RatingOf(chosen.Index));
       if (take) {
         chosen = {k, rated.Classes};
         best = mean;
