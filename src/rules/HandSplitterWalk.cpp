@@ -22,6 +22,8 @@ constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // th
 // A full search asks the fewest-plays bound, and the least score, only of rests this large: smaller
 // ones are walked as fast.
 constexpr int kBoundCards = 10;
+// Rests of this many cards or fewer are walked without asking the dead ends.
+constexpr int kWalkedAtOnce = 4;
 
 // The longest run of consecutive values in a bit set of values.
 constexpr int CountLongestRun(std::uint32_t values) {
@@ -254,11 +256,14 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   // Every play holds a card, so a lot of more cards than a hand holds would not fit a stored lot.
   if (WorkPath.Count() + rest.Total() > kMaxHandCards || startRow > kWalkedRows) return;
   // A path worth more than the best less the margin always completes its lot of single cards. At the
-  // top level the walk skips no candidate, so it is not the walk below it.
+  // top level the walk skips no candidate, so it is not the walk below it. A rest of a few cards is
+  // walked as fast as it is looked up.
   std::uint32_t everRows = 0;
   const std::uint32_t rows = ViableRows(rest, everRows);
   const int deficit = Best - kPruneMargin - Worth;
-  if (deficit < 0 || WorkPath.Empty() || Done() || PlainWalk) return WalkRest(startRow, rest, rows, everRows);
+  if (deficit < 0 || rest.Total() <= kWalkedAtOnce || WorkPath.Empty() || Done() || PlainWalk) {
+    return WalkRest(startRow, rest, rows, everRows);
+  }
   DeadEnds& deadEnds = ThreadDeadEnds();
   const std::uint64_t key = DeadEndKey(rest, everRows);
   if (deadEnds.Known(key, startRow, deficit)) return;
