@@ -36,6 +36,8 @@ class LotPath {
   const PlayRows& RowArray() const { return Rows; }
   // RankedLots::PlayScore of play I, or kUnknownScore.
   int Score(int i) const { return Scores[i - 1]; }
+  // The scores of plays 1..Plays added up, or kUnknownScore when one of them is unknown.
+  int ScoreOfFirst(int plays) const;
   const CardTally* LastPlay() const { return Size > 0 ? &Plays[Size - 1] : nullptr; }
   void Push(const CardTally& play, int row = kUnknownRow, int score = kUnknownScore) {
     if (Size == kCapacity) return;
@@ -65,5 +67,35 @@ class LotPath {
   std::array<std::int16_t, kCapacity> Scores{};
   int Size = 0;
 };
+
+// Every ranked lot asks for its sum, so it is added up eight scores at a time, with as many steps
+// whatever the number of plays.
+inline int LotPath::ScoreOfFirst(int plays) const {
+#if defined(__SSE2__)
+  const __m128i unknown = _mm_set1_epi16(kUnknownScore);
+  const __m128i count = _mm_set1_epi16(static_cast<std::int16_t>(plays));
+  __m128i index = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+  __m128i sums = _mm_setzero_si128();
+  int unknownPlays = 0;
+  for (int at = 0; at < kCapacity; at += 8) {
+    const __m128i scores = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Scores.data() + at));
+    const __m128i taken = _mm_and_si128(scores, _mm_cmplt_epi16(index, count));
+    unknownPlays |= _mm_movemask_epi8(_mm_cmpeq_epi16(taken, unknown));
+    sums = _mm_add_epi32(sums, _mm_madd_epi16(taken, _mm_set1_epi16(1)));
+    index = _mm_add_epi16(index, _mm_set1_epi16(8));
+  }
+  if (unknownPlays != 0) return kUnknownScore;
+  sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(1, 0, 3, 2)));
+  sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_cvtsi128_si32(sums);
+#else
+  int sum = 0;
+  for (int i = 0; i < plays; ++i) {
+    if (Scores[i] == kUnknownScore) return kUnknownScore;
+    sum += Scores[i];
+  }
+  return sum;
+#endif
+}
 
 }  // namespace landlord

@@ -29,12 +29,21 @@ int RankedLots::ScoreOf(const LotPath& path, int play) const {
   return score != LotPath::kUnknownScore ? score : PlayScore(Types, path.Items(play), path.Row(play));
 }
 
-// All plays are summed at once, and the few before the first sorted one then moved to Head.
-void RankedLots::Measure(const LotPath& path, int plays, Measures& measures) const {
+// All plays are summed at once, and the few before the first sorted one then moved to Head. The
+// path's scores are added up at once where it knows them all, and a search knows its worth.
+void RankedLots::Measure(const LotPath& path, int plays, int worth, Measures& measures) const {
   measures = {1, 0, 0};
-  for (int i = 1; i <= plays; ++i) {
-    measures.Rating += path.Items(i).Worth();
-    measures.Tail += ScoreOf(path, i);
+  if (worth != kUnknownWorth && plays == path.Count()) {
+    measures.Rating += worth;
+  } else {
+    for (int i = 1; i <= plays; ++i)
+      measures.Rating += path.Items(i).Worth();
+  }
+  measures.Tail = path.ScoreOfFirst(plays);
+  if (measures.Tail == LotPath::kUnknownScore) {
+    measures.Tail = 0;
+    for (int i = 1; i <= plays; ++i)
+      measures.Tail += ScoreOf(path, i);
   }
   for (int i = 1; i < FirstSortedPlay(Mode) && i <= plays; ++i)
     measures.Head += ScoreOf(path, i);
@@ -62,10 +71,10 @@ int RankedLots::StrengthScore(const PatternTable& types, int row) {
 // The measures first, which sorting the plays from Mode on does not change, and with them the rank:
 // a full list refuses a lot that does not go before its last entry at once. Only a lot that is taken
 // is copied into its entry, and put in playing order when read.
-void RankedLots::AddPath(const LotPath& path) {
+void RankedLots::AddPath(const LotPath& path, int worth) {
   const int plays = path.Count() < Lot::kMaxPlays ? path.Count() : Lot::kMaxPlays;
   Measures measures;
-  Measure(path, plays, measures);
+  Measure(path, plays, worth, measures);
   const std::int64_t key = OrderKey(measures.Rating, measures.Tail, measures.Head);
   const int pos = RankOf(key);
   if (pos > kCapacity) return;

@@ -54,8 +54,9 @@ class RankedLots {
   int HeadScores(int i) const { return Entry(i).Head; }
 
   void Clear() { LotCount = 0; }
-  // Copies a reported path into a new lot and inserts it.
-  void AddPath(const LotPath& path);
+  // Copies a reported path into a new lot and inserts it; the worth of its plays when known (a
+  // search's PathWorth).
+  void AddPath(const LotPath& path, int worth = kUnknownWorth);
   // Ranks a lot into the list; false when the list is full and it does not rank before the last entry.
   bool Insert(const Lot& lot);
   // The least worth (rating less 1) of a lot AddPath may still take: a full list refuses every lot
@@ -82,7 +83,7 @@ class RankedLots {
   // below which the list takes nothing more, so that it need not walk there. A list that is not
   // full takes every lot and has no floor to tell.
   void Collect(HandSplitter& sender, const LotPath& path) {
-    AddPath(path);
+    AddPath(path, sender.PathWorth());
     if (LotCount == kCapacity) sender.RaiseFloor(LeastWorthTaken(), LeastHeadTaken(), LeastTailRefused());
   }
   // What a play scores in a lot: 20 times the strength of its pattern's row (Row, or the row its
@@ -96,6 +97,7 @@ class RankedLots {
 
  private:
   static constexpr int kAnyWorth = -(1 << 20);
+  static constexpr int kUnknownWorth = kAnyWorth;
   struct PoolEntry {
     Lot Stored;
     int Rating = 0;
@@ -120,7 +122,7 @@ class RankedLots {
     int Tail = 0;
     int Head = 0;
   };
-  void Measure(const LotPath& path, int plays, Measures& measures) const;
+  void Measure(const LotPath& path, int plays, int worth, Measures& measures) const;
   int ScoreOf(const LotPath& path, int play) const;
   // The table row of a play of an entry not yet ordered.
   int RowOf(const PoolEntry& entry, int play) const;
