@@ -39,8 +39,18 @@ void CardTally::RemoveValue(int value) {
   SetCount(value, 0);
 }
 
-// A play of one or two values moves its entries into place; a longer one re-orders the whole tally.
+// With vectors, every count at once and the entries read off anew; otherwise a play of one or two
+// values moves its entries into place and a longer one re-orders the whole tally.
 void CardTally::Subtract(const CardTally& other) {
+#if defined(__SSE2__)
+  const __m128i held = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ByValue.data()));
+  const __m128i taken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(other.ByValue.data()));
+  const __m128i left = _mm_subs_epu8(held, taken);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(ByValue.data()), left);
+  const __m128i sums = _mm_sad_epu8(left, _mm_setzero_si128());
+  TotalCards = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+  SortEntries();
+#else
   constexpr int kMovedEntries = 2;
   const bool few = other.Entries <= kMovedEntries;
   for (int i = 1; i <= other.Entries; ++i) {
@@ -56,6 +66,7 @@ void CardTally::Subtract(const CardTally& other) {
     }
   }
   if (!few) SortEntries();
+#endif
 }
 
 // The count of Value becomes Count, and its entry moves to where the order puts it: toward the end
@@ -150,20 +161,21 @@ void CardTally::SortEntries() {
   held = withCount[1] | withCount[2] | withCount[3] | withCount[4];
 #endif
   if (any != held) return SortLargeCounts();
-  const int before = Entries;
+  // One word holds the four bit sets, the larger counts higher, so that its bits from the highest
+  // down are the entries in order: one loop, as long as the entries, whatever their counts.
+  constexpr int kValueBits = 16;
+  std::uint64_t entries = 0;
+  for (int count = kMaxGroup; count >= 1; --count)
+    entries = entries << kValueBits | withCount[count];
+  Values = {};
+  Counts = {};
   int filled = 0;
-  for (int count = kMaxGroup; count >= 1; --count) {
-    for (std::uint32_t set = withCount[count]; set != 0;) {
-      const int value = 31 - __builtin_clz(set);
-      set &= ~(1u << value);
-      ++filled;
-      Values[filled] = static_cast<std::uint8_t>(value);
-      Counts[filled] = static_cast<std::uint8_t>(count);
-    }
-  }
-  for (int i = filled + 1; i <= before; ++i) {
-    Values[i] = 0;
-    Counts[i] = 0;
+  while (entries != 0) {
+    const int bit = 63 - __builtin_clzll(entries);
+    entries &= ~(std::uint64_t{1} << bit);
+    ++filled;
+    Values[filled] = static_cast<std::uint8_t>(bit % kValueBits);
+    Counts[filled] = static_cast<std::uint8_t>(bit / kValueBits + 1);
   }
   Entries = filled;
 }
