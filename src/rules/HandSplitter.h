@@ -167,6 +167,8 @@ class HandSplitter {
   // The lot of a rest of Total single cards of Values (a bit set) and no run, below the top level.
   void SearchSingles(std::uint32_t values, int total);
   void SearchRow(int row, const CardTally& rest, Previous& prev);
+  template <char kFamily>
+  void SearchRowOf(int row, const CardTally& rest, Previous& prev);
   void SearchTwosAside(const CardTally& hand, int twos);
   void Report();
   void ReportOrSearch(const CardTally& hand, const CardTally& play, int row);
@@ -216,6 +218,7 @@ class HandSplitter {
 
   // The values the candidate of a row leaves of Rest, when the walk from that row lays them out at
   // once as single cards; 0 when it walks them.
+  template <char kFamily>
   std::uint32_t SinglesLeft(const RowPlan& plan, int row, const CardTally& rest, int cursor,
                             const CardTally& candidate) const;
   void PlanRows();
@@ -223,10 +226,13 @@ class HandSplitter {
   static bool PlanFamily(Pattern code, FindPlan& plan);
   static std::uint32_t GroupOrRunTops(const CardTally& source, const FindPlan& plan);
   bool FindForRow(const FindPlan& plan, const CardTally& source, int& cursor, CardTally& play) const;
+  template <char kFamily>
   bool Locate(const FindPlan& plan, const CardTally& source, int& cursor, CardTally& candidate,
               int& top) const;
+  template <char kFamily>
   void Build(const FindPlan& plan, int cursor, int top, CardTally& candidate) const;
   // RankedLots::PlayScore of a candidate of the row, built, whose cursor and highest value are these.
+  template <char kFamily>
   static int CandidateScore(const RowPlan& plan, int cursor, int top, const CardTally& candidate);
 
   CardTally WorkPlay;

@@ -333,10 +333,11 @@ void HandSplitter::SearchSingles(std::uint32_t values, int total) {
 
 // A rest of single cards is laid out at once when no run row from the candidate's on fits it
 // (SearchRest). A group leaves single cards only when it takes the only larger count there is.
+template <char kFamily>
 inline std::uint32_t HandSplitter::SinglesLeft(const RowPlan& plan, int row, const CardTally& rest, int cursor,
                                                const CardTally& candidate) const {
   std::uint32_t values = 0;
-  if (plan.Family == '0') {
+  if constexpr (kFamily == '0') {
     const int largest = cursor == 1 ? std::max(rest.CountAt(1) - plan.Size, rest.CountAt(2)) : rest.CountAt(1);
     if (largest > 1) return 0;
     values = rest.ValuesHeldAtLeast(1);
@@ -351,6 +352,23 @@ inline std::uint32_t HandSplitter::SinglesLeft(const RowPlan& plan, int row, con
   return rows == 1u << kSingleRow ? values : 0;
 }
 
+// The rows of one family are walked alike, so the walk of a row is made for each family: the many
+// candidates of a row then ask nothing of its family.
+void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
+  switch (Plans[row].Family) {
+    case '0':
+      return SearchRowOf<'0'>(row, rest, prev);
+    case '1':
+      return SearchRowOf<'1'>(row, rest, prev);
+    case '2':
+      return SearchRowOf<'2'>(row, rest, prev);
+    case '9':
+      return SearchRowOf<'9'>(row, rest, prev);
+    default:
+      return;
+  }
+}
+
 // A row whose plays are larger than the rest, or need a bigger group, has no candidate. A candidate
 // lower than the previous one of the same pattern is skipped below the top level: the lot with the
 // higher one first was already walked. A candidate that leaves cards goes deeper while the bound
@@ -359,7 +377,8 @@ inline std::uint32_t HandSplitter::SinglesLeft(const RowPlan& plan, int row, con
 // start. A candidate that takes every card completes a lot.
 // Candidates are built in the path's next slot, where the push leaves them, and only once they
 // are neither skipped nor pruned: every candidate of a row holds the row's number of cards.
-void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
+template <char kFamily>
+void HandSplitter::SearchRowOf(int row, const CardTally& rest, Previous& prev) {
   const RowPlan& plan = Plans[row];
   if (rest.Total() < plan.CardCount || rest.CountAt(1) < plan.GroupSize) return;
   const int left = rest.Total() - plan.CardCount;
@@ -368,17 +387,17 @@ void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
   CardTally& candidate = WorkPath.NextSlot();
   int cursor = 1;
   int top = 0;
-  for (bool ok = Locate(plan, rest, cursor, candidate, top); ok;
-       ok = Locate(plan, rest, ++cursor, candidate, top)) {
+  for (bool ok = Locate<kFamily>(plan, rest, cursor, candidate, top); ok;
+       ok = Locate<kFamily>(plan, rest, ++cursor, candidate, top)) {
     if (!WorkPath.Empty() && prev.Code == plan.ClassifiedAs && prev.Top > top) continue;
     if (reach + Worth <= Best - kPruneMargin) return;
-    Build(plan, cursor, top, candidate);
+    Build<kFamily>(plan, cursor, top, candidate);
     assert(candidate.PatternCode() == plan.ClassifiedAs && candidate.Total() == plan.CardCount);
-    WorkPath.PushSlot(plan.PatternRow, CandidateScore(plan, cursor, top, candidate));
+    WorkPath.PushSlot(plan.PatternRow, CandidateScore<kFamily>(plan, cursor, top, candidate));
     Worth += worth;
     if (left == 0) {
       Complete();
-    } else if (const std::uint32_t singles = SinglesLeft(plan, row, rest, cursor, candidate)) {
+    } else if (const std::uint32_t singles = SinglesLeft<kFamily>(plan, row, rest, cursor, candidate)) {
       // What SearchRest would do with the rest: its bound is that of single cards, which add no worth.
       if (Worth >= FloorNow()) {
         SearchSingles(singles, left);
@@ -387,9 +406,9 @@ void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
       }
     } else {
       CardTally next = rest;
-      if (plan.Family == '0') {
+      if constexpr (kFamily == '0') {
         next.TakeFromEntry(cursor, plan.Size);  // the cursor of a group is its entry
-      } else if (plan.Family == '1') {
+      } else if constexpr (kFamily == '1') {
         TakeTripleWith(next, plan.Size, cursor);
       } else {
         next.Subtract(candidate);
@@ -405,41 +424,37 @@ void HandSplitter::SearchRow(int row, const CardTally& rest, Previous& prev) {
 
 // The candidate at Cursor and its highest value. Groups and runs are only located here; the
 // two-part patterns are built, as finding them is building them.
+template <char kFamily>
 inline bool HandSplitter::Locate(const FindPlan& plan, const CardTally& source, int& cursor,
-                             CardTally& candidate, int& top) const {
+                                 CardTally& candidate, int& top) const {
   bool found = false;
-  switch (plan.Family) {
-    case '0':
-      found = LocateGroup(source, plan.Size, cursor);
-      if (found) top = source.ValueAt(cursor);
-      return found;
-    case '9':
-      found = LocateRun(source, plan.Size, plan.Length, cursor);
-      top = cursor + plan.Length - 1;
-      return found;
-    default:
-      found = FindForRow(plan, source, cursor, candidate);
-      if (found) top = candidate.ValueAt(1);
-      return found;
+  if constexpr (kFamily == '0') {
+    found = LocateGroup(source, plan.Size, cursor);
+    if (found) top = source.ValueAt(cursor);
+  } else if constexpr (kFamily == '9') {
+    found = LocateRun(source, plan.Size, plan.Length, cursor);
+    top = cursor + plan.Length - 1;
+  } else {
+    found = kFamily == '1' ? FindTripleWith(source, plan.Size, cursor, candidate)
+                           : FindPlane(source, plan.Length, plan.Size, cursor, candidate);
+    if (found) top = candidate.ValueAt(1);
   }
+  return found;
 }
 
 // A group's weakness is that of its value, a run's that of the middle of its values (rounded toward
 // the lower value, as the weakness rounds up); the two-part plays are weighed card by card.
+template <char kFamily>
 inline int HandSplitter::CandidateScore(const RowPlan& plan, int cursor, int top, const CardTally& candidate) {
-  switch (plan.Family) {
-    case '0':
-      return plan.StrengthScore + CardTally::CardWeakness(top);
-    case '9':
-      return plan.StrengthScore + CardTally::CardWeakness((cursor + top) / 2);
-    default:
-      return plan.StrengthScore + candidate.Weakness();
-  }
+  if constexpr (kFamily == '0') return plan.StrengthScore + CardTally::CardWeakness(top);
+  if constexpr (kFamily == '9') return plan.StrengthScore + CardTally::CardWeakness((cursor + top) / 2);
+  return plan.StrengthScore + candidate.Weakness();
 }
 
+template <char kFamily>
 inline void HandSplitter::Build(const FindPlan& plan, int cursor, int top, CardTally& candidate) const {
-  if (plan.Family == '0') candidate.SetGroup(top, plan.Size);
-  if (plan.Family == '9') candidate.SetRun(cursor, plan.Length, plan.Size);
+  if constexpr (kFamily == '0') candidate.SetGroup(top, plan.Size);
+  if constexpr (kFamily == '9') candidate.SetRun(cursor, plan.Length, plan.Size);
 }
 
 }  // namespace landlord
