@@ -110,13 +110,8 @@ bool HandSplitter::PlanFamily(Pattern code, FindPlan& plan) {
 }
 
 int HandSplitter::PathScore() const {
-  int sum = 0;
-  for (int i = 1; i <= WorkPath.Count(); ++i) {
-    const int score = WorkPath.Score(i);
-    if (score == LotPath::kUnknownScore) return kNoFloor;
-    sum += score;
-  }
-  return sum;
+  const int sum = WorkPath.ScoreOfFirst(WorkPath.Count());
+  return sum == LotPath::kUnknownScore ? kNoFloor : sum;
 }
 
 // A lot of the floor's worth leaves Rest in as many plays as give the worth the path lacks.

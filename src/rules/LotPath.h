@@ -68,8 +68,8 @@ class LotPath {
   int Size = 0;
 };
 
-// Every ranked lot asks for its sum, so it is added up eight scores at a time, with as many steps
-// whatever the number of plays.
+// Every ranked lot, and the walk's score cut at every level it asks, want this sum, so it is added up
+// eight scores at a time, with as many steps whatever the number of plays.
 inline int LotPath::ScoreOfFirst(int plays) const {
 #if defined(__SSE2__)
   const __m128i unknown = _mm_set1_epi16(kUnknownScore);
