@@ -8,6 +8,11 @@
 namespace landlord {
 namespace {
 
+// A code read at compile time: the classifier runs at every step of the computer players' ratings.
+consteval Pattern Code(const char* text) {
+  return Pattern(text);
+}
+
 bool InRange(int value) {
   return value >= kLowestValue && value <= kHighestValue;
 }
@@ -224,39 +229,39 @@ Pattern CardTally::PatternCode() const {
   };
   switch (n) {
     case 1:
-      return "010";
+      return Code("010");
     case 2:
-      if (d == 1) return "020";
+      if (d == 1) return Code("020");
       if (Values[2] == kSmallJoker) return kRocketCode;
       break;
     case 3:
-      if (d == 1) return "030";
+      if (d == 1) return Code("030");
       break;
     case 4:
-      if (d == 1) return "040";
-      if (Counts[1] == 3) return "131";
+      if (d == 1) return Code("040");
+      if (Counts[1] == 3) return Code("131");
       break;
     case 5:
-      if (d == 2 && Counts[1] == 3) return "132";
+      if (d == 2 && Counts[1] == 3) return Code("132");
       break;
     case 6:
-      if (d == 3 && Counts[1] == 4) return "411";
+      if (d == 3 && Counts[1] == 4) return Code("411");
       break;
     case 8:
-      if (Counts[1] == 4 && Counts[2] == 2 && d == 3) return "422";
-      if (tripleRunFrom(2, 2)) return "2C1";
+      if (Counts[1] == 4 && Counts[2] == 2 && d == 3) return Code("422");
+      if (tripleRunFrom(2, 2)) return Code("2C1");
       break;
     case 10:
-      if (tripleRunFrom(2, 2) && Counts[3] == 2 && d == 4) return "2C2";
+      if (tripleRunFrom(2, 2) && Counts[3] == 2 && d == 4) return Code("2C2");
       break;
     case 12:
-      if (tripleRunFrom(3, 3)) return "2D1";
+      if (tripleRunFrom(3, 3)) return Code("2D1");
       break;
     case 15:
-      if (tripleRunFrom(3, 3) && Counts[4] == 2 && Counts[5] == 2) return "2D2";
+      if (tripleRunFrom(3, 3) && Counts[4] == 2 && Counts[5] == 2) return Code("2D2");
       break;
     case 16:
-      if (tripleRunFrom(4, 4)) return "2E1";
+      if (tripleRunFrom(4, 4)) return Code("2E1");
       break;
     default:
       break;
