@@ -21,6 +21,9 @@ inline constexpr int kSmallJoker = 14;  // black joker
 inline constexpr int kBigJoker = 15;    // red joker
 inline constexpr int kHighestValue = 15;
 
+// The most cards a hand holds: the landlord's, seventeen dealt and the three kept cards.
+inline constexpr int kMostHandCards = 20;
+
 inline constexpr int kSpades = 1;
 inline constexpr int kHearts = 2;
 inline constexpr int kClubs = 3;

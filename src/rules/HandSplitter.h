@@ -46,7 +46,7 @@ struct PatternSupply {
 class HandSplitter {
  public:
   // The most cards a hand holds; the path of a larger tally would not fit a stored lot.
-  static constexpr int kMaxHandCards = 20;
+  static constexpr int kMaxHandCards = kMostHandCards;
 
   HandSplitter();
 

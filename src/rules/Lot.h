@@ -15,8 +15,8 @@ namespace landlord {
 
 class Lot {
  public:
-  // A hand holds at most 20 cards and every play at least one.
-  static constexpr int kMaxPlays = 20;
+  // Every play holds at least one card of the hand.
+  static constexpr int kMaxPlays = kMostHandCards;
 
   void Clear() { PlayCount = 0; }
   int Count() const { return PlayCount; }

@@ -21,7 +21,7 @@ namespace landlord {
 
 class ScoreBounds {
  public:
-  static constexpr int kMaxCards = 20;
+  static constexpr int kMaxCards = kMostHandCards;
   // The strength parts are bounded for lots of up to this many plays (a few plays of the best worth
   // are what a full list keeps); for more, only the weaknesses.
   static constexpr int kMostPlays = 10;
