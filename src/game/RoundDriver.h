@@ -181,7 +181,7 @@ class RoundDriver {
   void Reveal(int seat);
   void ClearTrick();
   int RateHand(CardArea& seat, const CardTally& hand);
-  void RankLead(CardArea& seat, const CardTally& hand);
+  void RankLead(int seat);
   void SetPlayButton(bool visible, bool enabled, std::string caption);
   void HidePlayButton();
   void SetBidButtons(bool visible);

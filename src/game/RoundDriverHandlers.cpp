@@ -4,6 +4,7 @@
 #include "game/RoundDriver.h"
 
 #include "rules/Lot.h"
+#include "seats/ComputerPlayer.h"
 
 namespace landlord {
 
@@ -46,19 +47,26 @@ int RoundDriver::KeptCardRating(int seat) {
   return rated.Rating;
 }
 
-// The rating of the best decomposition of a whole hand (the fewer plays, the higher). The lots are
-// ranked into the seat's own Lots, as its lead would rank them: the seat that becomes the landlord
-// leads with exactly these cards and takes them from there instead of searching them again.
+// The rating of the best decomposition of a whole hand (the fewer plays, the higher).
 int RoundDriver::RateHand(CardArea&, const CardTally& hand) {
   return LotMaker.BestRating(hand);
 }
 
-void RoundDriver::RankLead(CardArea& seat, const CardTally& hand) {
-  RatedLots = &seat.Lots;
+// The new landlord's lots, ranked into the seat's own Lots as the classic player's lead ranks them,
+// and only as far as its first lead reads them: it leads with exactly these cards and takes them
+// from there instead of searching them again. A seat with a player of its own searches for itself.
+void RoundDriver::RankLead(int seat) {
+  CardArea& area = GameTable.Hand(seat);
+  area.RankedHand.Clear();
+  if (SeatPlayers[seat] != nullptr && seat != kHumanSeat) return;
+  const CardTally hand = area.CardArray();
+  const RatedHand& rated = RatedHands[seat];
+  const int best = rated.Valid && rated.Hand.SameCards(hand) ? rated.Rating : LotMaker.BestRating(hand);
+  RatedLots = &area.Lots;
   RatedLots->Clear();
   RatedLots->Mode = Ranking::Lead;
-  LotMaker.Decompose(hand);
-  seat.RankedHand.Assign(hand);
+  LotMaker.Decompose(hand, ComputerPlayer::LeastWorthReadByFirstLead(best));
+  area.RankedHand.Assign(hand);
   LotMaker.Reset();
   RatedLots = nullptr;
 }
@@ -75,7 +83,7 @@ Task<> RoundDriver::MakeLandlord(int seat) {
   for (int i = 1; i <= kKeptCardCount; ++i) {
     if (GameTable.Kept(i).Count() > 0) co_await landlord.AddCard(*GameTable.Kept(i).GetCard(1));
   }
-  RankLead(landlord, landlord.CardArray());
+  RankLead(seat);
   for (int s = 1; s <= kSeatCount; ++s) {
     GameTable.Hand(s).isLandlord = s == seat;
     GameScreen.ShowLandlordBadge(s, s == seat);

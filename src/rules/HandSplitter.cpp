@@ -186,6 +186,12 @@ void HandSplitter::Decompose(const CardTally& hand) {
   SearchWhole(hand);
 }
 
+void HandSplitter::Decompose(const CardTally& hand, int leastWorth) {
+  Reset();
+  RaiseFloor(leastWorth);
+  SearchWhole(hand);
+}
+
 // The lots of the twos set aside and of the rocket laid down first, from where the caller left the
 // search's state.
 void HandSplitter::SearchWhole(const CardTally& hand) {

@@ -65,6 +65,10 @@ class HandSplitter {
   void SearchWithTwos(const CardTally& hand);
   // Reset, then report lots of the whole of Hand.
   void Decompose(const CardTally& hand);
+  // The same for a handler that has no use for lots worth less than LeastWorth: the floor stands
+  // from the start (RaiseFloor), so the walk leaves out what leads only to those, and every lot of
+  // at least that worth is reported as Decompose reports it. Some lots below it may still be.
+  void Decompose(const CardTally& hand, int leastWorth);
   // Reset, then report lots of Hand whose first play beats Target.
   void SearchBeating(const CardTally& hand, const CardTally& target);
   // What a ranked list would rate the best lot Decompose reports with a handler bound: 1 plus the

@@ -8,8 +8,6 @@
 namespace landlord {
 namespace {
 
-// Only lots whose worth lies within this distance of the best one are weighed by ChooseLot.
-constexpr int kChooseWindow = 4;
 // ChooseLot's starting bounds: "no lot taken by the fewest-plays rule yet" and "weak plays allowed".
 constexpr int kNoPlayLimit = 100;
 constexpr int kWeakLimit = 2;

@@ -145,6 +145,12 @@ class ComputerPlayer {
   LotRating MeanRating(const Lot& lot);
 
   // Choices over the seat's Lots. The chosen lot's number (0 when there is none) and its classes.
+  // Only lots rated within the window of the best one are weighed.
+  static constexpr int kChooseWindow = 4;
+  // The least worth of a lot that the landlord's first lead reads, from the best rating of its hand.
+  // Neither neighbour can go out in one play yet, and no farmer's stage applies, so only ChooseLot
+  // reads the lots, within its window: the lead's list may leave out every lot worth less.
+  static int LeastWorthReadByFirstLead(int bestRating) { return bestRating - 1 - kChooseWindow; }
   ChosenLot ChooseLot();
   bool SpoilsHand(const Lot& lot);
   static int CountBombs(const Lot& lot);

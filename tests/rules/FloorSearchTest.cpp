@@ -55,7 +55,12 @@ struct SearchResult {
   bool Found = false;
 };
 
-SearchResult Ranked(const CardTally& hand, const CardTally* target, bool collect, bool plain = false) {
+constexpr int kEveryWorth = -1000;
+
+// The list a seat's search fills (Collect) or one that takes every lot reported; a lead's search may
+// start from a floor, LeastWorth.
+SearchResult Ranked(const CardTally& hand, const CardTally* target, bool collect, bool plain = false,
+                    int leastWorth = kEveryWorth) {
   HandSplitter lot;
   lot.PlainWalk = plain;
   RankedLots list;
@@ -67,7 +72,9 @@ SearchResult Ranked(const CardTally& hand, const CardTally* target, bool collect
       list.AddPath(path);
     }
   };
-  if (target == nullptr) {
+  if (target == nullptr && leastWorth != kEveryWorth) {
+    lot.Decompose(hand, leastWorth);
+  } else if (target == nullptr) {
     lot.Decompose(hand);
   } else {
     lot.SearchBeating(hand, *target);
@@ -143,6 +150,31 @@ TEST(FloorSearchTest, DeadEndsTellTwosFromAces) {
       Ranked(first, &target, true);
       EXPECT_EQ(Ranked(second, &target, true).Entries, Ranked(second, &target, true, true).Entries)
           << test::Text(second) << " after " << test::Text(first);
+    }
+  }
+}
+
+// The entries rated at least Rating, in their order.
+std::vector<std::string> RatedAtLeast(const std::vector<std::string>& entries, int rating) {
+  std::vector<std::string> kept;
+  for (const std::string& entry : entries) {
+    if (std::stoi(entry) >= rating) kept.push_back(entry);
+  }
+  return kept;
+}
+
+// A lead searched from a floor ranks every lot of at least the floor's worth as the whole search
+// does, whether the floor lies below every lot, in the window a lead reads, or at the best worth.
+TEST(FloorSearchTest, ALeadFromAFloorKeepsEveryLotAboveIt) {
+  HandSplitter rater;
+  for (const CardTally& hand : Hands()) {
+    const int best = rater.BestRating(hand);
+    const std::vector<std::string> whole = Ranked(hand, nullptr, true).Entries;
+    for (const int below : {100, 6, 4, 2, 0}) {
+      const int least = best - 1 - below;
+      const std::vector<std::string> floored = Ranked(hand, nullptr, true, false, least).Entries;
+      EXPECT_EQ(RatedAtLeast(floored, least + 1), RatedAtLeast(whole, least + 1))
+          << test::Text(hand) << " from worth " << least;
     }
   }
 }
