@@ -21,7 +21,7 @@ constexpr int kShortestRun = 5;        // cards of the smallest run: five single
 constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
 // A full search asks the fewest-plays bound, and the least score, only of rests this large: smaller
 // ones are walked as fast.
-constexpr int kBoundCards = 10;
+constexpr int kBoundCards = 8;
 // Rests of this many cards or fewer are walked without asking the dead ends.
 constexpr int kWalkedAtOnce = 4;
 
