@@ -15,6 +15,7 @@
 #include "rules/HandSplitter.h"
 #include "rules/Random.h"
 #include "rules/RankedLots.h"
+#include "seats/ComputerPlayer.h"
 #include "sim/Decide.h"
 #include "sim/HeadlessScreen.h"
 #include "sim/Selfplay.h"
@@ -105,6 +106,37 @@ void BM_HandRating(benchmark::State& state) {
   state.counters["hands"] = static_cast<double>(hands.size());
 }
 BENCHMARK(BM_HandRating)->Unit(benchmark::kMicrosecond);
+
+// The landlord's lots as the bidding ranks them for its first lead, into a seat's list: all of them
+// (argument 0), or only as far as that lead reads them (1), from the best rating the bidding knows.
+void BM_FirstLeadLots(benchmark::State& state) {
+  const bool asRead = state.range(0) != 0;
+  std::vector<CardTally> hands;
+  std::vector<int> leastWorths;
+  HandSplitter maker;
+  for (const DecidePosition& position : Corpus()) {
+    const CardTally& hand = position.Hands[position.Seat];
+    if (hand.Total() != kCardsPerHand + kKeptCardCount) continue;
+    hands.push_back(hand);
+    leastWorths.push_back(asRead ? ComputerPlayer::LeastWorthReadByFirstLead(maker.BestRating(hand)) : -1);
+  }
+  RankedLots lots;
+  maker.OnFound = [&lots](HandSplitter& sender, const LotPath& path, int) { lots.Collect(sender, path); };
+  std::size_t next = 0;
+  for (auto _ : state) {
+    lots.Clear();
+    lots.Mode = Ranking::Lead;
+    if (asRead) {
+      maker.Decompose(hands[next], leastWorths[next]);
+    } else {
+      maker.Decompose(hands[next]);
+    }
+    benchmark::DoNotOptimize(lots.Items(1).Rating());
+    next = (next + 1) % hands.size();
+  }
+  state.counters["hands"] = static_cast<double>(hands.size());
+}
+BENCHMARK(BM_FirstLeadLots)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same ratings by the best-only search, which keeps no lots.
 void BM_HandBestRating(benchmark::State& state) {
