@@ -48,6 +48,9 @@ fail() {
   exit 1
 }
 step() { echo "-- $*"; }
+# A command that fails outside the checks above ends the test as a check does, saying which it was.
+set -E
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" exited with status $?"' ERR
 
 # wait_for DESCRIPTION COMMAND...: polls COMMAND until it succeeds, failing after WaitSeconds.
 wait_for() {
