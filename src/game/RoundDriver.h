@@ -180,7 +180,7 @@ class RoundDriver {
   void GiveUp();
   void Reveal(int seat);
   void ClearTrick();
-  int RateHand(CardArea& seat, const CardTally& hand);
+  int RateHand(int seat, const CardTally& hand);
   void RankLead(int seat);
   void SetPlayButton(bool visible, bool enabled, std::string caption);
   void HidePlayButton();

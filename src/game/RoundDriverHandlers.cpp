@@ -29,8 +29,6 @@ Task<> RoundDriver::ComputersBid() {
   co_await MakeLandlord(ratingA > ratingB ? 1 : 2);
 }
 
-// A hand is rated once even when a screen asks for the same rating before the computers bid: the
-// search over a whole hand is the dearest thing in a round.
 int RoundDriver::KeptCardRating(int seat) {
   CardTally hand;
   hand.Assign(GameTable.Hand(seat).CardArray());
@@ -38,18 +36,20 @@ int RoundDriver::KeptCardRating(int seat) {
     const CardArea& kept = GameTable.Kept(i);
     if (kept.Count() > 0) hand.Add(kept.GetCard(1)->Value(), 1);
   }
+  return RateHand(seat, hand);
+}
+
+// The rating of the best decomposition of a whole hand (the fewer plays, the higher). A seat's hand
+// is rated once even when a screen asks for the same rating before the computers bid, and the new
+// landlord's lead ranking asks again: the search over a whole hand is the dearest thing in a round.
+int RoundDriver::RateHand(int seat, const CardTally& hand) {
   RatedHand& rated = RatedHands[seat];
   if (!rated.Valid || !rated.Hand.SameCards(hand)) {
     rated.Hand.Assign(hand);
-    rated.Rating = RateHand(GameTable.Hand(seat), hand);
+    rated.Rating = LotMaker.BestRating(hand);
     rated.Valid = true;
   }
   return rated.Rating;
-}
-
-// The rating of the best decomposition of a whole hand (the fewer plays, the higher).
-int RoundDriver::RateHand(CardArea&, const CardTally& hand) {
-  return LotMaker.BestRating(hand);
 }
 
 // The new landlord's lots, ranked into the seat's own Lots as the classic player's lead ranks them,
@@ -60,8 +60,7 @@ void RoundDriver::RankLead(int seat) {
   area.RankedHand.Clear();
   if (SeatPlayers[seat] != nullptr && seat != kHumanSeat) return;
   const CardTally hand = area.CardArray();
-  const RatedHand& rated = RatedHands[seat];
-  const int best = rated.Valid && rated.Hand.SameCards(hand) ? rated.Rating : LotMaker.BestRating(hand);
+  const int best = RateHand(seat, hand);
   RatedLots = &area.Lots;
   RatedLots->Clear();
   RatedLots->Mode = Ranking::Lead;
