@@ -40,13 +40,11 @@ bool FindTripleWith(const CardTally& source, int attachment, int& cursor, CardTa
     if (triple < 1 || from < 0 || triple > entries || source.CountAt(triple) != kTripleSize) return false;
     while (from <= entries && (from == triple || BarredAttachment(source.ValueAt(from), allHigh)))
       ++from;
-    int found = from;
-    while (found <= entries && source.CountAt(found) < attachment)
-      ++found;
-    if (found <= entries) {
+    // Entries stand by descending count: once one is too small to attach, so is every later one.
+    if (from <= entries && source.CountAt(from) >= attachment) {
       play.SetGroup(source.ValueAt(triple), kTripleSize);
-      play.AddLast(source.ValueAt(found), attachment);  // a single or a pair, after the triple
-      cursor = kCursorBase * triple + found;
+      play.AddLast(source.ValueAt(from), attachment);  // a single or a pair, after the triple
+      cursor = kCursorBase * triple + from;
       return true;
     }
     ++triple;
