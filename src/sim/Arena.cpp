@@ -21,7 +21,6 @@ namespace landlord::sim {
 namespace {
 
 constexpr int kCardsPerHand = 17;
-constexpr int kKeptCards = 3;
 constexpr int kHumanSeat = 3;
 constexpr double kZ95 = 1.96;
 constexpr int kMaxTurns = 300;

@@ -32,7 +32,7 @@ TEST_F(DriverTest, ScoreTableViewNeedsARecordedRound) {
 }
 
 TEST_F(DriverTest, HumanTakesTheRoleAndMustLead) {
-  Screen.OnBid = [this](RoundDriver& driver) {
+  Screen.OnBid = [](RoundDriver& driver) {
     EXPECT_EQ(Button(driver.TakeButton()), "1 1 当地主");
     EXPECT_EQ(Button(driver.DeclineButton()), "1 1 不当");
     driver.TakeLandlord();
