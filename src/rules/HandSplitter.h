@@ -113,9 +113,10 @@ class HandSplitter {
   LotFoundEvent OnFound;
   bool Found = false;
   // Off, the search takes the ways that find the same lots sooner: the walk asks the thread's dead
-  // ends (DeadEnds) before it walks a rest and tells them what it found, and the answers of a large
-  // hand are walked highest-scoring first. On, every rest is walked, and the answers in the order
-  // found: the lots reported are the same, only found slower.
+  // ends (DeadEnds) before it walks a rest and tells them what it found, walks a rest of pairs and
+  // single cards on two bit sets, and walks the answers of a large hand highest-scoring first. On,
+  // every rest is walked as any other, and the answers in the order found: the lots reported are the
+  // same, only found slower.
   bool PlainWalk = false;
 
   const CardTally& Work() const { return WorkPlay; }
@@ -125,6 +126,13 @@ class HandSplitter {
   const PatternTable& CardTypes() const { return Types; }
 
  private:
+  // A level goes deeper only while the worth it can still reach, plus the worth on the path, exceeds
+  // the best reported worth less this margin.
+  static constexpr int kPruneMargin = 4;
+  // A full search asks the fewest-plays bound, and the least score, only of rests this large: smaller
+  // ones are walked as fast.
+  static constexpr int kBoundCards = 8;
+
   // The previous candidate of a Search level, as much of it as the skip compares.
   struct Previous {
     Pattern Code;
@@ -136,6 +144,12 @@ class HandSplitter {
   void SearchRest(int startRow, const CardTally& rest);
   // The walk itself, given ViableRows of Rest.
   void WalkRest(int startRow, const CardTally& rest, std::uint32_t viableRows, std::uint32_t everRows);
+  // SearchRest of a rest below the top level whose only rows, in it and in every part of it, are the
+  // pair's and the single card's, read off two bit sets of values: those held twice (Pairs) and
+  // once (Singles), Total cards in all. The walk of each row.
+  void SearchPairsAndSingles(int startRow, std::uint32_t pairs, std::uint32_t singles, int total);
+  void SearchPairRow(std::uint32_t pairs, std::uint32_t singles, int total);
+  void SearchSingleRow(std::uint32_t pairs, std::uint32_t singles, int total);
   // The scores of the plays on the path, or kNoFloor when one was pushed without its score.
   int PathScore() const;
   // Where every lot must be of the floor's worth: every lot of the path that Rest's lots from Rows (a

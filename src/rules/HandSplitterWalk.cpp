@@ -13,17 +13,13 @@
 namespace landlord {
 namespace {
 
-// A level goes deeper only while the worth it can still reach, plus the worth on the path, exceeds
-// the best reported worth less this margin.
-constexpr int kPruneMargin = 4;
 constexpr int kNeverPruned = 1 << 20;  // above any worth
 constexpr int kShortestRun = 5;        // cards of the smallest run: five single cards
 constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
-// A full search asks the fewest-plays bound, and the least score, only of rests this large: smaller
-// ones are walked as fast.
-constexpr int kBoundCards = 8;
 // Rests of this many cards or fewer are walked without asking the dead ends.
 constexpr int kWalkedAtOnce = 4;
+// The rows of a rest that holds only pairs and single cards and no run.
+constexpr std::uint32_t kPairAndSingleRows = 1u << kPairRow | 1u << kSingleRow;
 
 // The longest run of consecutive values in a bit set of values.
 constexpr int CountLongestRun(std::uint32_t values) {
@@ -255,6 +251,12 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   // walked as fast as it is looked up.
   std::uint32_t everRows = 0;
   const std::uint32_t rows = ViableRows(rest, everRows);
+  // Below the top level, a rest of pairs and single cards in which no run forms is walked on bit sets.
+  if ((everRows & ~kPairAndSingleRows) == 0 && !WorkPath.Empty() && rest.Total() > 0 && !PlainWalk) {
+    assert(rest.CountAt(1) <= 2);
+    const std::uint32_t pairs = rest.ValuesHeldAtLeast(2);
+    return SearchPairsAndSingles(startRow, pairs, rest.ValuesHeldAtLeast(1) & ~pairs, rest.Total());
+  }
   const int deficit = Best - kPruneMargin - Worth;
   if (deficit < 0 || rest.Total() <= kWalkedAtOnce || WorkPath.Empty() || Done() || PlainWalk) {
     return WalkRest(startRow, rest, rows, everRows);
