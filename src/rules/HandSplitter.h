@@ -43,6 +43,13 @@ struct PatternSupply {
   int Top = 0;
 };
 
+// The values a rest of the search holds once, twice and three times, as bit sets.
+struct GroupSets {
+  std::uint32_t Ones = 0;
+  std::uint32_t Twos = 0;
+  std::uint32_t Threes = 0;
+};
+
 class HandSplitter {
  public:
   // The most cards a hand holds; the path of a larger tally would not fit a stored lot.
@@ -113,10 +120,10 @@ class HandSplitter {
   LotFoundEvent OnFound;
   bool Found = false;
   // Off, the search takes the ways that find the same lots sooner: the walk asks the thread's dead
-  // ends (DeadEnds) before it walks a rest and tells them what it found, walks a rest of pairs and
-  // single cards on two bit sets, and walks the answers of a large hand highest-scoring first. On,
-  // every rest is walked as any other, and the answers in the order found: the lots reported are the
-  // same, only found slower.
+  // ends (DeadEnds) before it walks a rest and tells them what it found, walks a rest that no four
+  // and no run can be walked in on bit sets of its values, and walks the answers of a large hand
+  // highest-scoring first. On, every rest is walked as any other, and the answers in the order
+  // found: the lots reported are the same, only found slower.
   bool PlainWalk = false;
 
   const CardTally& Work() const { return WorkPlay; }
@@ -132,6 +139,8 @@ class HandSplitter {
   // A full search asks the fewest-plays bound, and the least score, only of rests this large: smaller
   // ones are walked as fast.
   static constexpr int kBoundCards = 8;
+  // Rests of this many cards or fewer are walked without asking the dead ends.
+  static constexpr int kWalkedAtOnce = 4;
 
   // The previous candidate of a Search level, as much of it as the skip compares.
   struct Previous {
@@ -144,12 +153,22 @@ class HandSplitter {
   void SearchRest(int startRow, const CardTally& rest);
   // The walk itself, given ViableRows of Rest.
   void WalkRest(int startRow, const CardTally& rest, std::uint32_t viableRows, std::uint32_t everRows);
-  // SearchRest of a rest below the top level whose only rows, in it and in every part of it, are the
-  // pair's and the single card's, read off two bit sets of values: those held twice (Pairs) and
-  // once (Singles), Total cards in all. The walk of each row.
+  // SearchRest of a rest below the top level whose only rows from StartRow on are the pair's and the
+  // single card's, read off two bit sets of values: those held twice (Pairs) and once (Singles),
+  // Total cards in all. The walk of each row.
   void SearchPairsAndSingles(int startRow, std::uint32_t pairs, std::uint32_t singles, int total);
   void SearchPairRow(std::uint32_t pairs, std::uint32_t singles, int total);
   void SearchSingleRow(std::uint32_t pairs, std::uint32_t singles, int total);
+  // SearchRest and WalkRest of a rest below the top level that holds a triple and no four, whose
+  // only rows from StartRow on are the triple's with an attachment or without, the pair's and the
+  // single card's (no run), read off its GroupSets, Total cards in all; the walk of a row of a
+  // triple with an attachment of Size cards, or of groups of Size cards; and the search of what a
+  // play of one of them leaves.
+  void SearchTriplesAndGroups(int startRow, GroupSets rest, int total);
+  void WalkTriplesAndGroups(int startRow, const GroupSets& rest, int total);
+  void SearchTripleWith(int row, int size, const GroupSets& rest, int total, Previous& prev);
+  void SearchGroupsOf(int row, int size, const GroupSets& rest, int total, Previous& prev);
+  void SearchLeft(int row, const GroupSets& left, int total);
   // The scores of the plays on the path, or kNoFloor when one was pushed without its score.
   int PathScore() const;
   // Where every lot must be of the floor's worth: every lot of the path that Rest's lots from Rows (a

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The walk of HandSplitter over a rest that holds only pairs and single cards, in which no run forms
-// (nor in any part of it), below the top level: most of the rests the walk meets. Such a rest is two
-// bit sets of values, and the skip of lower candidates leaves each level at most three plays to try
-// (the highest pair, a card of it, the highest single card when it is higher still), so the walk
-// takes the same steps as SearchRest and WalkRest would, without a tally to copy and sort at each.
+// The walk of HandSplitter over a rest that holds only pairs and single cards, below the top level,
+// when no run can be walked in it from its start row on: most of the rests the walk meets. Such a
+// rest is two bit sets of values, and the skip of lower candidates leaves each level at most three
+// plays to try (the highest pair, a card of it, the highest single card when it is higher still), so
+// the walk takes the same steps as SearchRest and WalkRest would, without a tally to copy and sort at
+// each.
 #include <algorithm>
 #include <bit>
 

@@ -16,10 +16,10 @@ namespace {
 constexpr int kNeverPruned = 1 << 20;  // above any worth
 constexpr int kShortestRun = 5;        // cards of the smallest run: five single cards
 constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
-// Rests of this many cards or fewer are walked without asking the dead ends.
-constexpr int kWalkedAtOnce = 4;
-// The rows of a rest that holds only pairs and single cards and no run.
-constexpr std::uint32_t kPairAndSingleRows = 1u << kPairRow | 1u << kSingleRow;
+// The rows of a rest that holds no four and no run: of a triple with an attachment or without, of a
+// pair and of a single card.
+constexpr std::uint32_t kGroupRows = 1u << kTripleWithPairRow | 1u << kTripleWithSingleRow | 1u << kTripleRow |
+                                     1u << kPairRow | 1u << kSingleRow;
 
 // The longest run of consecutive values in a bit set of values.
 constexpr int CountLongestRun(std::uint32_t values) {
@@ -251,11 +251,15 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   // walked as fast as it is looked up.
   std::uint32_t everRows = 0;
   const std::uint32_t rows = ViableRows(rest, everRows);
-  // Below the top level, a rest of pairs and single cards in which no run forms is walked on bit sets.
-  if ((everRows & ~kPairAndSingleRows) == 0 && !WorkPath.Empty() && rest.Total() > 0 && !PlainWalk) {
-    assert(rest.CountAt(1) <= 2);
-    const std::uint32_t pairs = rest.ValuesHeldAtLeast(2);
-    return SearchPairsAndSingles(startRow, pairs, rest.ValuesHeldAtLeast(1) & ~pairs, rest.Total());
+  // Below the top level, a rest that no four and no run can be walked in from the start row on is
+  // walked on bit sets of its values by count.
+  const std::uint32_t fromRows = everRows & ~0u << std::max(startRow, 1);
+  if (!WorkPath.Empty() && !PlainWalk && rest.Total() > 0 && (fromRows & ~kGroupRows) == 0) {
+    const std::uint32_t threes = rest.ValuesHeldAtLeast(3);
+    const std::uint32_t twos = rest.ValuesHeldAtLeast(2) & ~threes;
+    const std::uint32_t ones = rest.ValuesHeldAtLeast(1) & ~twos & ~threes;
+    if (rest.CountAt(1) <= 2) return SearchPairsAndSingles(startRow, twos, ones, rest.Total());
+    if (rest.CountAt(1) == 3) return SearchTriplesAndGroups(startRow, {ones, twos, threes}, rest.Total());
   }
   const int deficit = Best - kPruneMargin - Worth;
   if (deficit < 0 || rest.Total() <= kWalkedAtOnce || WorkPath.Empty() || Done() || PlainWalk) {

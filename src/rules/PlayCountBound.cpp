@@ -75,8 +75,7 @@ ValueSizes SizesOf(std::uint64_t packed) {
 // a play: a single card takes one, a pair one (as a pair) or two (as single cards), a four two pairs
 // or four single cards, a three a pair and a single card or three single cards, as well as its own
 // spare one. Spending them on the cheapest savings first saves the most plays.
-int FewestOfGroups(std::uint64_t packed, int total, int startRow) {
-  const ValueSizes sizes = SizesOf(packed);
+int FewestOfSizes(const ValueSizes& sizes, int total, int startRow) {
   const int values = sizes.Ones + sizes.Twos + sizes.Threes + sizes.Fours;
   if (startRow > kPairRow) return total;
   if (startRow > kTripleRow) return sizes.Ones + sizes.Twos + 2 * (sizes.Threes + sizes.Fours);
@@ -97,6 +96,10 @@ int FewestOfGroups(std::uint64_t packed, int total, int startRow) {
     fewest -= saved;
   }
   return fewest;
+}
+
+int FewestOfGroups(std::uint64_t packed, int total, int startRow) {
+  return FewestOfSizes(SizesOf(packed), total, startRow);
 }
 
 constexpr std::uint64_t kFiveValues = 0x11111;
@@ -187,6 +190,10 @@ int PlayCountBound::Fewest(const CardTally& rest, int startRow) const {
   if (startRow >= kBombRow) return FewestOfGroups(packed, rest.Total(), startRow);
   if (startRow >= kTripleWithPairRow) return FewestWithFiveCardRuns(packed, rest.Total(), startRow, 1);
   return Spans(packed, 0, rest.Total(), 0, 0, std::max(startRow, 1));
+}
+
+int PlayCountBound::FewestOfSizes(int ones, int twos, int threes, int fours, int startRow) {
+  return landlord::FewestOfSizes({ones, twos, threes, fours}, ones + 2 * twos + 3 * threes + 4 * fours, startRow);
 }
 
 int PlayCountBound::FewestOfHand(const CardTally& hand) const {

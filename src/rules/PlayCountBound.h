@@ -28,6 +28,9 @@ class PlayCountBound {
   explicit PlayCountBound(const PatternTable& types);
   // The fewest plays of rows StartRow..31 that Rest splits into (0 for an empty rest).
   int Fewest(const CardTally& rest, int startRow) const;
+  // Fewest for a rest from the triple-with-pair row on in which no run of five single cards forms,
+  // from how many values it holds once, twice, three and four times.
+  static int FewestOfSizes(int ones, int twos, int threes, int fours, int startRow);
   // The fewest plays of a whole hand as the lot search splits it: the rocket may also be laid down
   // as one play before the rest is split.
   int FewestOfHand(const CardTally& hand) const;

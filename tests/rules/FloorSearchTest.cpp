@@ -21,7 +21,8 @@ using test::Cards;
 constexpr int kRandomHands = 300;
 
 // Random hands of 8..20 cards from one deck (fixed seed), then hands the searches find hardest, and
-// hands of pairs and single cards in which no run forms, walked on bit sets below the top level.
+// hands in which no run forms, walked on bit sets below the top level: pairs and single cards, and
+// triples whose attachments may be twos or jokers.
 std::vector<CardTally> Hands() {
   std::vector<CardTally> hands;
   std::mt19937 random(7);
@@ -36,7 +37,8 @@ std::vector<CardTally> Hands() {
   }
   for (const char* hand : {"34666778889TQQQKA222", "3444566678889JQKKKA2", "333467899JQQQKA222BR",
                            "33334444555566667777", "3344556677889TJQKA2", "BR", "2222BR", "345678",
-                           "345678TTTQQQQABR", "33557799JJKK22BR", "3557799JKK2R"})
+                           "345678TTTQQQQABR", "33557799JJKK22BR", "3557799JKK2R",
+                           "333557799JJJKK222", "222BR"})
     hands.push_back(Cards(hand));
   return hands;
 }

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The walk of HandSplitter over a rest that holds triples but no four, below the top level, when no
+// run can be walked from its start row on: its rows are then the triple's with a pair or a single
+// card, the triple's alone, the pair's and the single card's, whose candidates all follow from three
+// bit sets of values (those held once, twice and three times). The walk takes the same steps as
+// SearchRest and WalkRest would, without a tally to copy and sort at each; what a play leaves is a
+// rest of the same kind, or one of pairs and single cards, or single cards alone.
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+#include "rules/DeadEnds.h"
+#include "rules/HandSplitter.h"
+
+namespace landlord {
+namespace {
+
+constexpr int kTripleSize = 3;
+constexpr std::uint32_t kBelowTwo = (1u << kTwoValue) - 1;
+
+int HighestValue(std::uint32_t values) {
+  return std::bit_width(values) - 1;
+}
+
+int CountOfSet(std::uint32_t values) {
+  return std::popcount(values);
+}
+
+// The bits of every value's count: bit 0 (the values held once or three times), bit 1 (twice or three
+// times).
+std::uint32_t CountBit0(const GroupSets& sets) {
+  return sets.Ones | sets.Threes;
+}
+std::uint32_t CountBit1(const GroupSets& sets) {
+  return sets.Twos | sets.Threes;
+}
+
+int CountOf(const GroupSets& sets, int value) {
+  return static_cast<int>((CountBit0(sets) >> value & 1) | (CountBit1(sets) >> value & 1) << 1);
+}
+
+// The rest less Size cards of Value.
+GroupSets Less(GroupSets sets, int value, int size) {
+  const std::uint32_t bit = 1u << value;
+  const int left = CountOf(sets, value) - size;
+  sets.Ones &= ~bit;
+  sets.Twos &= ~bit;
+  sets.Threes &= ~bit;
+  if (left == 1) sets.Ones |= bit;
+  if (left == 2) sets.Twos |= bit;
+  return sets;
+}
+
+// DeadEndKey of such a rest, which the walk knows by its shape: the counts of the values held, lowest
+// first, and how many of them are twos or jokers.
+std::uint64_t ShapeKey(const GroupSets& sets) {
+  const std::uint32_t bit0 = CountBit0(sets);
+  const std::uint32_t bit1 = CountBit1(sets);
+  std::uint64_t counts = 0;
+  for (std::uint32_t left = bit0 | bit1; left != 0; left &= left - 1) {
+    const int value = std::countr_zero(left);
+    counts = counts << 3 | (bit0 >> value & 1) | (bit1 >> value & 1) << 1;
+  }
+  const int high = (CountOf(sets, kTwoValue) != 0) + CountOf(sets, kSmallJoker) + CountOf(sets, kBigJoker);
+  return counts << 3 | static_cast<std::uint64_t>(high) << 1 | 1;
+}
+
+CardTally TallyOf(const GroupSets& sets) {
+  CardTally tally;
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    const int count = CountOf(sets, value);
+    if (count > 0) tally.Add(value, count);
+  }
+  return tally;
+}
+
+}  // namespace
+
+void HandSplitter::SearchTriplesAndGroups(int startRow, GroupSets rest, int total) {
+  if (WorkPath.Count() + total > kMaxHandCards || startRow > kWalkedRows) return;
+  const int deficit = Best - kPruneMargin - Worth;
+  if (deficit < 0 || total <= kWalkedAtOnce || Done() || PlainWalk)
+    return WalkTriplesAndGroups(startRow, rest, total);
+  DeadEnds& deadEnds = ThreadDeadEnds();
+  const std::uint64_t key = ShapeKey(rest);
+  if (deadEnds.Known(key, startRow, deficit)) return;
+  const long completed = Completions;
+  const long cuts = FloorCuts;
+  WalkTriplesAndGroups(startRow, rest, total);
+  if (Completions == completed && FloorCuts == cuts) deadEnds.Learn(key, startRow, deficit);
+}
+
+void HandSplitter::WalkTriplesAndGroups(int startRow, const GroupSets& rest, int total) {
+  assert(rest.Threes != 0);
+  const std::uint32_t from = ~0u << std::max(startRow, 1);
+  std::uint32_t rows = 1u << kTripleRow | 1u << kPairRow | 1u << kSingleRow;
+  if (total >= kTripleSize + 1) rows |= 1u << kTripleWithSingleRow;
+  if (total >= kTripleSize + 2) rows |= 1u << kTripleWithPairRow;
+  rows &= from;
+  const int floor = FloorNow();
+  if (Done()) return;
+  const int start = std::countr_zero(rows);
+  if (Worth + Plans[start].Fill[total] < floor) {
+    ++FloorCuts;
+    return;
+  }
+  if (floor > kNoFloor && (BestOnly || total >= kBoundCards)) {
+    const int mostPlays = total - (floor - Worth + 1) / 2;
+    const int ones = CountOfSet(rest.Ones);
+    const int twos = CountOfSet(rest.Twos);
+    const int threes = CountOfSet(rest.Threes);
+    // GroupSplitPlays: every value as one group, a triple taking a single card or a pair as its
+    // attachment while the rows of a triple with one are walked.
+    int split = total;
+    if (start <= kBombRow) {
+      const int attachments =
+          (start <= kTripleWithSingleRow ? ones : 0) + (start <= kTripleWithPairRow ? twos : 0);
+      split = ones + twos + threes - std::min(threes, attachments);
+    }
+    if (mostPlays < split && PlayCountBound::FewestOfSizes(ones, twos, threes, 0, start) > mostPlays) {
+      ++FloorCuts;
+      return;
+    }
+  }
+  if (TailCeiling != kNoCeiling && total >= kBoundCards) {
+    const CardTally tally = TallyOf(rest);
+    if (ScoreRefuses(tally, rows) && FloorIsMost(tally, rows, start)) {
+      ++FloorCuts;
+      return;
+    }
+  }
+  Previous prev;  // persists across the rows of this level
+  for (std::uint32_t left = rows; left != 0; left &= left - 1) {
+    const int row = std::countr_zero(left);
+    if (Plans[row].Reach[total] + Worth <= Best - kPruneMargin) continue;
+    if (row == kTripleWithPairRow || row == kTripleWithSingleRow) {
+      SearchTripleWith(row, row == kTripleWithPairRow ? 2 : 1, rest, total, prev);
+    } else {
+      SearchGroupsOf(row, row == kTripleRow ? kTripleSize : row == kPairRow ? 2 : 1, rest, total, prev);
+    }
+    if (Done()) return;
+  }
+}
+
+// The candidates stand as FindTripleWith finds them: each triple, highest first, with each value that
+// can give the attachment in the order of the rest's entries (the other triples, the pairs, then for a
+// single card the single cards, each highest first); a two or a joker gives none unless every value
+// held is one. Below the top level a lower triple is skipped once one was walked.
+void HandSplitter::SearchTripleWith(int row, int size, const GroupSets& rest, int total, Previous& prev) {
+  const RowPlan& plan = Plans[row];
+  const int cards = kTripleSize + size;
+  const int worth = 2 * (cards - 1);
+  const int reach = plan.Reach[total];
+  const std::uint32_t held = rest.Ones | rest.Twos | rest.Threes;
+  const std::uint32_t allowed = (held & kBelowTwo) == 0 ? ~0u : kBelowTwo;
+  for (std::uint32_t triples = rest.Threes; triples != 0;) {
+    const int triple = HighestValue(triples);
+    triples &= ~(1u << triple);
+    const std::uint32_t givers[] = {rest.Threes & ~(1u << triple), rest.Twos, size == 1 ? rest.Ones : 0};
+    for (const std::uint32_t values : givers) {
+      for (std::uint32_t left = values & allowed; left != 0;) {
+        const int value = HighestValue(left);
+        left &= ~(1u << value);
+        if (prev.Code == plan.ClassifiedAs && prev.Top > triple) continue;
+        if (reach + Worth <= Best - kPruneMargin) return;
+        CardTally& candidate = WorkPath.NextSlot();
+        candidate.SetGroup(triple, kTripleSize);
+        candidate.AddLast(value, size);
+        WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + candidate.Weakness());
+        Worth += worth;
+        if (total == cards) {
+          Complete();
+        } else {
+          SearchLeft(row, Less(Less(rest, triple, kTripleSize), value, size), total - cards);
+        }
+        prev = {plan.ClassifiedAs, triple};
+        WorkPath.Pop();
+        Worth -= worth;
+        if (Done()) return;
+      }
+    }
+  }
+}
+
+// The candidates are the values held at least Size times, by count from the largest and by value from
+// the highest within a count; below the top level each one lower than the last walked is skipped.
+void HandSplitter::SearchGroupsOf(int row, int size, const GroupSets& rest, int total, Previous& prev) {
+  const RowPlan& plan = Plans[row];
+  const int worth = 2 * (size - 1);
+  const int reach = plan.Reach[total];
+  const std::uint32_t byCount[] = {rest.Threes, size <= 2 ? rest.Twos : 0, size == 1 ? rest.Ones : 0};
+  for (const std::uint32_t values : byCount) {
+    for (std::uint32_t left = values; left != 0;) {
+      const int top = HighestValue(left);
+      left &= ~(1u << top);
+      if (prev.Code == plan.ClassifiedAs && prev.Top > top) continue;
+      if (reach + Worth <= Best - kPruneMargin) return;
+      WorkPath.NextSlot().SetGroup(top, size);
+      WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + CardTally::CardWeakness(top));
+      Worth += worth;
+      if (total == size) {
+        Complete();
+      } else {
+        SearchLeft(row, Less(rest, top, size), total - size);
+      }
+      prev = {plan.ClassifiedAs, top};
+      WorkPath.Pop();
+      Worth -= worth;
+      if (Done()) return;
+    }
+  }
+}
+
+// What a play leaves, walked from the play's row: single cards alone are laid out at once, as
+// SinglesLeft has the walk do (no run row is left to walk them).
+void HandSplitter::SearchLeft(int row, const GroupSets& left, int total) {
+  if (left.Threes != 0) return SearchTriplesAndGroups(row, left, total);
+  if (left.Twos != 0) return SearchPairsAndSingles(row, left.Twos, left.Ones, total);
+  if (Worth >= FloorNow()) {
+    SearchSingles(left.Ones, total);
+  } else {
+    ++FloorCuts;
+  }
+}
+
+}  // namespace landlord
