@@ -94,6 +94,8 @@ class CardTally {
   std::uint32_t ValuesHeldAtLeast(int n) const;
   // The values of this tally less Part (a part of it), when it holds each of them once; else 0.
   std::uint32_t SinglesWithout(const CardTally& part) const;
+  // The values of this tally less Part (a part of it) held once, twice, three times, and more often.
+  std::array<std::uint32_t, 4> ValuesByCountWithout(const CardTally& part) const;
   bool NoneAbove(int value) const;
   // Whether Start .. Start+Length-1 are each held MinCount times; a run never reaches a two. On a gap,
   // Start moves to the first value after it.
@@ -176,6 +178,24 @@ inline std::uint32_t CardTally::ValuesHeldAtLeast(int n) const {
   std::uint32_t values = 0;
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
     if (ByValue[value] >= n) values |= 1u << value;
+  }
+  return values;
+#endif
+}
+
+inline std::array<std::uint32_t, 4> CardTally::ValuesByCountWithout(const CardTally& part) const {
+#if defined(__SSE2__)
+  const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ByValue.data()));
+  const __m128i left = _mm_sub_epi8(counts, _mm_loadu_si128(reinterpret_cast<const __m128i*>(part.ByValue.data())));
+  const auto held = [left](int count) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(left, _mm_set1_epi8(static_cast<char>(count)))));
+  };
+  return {held(1), held(2), held(3), static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(left, _mm_set1_epi8(3))))};
+#else
+  std::array<std::uint32_t, 4> values{};
+  for (int value = kLowestValue; value <= kHighestValue; ++value) {
+    const int left = ByValue[value] - part.ByValue[value];
+    if (left > 0) values[left < 4 ? left - 1 : 3] |= 1u << value;
   }
   return values;
 #endif

@@ -169,6 +169,9 @@ class HandSplitter {
   void SearchTripleWith(int row, int size, const GroupSets& rest, int total, Previous& prev);
   void SearchGroupsOf(int row, int size, const GroupSets& rest, int total, Previous& prev);
   void SearchLeft(int row, const GroupSets& left, int total);
+  // SearchRest(Row, Rest less Play) when that rest is walked on bit sets, read off the counts at
+  // once without its tally; false, and nothing searched, otherwise.
+  bool SearchWithoutTally(int row, const CardTally& rest, const CardTally& play, int total);
   // The scores of the plays on the path, or kNoFloor when one was pushed without its score.
   int PathScore() const;
   // Where every lot must be of the floor's worth: every lot of the path that Rest's lots from Rows (a

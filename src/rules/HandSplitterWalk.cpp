@@ -274,6 +274,28 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   if (Completions == completed && FloorCuts == cuts) deadEnds.Learn(key, startRow, deficit);
 }
 
+// The rows SearchRest would find (ViableRows), from the counts.
+bool HandSplitter::SearchWithoutTally(int row, const CardTally& rest, const CardTally& play, int total) {
+  if (PlainWalk) return false;
+  const std::array<std::uint32_t, 4> byCount = rest.ValuesByCountWithout(play);
+  if (byCount[3] != 0) return false;
+  const std::uint32_t heldTwice = byCount[1] | byCount[2];
+  const int largest = byCount[2] != 0 ? 3 : byCount[1] != 0 ? 2 : 1;
+  std::uint32_t rows = RowsByTotal[total];
+  if (total >= kShortestRun) {
+    rows &= RowsByRun[1][LongestRun((byCount[0] | heldTwice) & kRunValues)] &
+            RowsByRun[2][LongestRun(heldTwice & kRunValues)] & RowsByRun[3][LongestRun(byCount[2] & kRunValues)];
+  }
+  const std::uint32_t fromRows = rows & RowsByLargestOfParts[largest] & ~0u << row;
+  if ((fromRows & ~kGroupRows) != 0) return false;
+  if (largest <= 2) {
+    SearchPairsAndSingles(row, byCount[1], byCount[0], total);
+  } else {
+    SearchTriplesAndGroups(row, {byCount[0], byCount[1], byCount[2]}, total);
+  }
+  return true;
+}
+
 void HandSplitter::WalkRest(int startRow, const CardTally& rest, std::uint32_t viableRows, std::uint32_t everRows) {
   const std::uint32_t from = ~0u << std::max(startRow, 1);
   const std::uint32_t rows = viableRows & from;
@@ -405,7 +427,7 @@ void HandSplitter::SearchRowOf(int row, const CardTally& rest, Previous& prev) {
       } else {
         ++FloorCuts;
       }
-    } else {
+    } else if (!SearchWithoutTally(row, rest, candidate, left)) {
       CardTally next = rest;
       if constexpr (kFamily == '0') {
         next.TakeFromEntry(cursor, plan.Size);  // the cursor of a group is its entry
