@@ -190,7 +190,8 @@ inline std::array<std::uint32_t, 4> CardTally::ValuesByCountWithout(const CardTa
   const auto held = [left](int count) {
     return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(left, _mm_set1_epi8(static_cast<char>(count)))));
   };
-  return {held(1), held(2), held(3), static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(left, _mm_set1_epi8(3))))};
+  const std::uint32_t more = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(left, _mm_set1_epi8(3))));
+  return {held(1), held(2), held(3), more};
 #else
   std::array<std::uint32_t, 4> values{};
   for (int value = kLowestValue; value <= kHighestValue; ++value) {
