@@ -186,11 +186,14 @@ inline std::uint32_t CardTally::ValuesHeldAtLeast(int n) const {
 inline std::array<std::uint32_t, 4> CardTally::ValuesByCountWithout(const CardTally& part) const {
 #if defined(__SSE2__)
   const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ByValue.data()));
-  const __m128i left = _mm_sub_epi8(counts, _mm_loadu_si128(reinterpret_cast<const __m128i*>(part.ByValue.data())));
+  const __m128i left =
+      _mm_sub_epi8(counts, _mm_loadu_si128(reinterpret_cast<const __m128i*>(part.ByValue.data())));
   const auto held = [left](int count) {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(left, _mm_set1_epi8(static_cast<char>(count)))));
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(left, _mm_set1_epi8(static_cast<char>(count)))));
   };
-  const std::uint32_t more = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(left, _mm_set1_epi8(3))));
+  const std::uint32_t more =
+      static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(left, _mm_set1_epi8(3))));
   return {held(1), held(2), held(3), more};
 #else
   std::array<std::uint32_t, 4> values{};

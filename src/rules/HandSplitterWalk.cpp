@@ -18,8 +18,8 @@ constexpr int kShortestRun = 5;        // cards of the smallest run: five single
 constexpr std::uint32_t kRunValues = ((1u << (kAceValue + 1)) - 1) & ~1u;  // three to ace
 // The rows of a rest that holds no four and no run: of a triple with an attachment or without, of a
 // pair and of a single card.
-constexpr std::uint32_t kGroupRows = 1u << kTripleWithPairRow | 1u << kTripleWithSingleRow | 1u << kTripleRow |
-                                     1u << kPairRow | 1u << kSingleRow;
+constexpr std::uint32_t kGroupRows = 1u << kTripleWithPairRow | 1u << kTripleWithSingleRow |
+                                     1u << kTripleRow | 1u << kPairRow | 1u << kSingleRow;
 
 // The longest run of consecutive values in a bit set of values.
 constexpr int CountLongestRun(std::uint32_t values) {
@@ -284,7 +284,8 @@ bool HandSplitter::SearchWithoutTally(int row, const CardTally& rest, const Card
   std::uint32_t rows = RowsByTotal[total];
   if (total >= kShortestRun) {
     rows &= RowsByRun[1][LongestRun((byCount[0] | heldTwice) & kRunValues)] &
-            RowsByRun[2][LongestRun(heldTwice & kRunValues)] & RowsByRun[3][LongestRun(byCount[2] & kRunValues)];
+            RowsByRun[2][LongestRun(heldTwice & kRunValues)] &
+            RowsByRun[3][LongestRun(byCount[2] & kRunValues)];
   }
   const std::uint32_t fromRows = rows & RowsByLargestOfParts[largest] & ~0u << row;
   if ((fromRows & ~kGroupRows) != 0) return false;

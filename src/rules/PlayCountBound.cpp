@@ -193,7 +193,8 @@ int PlayCountBound::Fewest(const CardTally& rest, int startRow) const {
 }
 
 int PlayCountBound::FewestOfSizes(int ones, int twos, int threes, int fours, int startRow) {
-  return landlord::FewestOfSizes({ones, twos, threes, fours}, ones + 2 * twos + 3 * threes + 4 * fours, startRow);
+  return landlord::FewestOfSizes({ones, twos, threes, fours}, ones + 2 * twos + 3 * threes + 4 * fours,
+                                 startRow);
 }
 
 int PlayCountBound::FewestOfHand(const CardTally& hand) const {

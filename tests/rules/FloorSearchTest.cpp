@@ -35,10 +35,10 @@ std::vector<CardTally> Hands() {
       hand.AddCard(deck[k]);
     hands.push_back(hand);
   }
-  for (const char* hand : {"34666778889TQQQKA222", "3444566678889JQKKKA2", "333467899JQQQKA222BR",
-                           "33334444555566667777", "3344556677889TJQKA2", "BR", "2222BR", "345678",
-                           "345678TTTQQQQABR", "33557799JJKK22BR", "3557799JKK2R",
-                           "333557799JJJKK222", "222BR"})
+  for (const char* hand :
+       {"34666778889TQQQKA222", "3444566678889JQKKKA2", "333467899JQQQKA222BR", "33334444555566667777",
+        "3344556677889TJQKA2", "BR", "2222BR", "345678", "345678TTTQQQQABR", "33557799JJKK22BR",
+        "3557799JKK2R", "333557799JJJKK222", "222BR"})
     hands.push_back(Cards(hand));
   return hands;
 }
