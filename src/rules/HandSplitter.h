@@ -169,6 +169,9 @@ class HandSplitter {
   void SearchTripleWith(int row, int size, const GroupSets& rest, int total, Previous& prev);
   void SearchGroupsOf(int row, int size, const GroupSets& rest, int total, Previous& prev);
   void SearchLeft(int row, const GroupSets& left, int total);
+  // WalkRest's cuts before the rows of a level of these walks, Rows (a bit set) those the level walks:
+  // true when the level is left out, or nothing more can matter.
+  bool CutsLevel(const GroupSets& rest, int total, std::uint32_t rows);
   // SearchRest(Row, Rest less Play) when that rest is walked on bit sets, read off the counts at
   // once without its tally; false, and nothing searched, otherwise.
   bool SearchWithoutTally(int row, const CardTally& rest, const CardTally& play, int total);

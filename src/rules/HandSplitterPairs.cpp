@@ -9,25 +9,9 @@
 #include <bit>
 
 #include "rules/HandSplitter.h"
+#include "rules/HandSplitterLevel.h"
 
 namespace landlord {
-namespace {
-
-int HighestValue(std::uint32_t values) {
-  return std::bit_width(values) - 1;
-}
-
-CardTally TallyOf(std::uint32_t pairs, std::uint32_t singles) {
-  CardTally tally;
-  for (std::uint32_t left = pairs; left != 0; left &= left - 1)
-    tally.Add(std::countr_zero(left), 2);
-  for (std::uint32_t left = singles; left != 0; left &= left - 1)
-    tally.Add(std::countr_zero(left), 1);
-  return tally;
-}
-
-}  // namespace
-
 // The walk of a rest of pairs and single cards, step for step as SearchRest and WalkRest take it,
 // with what they ask of the rest read off its bit sets. The dead ends are not asked: such a walk
 // costs about what a lookup does.
@@ -36,30 +20,7 @@ void HandSplitter::SearchPairsAndSingles(int startRow, std::uint32_t pairs, std:
   if (WorkPath.Count() + total > kMaxHandCards || startRow > kWalkedRows) return;
   const std::uint32_t from = ~0u << std::max(startRow, 1);
   const std::uint32_t rows = ((pairs != 0 ? 1u << kPairRow : 0) | 1u << kSingleRow) & from;
-  const int floor = FloorNow();
-  if (Done()) return;
-  const int start = std::countr_zero(rows);
-  if (Worth + Plans[start].Fill[total] < floor) {
-    ++FloorCuts;
-    return;
-  }
-  if (floor > kNoFloor && (BestOnly || total >= kBoundCards)) {
-    // The fewest plays such a rest takes: one a value from the pair's row on, one a card from the
-    // single card's; a split by values takes at most one a card.
-    const int mostPlays = total - (floor - Worth + 1) / 2;
-    const int fewest = start <= kPairRow ? total - std::popcount(pairs) : total;
-    if (mostPlays < total && fewest > mostPlays) {
-      ++FloorCuts;
-      return;
-    }
-  }
-  if (TailCeiling != kNoCeiling && total >= kBoundCards) {
-    const CardTally rest = TallyOf(pairs, singles);
-    if (ScoreRefuses(rest, rows) && FloorIsMost(rest, rows, start)) {
-      ++FloorCuts;
-      return;
-    }
-  }
+  if (CutsLevel({singles, pairs, 0}, total, rows)) return;
   if (pairs == 0) return SearchSingles(singles, total);
   if ((rows & 1u << kPairRow) != 0 && Plans[kPairRow].Reach[total] + Worth > Best - kPruneMargin) {
     SearchPairRow(pairs, singles, total);

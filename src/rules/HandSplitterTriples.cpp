@@ -11,20 +11,13 @@
 
 #include "rules/DeadEnds.h"
 #include "rules/HandSplitter.h"
+#include "rules/HandSplitterLevel.h"
 
 namespace landlord {
 namespace {
 
 constexpr int kTripleSize = 3;
 constexpr std::uint32_t kBelowTwo = (1u << kTwoValue) - 1;
-
-int HighestValue(std::uint32_t values) {
-  return std::bit_width(values) - 1;
-}
-
-int CountOfSet(std::uint32_t values) {
-  return std::popcount(values);
-}
 
 // The bits of every value's count: bit 0 (the values held once or three times), bit 1 (twice or three
 // times).
@@ -65,15 +58,6 @@ std::uint64_t ShapeKey(const GroupSets& sets) {
   return counts << 3 | static_cast<std::uint64_t>(high) << 1 | 1;
 }
 
-CardTally TallyOf(const GroupSets& sets) {
-  CardTally tally;
-  for (int value = kLowestValue; value <= kHighestValue; ++value) {
-    const int count = CountOf(sets, value);
-    if (count > 0) tally.Add(value, count);
-  }
-  return tally;
-}
-
 }  // namespace
 
 void HandSplitter::SearchTriplesAndGroups(int startRow, GroupSets rest, int total) {
@@ -97,38 +81,7 @@ void HandSplitter::WalkTriplesAndGroups(int startRow, const GroupSets& rest, int
   if (total >= kTripleSize + 1) rows |= 1u << kTripleWithSingleRow;
   if (total >= kTripleSize + 2) rows |= 1u << kTripleWithPairRow;
   rows &= from;
-  const int floor = FloorNow();
-  if (Done()) return;
-  const int start = std::countr_zero(rows);
-  if (Worth + Plans[start].Fill[total] < floor) {
-    ++FloorCuts;
-    return;
-  }
-  if (floor > kNoFloor && (BestOnly || total >= kBoundCards)) {
-    const int mostPlays = total - (floor - Worth + 1) / 2;
-    const int ones = CountOfSet(rest.Ones);
-    const int twos = CountOfSet(rest.Twos);
-    const int threes = CountOfSet(rest.Threes);
-    // GroupSplitPlays: every value as one group, a triple taking a single card or a pair as its
-    // attachment while the rows of a triple with one are walked.
-    int split = total;
-    if (start <= kBombRow) {
-      const int attachments =
-          (start <= kTripleWithSingleRow ? ones : 0) + (start <= kTripleWithPairRow ? twos : 0);
-      split = ones + twos + threes - std::min(threes, attachments);
-    }
-    if (mostPlays < split && PlayCountBound::FewestOfSizes(ones, twos, threes, 0, start) > mostPlays) {
-      ++FloorCuts;
-      return;
-    }
-  }
-  if (TailCeiling != kNoCeiling && total >= kBoundCards) {
-    const CardTally tally = TallyOf(rest);
-    if (ScoreRefuses(tally, rows) && FloorIsMost(tally, rows, start)) {
-      ++FloorCuts;
-      return;
-    }
-  }
+  if (CutsLevel(rest, total, rows)) return;
   Previous prev;  // persists across the rows of this level
   for (std::uint32_t left = rows; left != 0; left &= left - 1) {
     const int row = std::countr_zero(left);
