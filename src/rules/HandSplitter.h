@@ -10,6 +10,9 @@
 //
 // The search is the hot spot of the computer players, so the recursion passes tallies by value on
 // the stack and allocates nothing; a candidate's pattern is known from the row it was found by.
+// Below the top level, a rest in which no four and no run can be walked from its start row on (most
+// rests the walk meets) is walked on bit sets of its values by count instead of a tally, step for
+// step as the walk of a tally would take it (HandSplitterPairs.cpp, HandSplitterTriples.cpp).
 // Once the handler sets a floor (RaiseFloor), the parts of the walk that can only lead to lots it
 // refuses are left out: by the same upper bound, by the fewest plays the rest can take
 // (PlayCountBound), which every lot of it has at least, and for leads by the least score its lots
