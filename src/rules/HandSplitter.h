@@ -175,6 +175,11 @@ class HandSplitter {
   // WalkRest's cuts before the rows of a level of these walks, Rows (a bit set) those the level walks:
   // true when the level is left out, or nothing more can matter.
   bool CutsLevel(const GroupSets& rest, int total, std::uint32_t rows);
+  // SearchRest of a rest below the top level that no four and no run can be walked in from StartRow
+  // on, given the values it holds once, twice, three times and more often, and EverRows; false, and
+  // nothing searched, for any other rest.
+  bool SearchOnBitSets(int startRow, const std::array<std::uint32_t, 4>& byCount, int total,
+                       std::uint32_t everRows);
   // SearchRest(Row, Rest less Play) when that rest is walked on bit sets, read off the counts at
   // once without its tally; false, and nothing searched, otherwise.
   bool SearchWithoutTally(int row, const CardTally& rest, const CardTally& play, int total);
@@ -212,6 +217,9 @@ class HandSplitter {
   bool Done() const { return Best >= Goal && Found; }
   // The lot of a rest of Total single cards of Values (a bit set) and no run, below the top level.
   void SearchSingles(std::uint32_t values, int total);
+  // SearchSingles where a play left single cards alone, unless the path's worth is below the floor
+  // (single cards add none).
+  void LayOutSingles(std::uint32_t values, int total);
   void SearchRow(int row, const CardTally& rest, Previous& prev);
   template <char kFamily>
   void SearchRowOf(int row, const CardTally& rest, Previous& prev);
@@ -305,10 +313,17 @@ class HandSplitter {
   // A row left out has no candidate there, so leaving it out changes nothing.
   void PlanRowSets();
   std::uint32_t ViableRows(const CardTally& rest, std::uint32_t& everRows) const;
+  // The same for a rest of Total cards whose largest count is Largest and which holds the values of
+  // HeldAtLeast[n] at least n times (n = 1..3; read only when a run could fit).
+  std::uint32_t RowsOf(int total, int largest, const std::array<std::uint32_t, 4>& heldAtLeast,
+                       std::uint32_t& everRows) const;
   // The most worth lots of Rest from rows StartRow on can add, from the largest play any of them
   // can hold: every play leaves at least one card's worth out.
   int RestBound(const CardTally& rest, std::uint32_t everRows) const;
   static int GroupSplitPlays(const CardTally& rest, int startRow);
+  // The same for a rest of Total cards holding Values values, of which Ones once, Twos twice and
+  // Threes three times.
+  static int SplitPlays(int total, int values, int ones, int twos, int threes, int startRow);
   static constexpr int kMaxCount = 4;
   std::array<std::uint32_t, kMaxHandCards + 1> RowsByTotal{};
   std::array<std::uint32_t, kMaxCount + 1> RowsByLargest{};
@@ -319,6 +334,11 @@ class HandSplitter {
   std::uint32_t RunRows = 0;  // the rows of runs and planes
   // What the dead ends know Rest by: its counts, or its shape where the walk reads no more of it.
   std::uint64_t DeadEndKey(const CardTally& rest, std::uint32_t everRows) const;
+  // The key of a shape: the counts of the values held, three bits each, the lowest value's first,
+  // and how many of the values are twos or jokers.
+  static std::uint64_t ShapeKey(std::uint64_t countsInOrder, int high) {
+    return countsInOrder << 3 | static_cast<std::uint64_t>(high) << 1 | 1;
+  }
 };
 
 }  // namespace landlord

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the walks of HandSplitter on bit sets share: the cuts WalkRest makes before the rows of a
-// level, asked at every level of them and so inline in each, and small helpers.
+// What the walks of HandSplitter share, inline in each as they are asked at every level: the cuts
+// WalkRest makes before the rows of a level of the walks on bit sets, the laying out of single cards
+// a play leaves, and small helpers.
 #pragma once
 
-#include <algorithm>
 #include <bit>
 
 #include "rules/HandSplitter.h"
@@ -25,6 +25,14 @@ inline CardTally TallyOfSets(const GroupSets& sets) {
   return tally;
 }
 
+inline void HandSplitter::LayOutSingles(std::uint32_t values, int total) {
+  if (Worth >= FloorNow()) {
+    SearchSingles(values, total);
+  } else {
+    ++FloorCuts;
+  }
+}
+
 // WalkRest's cuts before the rows of a level, for a rest walked on bit sets.
 inline bool HandSplitter::CutsLevel(const GroupSets& rest, int total, std::uint32_t rows) {
   const int floor = FloorNow();
@@ -39,15 +47,8 @@ inline bool HandSplitter::CutsLevel(const GroupSets& rest, int total, std::uint3
     const int ones = std::popcount(rest.Ones);
     const int twos = std::popcount(rest.Twos);
     const int threes = std::popcount(rest.Threes);
-    // GroupSplitPlays: every value as one group, a triple taking a single card or a pair as its
-    // attachment while the rows of a triple with one are walked.
-    int split = total;
-    if (start <= kBombRow) {
-      const int attachments =
-          (start <= kTripleWithSingleRow ? ones : 0) + (start <= kTripleWithPairRow ? twos : 0);
-      split = ones + twos + threes - std::min(threes, attachments);
-    }
-    if (mostPlays < split && PlayCountBound::FewestOfSizes(ones, twos, threes, 0, start) > mostPlays) {
+    if (mostPlays < SplitPlays(total, ones + twos + threes, ones, twos, threes, start) &&
+        PlayCountBound::FewestOfSizes(ones, twos, threes, 0, start) > mostPlays) {
       ++FloorCuts;
       return true;
     }

@@ -41,11 +41,7 @@ void HandSplitter::SearchPairRow(std::uint32_t pairs, std::uint32_t singles, int
   if (total == 2) {
     Complete();
   } else if (pairsLeft == 0) {
-    if (Worth >= FloorNow()) {
-      SearchSingles(singles, total - 2);
-    } else {
-      ++FloorCuts;
-    }
+    LayOutSingles(singles, total - 2);
   } else {
     SearchPairsAndSingles(kPairRow, pairsLeft, singles, total - 2);
   }
@@ -65,11 +61,7 @@ void HandSplitter::SearchSingleRow(std::uint32_t pairs, std::uint32_t singles, i
   WorkPath.NextSlot().SetSingle(pair);
   WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + CardTally::CardWeakness(pair));
   if (pairs == pairBit) {
-    if (Worth >= FloorNow()) {
-      SearchSingles(pairs | singles, total - 1);
-    } else {
-      ++FloorCuts;
-    }
+    LayOutSingles(pairs | singles, total - 1);
   } else {
     SearchPairsAndSingles(kSingleRow, pairs & ~pairBit, singles | pairBit, total - 1);
   }

@@ -44,9 +44,9 @@ GroupSets Less(GroupSets sets, int value, int size) {
   return sets;
 }
 
-// DeadEndKey of such a rest, which the walk knows by its shape: the counts of the values held, lowest
-// first, and how many of them are twos or jokers.
-std::uint64_t ShapeKey(const GroupSets& sets) {
+// The shape a rest of the walk is known by in the dead ends (DeadEndKey): the counts of its values,
+// three bits each, the lowest value's first, and how many of the values are twos or jokers.
+std::uint64_t CountsInOrder(const GroupSets& sets) {
   const std::uint32_t bit0 = CountBit0(sets);
   const std::uint32_t bit1 = CountBit1(sets);
   std::uint64_t counts = 0;
@@ -54,8 +54,11 @@ std::uint64_t ShapeKey(const GroupSets& sets) {
     const int value = std::countr_zero(left);
     counts = counts << 3 | (bit0 >> value & 1) | (bit1 >> value & 1) << 1;
   }
-  const int high = (CountOf(sets, kTwoValue) != 0) + CountOf(sets, kSmallJoker) + CountOf(sets, kBigJoker);
-  return counts << 3 | static_cast<std::uint64_t>(high) << 1 | 1;
+  return counts;
+}
+
+int HighValues(const GroupSets& sets) {
+  return (CountOf(sets, kTwoValue) != 0) + CountOf(sets, kSmallJoker) + CountOf(sets, kBigJoker);
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ void HandSplitter::SearchTriplesAndGroups(int startRow, GroupSets rest, int tota
   if (deficit < 0 || total <= kWalkedAtOnce || Done() || PlainWalk)
     return WalkTriplesAndGroups(startRow, rest, total);
   DeadEnds& deadEnds = ThreadDeadEnds();
-  const std::uint64_t key = ShapeKey(rest);
+  const std::uint64_t key = ShapeKey(CountsInOrder(rest), HighValues(rest));
   if (deadEnds.Known(key, startRow, deficit)) return;
   const long completed = Completions;
   const long cuts = FloorCuts;
@@ -169,11 +172,7 @@ void HandSplitter::SearchGroupsOf(int row, int size, const GroupSets& rest, int 
 void HandSplitter::SearchLeft(int row, const GroupSets& left, int total) {
   if (left.Threes != 0) return SearchTriplesAndGroups(row, left, total);
   if (left.Twos != 0) return SearchPairsAndSingles(row, left.Twos, left.Ones, total);
-  if (Worth >= FloorNow()) {
-    SearchSingles(left.Ones, total);
-  } else {
-    ++FloorCuts;
-  }
+  LayOutSingles(left.Ones, total);
 }
 
 }  // namespace landlord

@@ -8,10 +8,13 @@
 #include "rules/Candidates.h"
 #include "rules/DeadEnds.h"
 #include "rules/HandSplitter.h"
+#include "rules/HandSplitterLevel.h"
 #include "rules/RankedLots.h"
 
 namespace landlord {
 namespace {
+
+const CardTally kNoCards;
 
 constexpr int kNeverPruned = 1 << 20;  // above any worth
 constexpr int kShortestRun = 5;        // cards of the smallest run: five single cards
@@ -189,13 +192,21 @@ void HandSplitter::PlanRowSets() {
 // any part of it.
 inline std::uint32_t HandSplitter::ViableRows(const CardTally& rest, std::uint32_t& everRows) const {
   const int largest = rest.CountAt(1) < kMaxCount ? rest.CountAt(1) : kMaxCount;
-  std::uint32_t rows = RowsByTotal[rest.Total()];
-  if (rest.Total() >= kShortestRun) {  // otherwise no run row fits
-    std::uint32_t heldAtLeast[4];  // values a run may use (three to ace), held 1, 2, 3 times or more
+  std::array<std::uint32_t, 4> heldAtLeast{};
+  if (rest.Total() >= kShortestRun) {
     for (int n = 1; n <= 3; ++n)
-      heldAtLeast[n] = rest.ValuesHeldAtLeast(n) & kRunValues;
-    rows &= RowsByRun[1][LongestRun(heldAtLeast[1])] & RowsByRun[2][LongestRun(heldAtLeast[2])] &
-            RowsByRun[3][LongestRun(heldAtLeast[3])];
+      heldAtLeast[n] = rest.ValuesHeldAtLeast(n);
+  }
+  return RowsOf(rest.Total(), largest, heldAtLeast, everRows);
+}
+
+inline std::uint32_t HandSplitter::RowsOf(int total, int largest, const std::array<std::uint32_t, 4>& heldAtLeast,
+                                          std::uint32_t& everRows) const {
+  std::uint32_t rows = RowsByTotal[total];
+  if (total >= kShortestRun) {  // otherwise no run row fits; runs use three to ace
+    rows &= RowsByRun[1][LongestRun(heldAtLeast[1] & kRunValues)] &
+            RowsByRun[2][LongestRun(heldAtLeast[2] & kRunValues)] &
+            RowsByRun[3][LongestRun(heldAtLeast[3] & kRunValues)];
   }
   everRows = rows & RowsByLargestOfParts[largest];
   return rows & RowsByLargest[largest];
@@ -215,8 +226,13 @@ inline int HandSplitter::GroupSplitPlays(const CardTally& rest, int startRow) {
     singles += count == 1;
     pairs += count == 2;
   }
-  const int attachments = (startRow <= kTripleWithSingleRow ? singles : 0) + (startRow <= kTripleWithPairRow ? pairs : 0);
-  return rest.ValueCount() - std::min(triples, attachments);
+  return SplitPlays(rest.Total(), rest.ValueCount(), singles, pairs, triples, startRow);
+}
+
+int HandSplitter::SplitPlays(int total, int values, int ones, int twos, int threes, int startRow) {
+  if (startRow > kBombRow) return total;
+  const int attachments = (startRow <= kTripleWithSingleRow ? ones : 0) + (startRow <= kTripleWithPairRow ? twos : 0);
+  return values - std::min(threes, attachments);
 }
 
 inline int HandSplitter::RestBound(const CardTally& rest, std::uint32_t everRows) const {
@@ -235,7 +251,7 @@ inline int HandSplitter::RestBound(const CardTally& rest, std::uint32_t everRows
 std::uint64_t HandSplitter::DeadEndKey(const CardTally& rest, std::uint32_t everRows) const {
   if ((everRows & RunRows) != 0) return rest.PackedCounts();
   const int high = (rest.CountOf(kTwoValue) != 0) + rest.CountOf(kSmallJoker) + rest.CountOf(kBigJoker);
-  return rest.CountsInOrder() << 3 | static_cast<std::uint64_t>(high) << 1 | 1;
+  return ShapeKey(rest.CountsInOrder(), high);
 }
 
 // A level is left out when nothing below it can matter: every lot of it falls below the floor (the
@@ -251,16 +267,7 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   // walked as fast as it is looked up.
   std::uint32_t everRows = 0;
   const std::uint32_t rows = ViableRows(rest, everRows);
-  // Below the top level, a rest that no four and no run can be walked in from the start row on is
-  // walked on bit sets of its values by count.
-  const std::uint32_t fromRows = everRows & ~0u << std::max(startRow, 1);
-  if (!WorkPath.Empty() && !PlainWalk && rest.Total() > 0 && (fromRows & ~kGroupRows) == 0) {
-    const std::uint32_t threes = rest.ValuesHeldAtLeast(3);
-    const std::uint32_t twos = rest.ValuesHeldAtLeast(2) & ~threes;
-    const std::uint32_t ones = rest.ValuesHeldAtLeast(1) & ~twos & ~threes;
-    if (rest.CountAt(1) <= 2) return SearchPairsAndSingles(startRow, twos, ones, rest.Total());
-    if (rest.CountAt(1) == 3) return SearchTriplesAndGroups(startRow, {ones, twos, threes}, rest.Total());
-  }
+  if (SearchOnBitSets(startRow, rest.ValuesByCountWithout(kNoCards), rest.Total(), everRows)) return;
   const int deficit = Best - kPruneMargin - Worth;
   if (deficit < 0 || rest.Total() <= kWalkedAtOnce || WorkPath.Empty() || Done() || PlainWalk) {
     return WalkRest(startRow, rest, rows, everRows);
@@ -274,27 +281,30 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   if (Completions == completed && FloorCuts == cuts) deadEnds.Learn(key, startRow, deficit);
 }
 
+// The walks on bit sets take the rest at once, as the only rows from the start row on are theirs.
+bool HandSplitter::SearchOnBitSets(int startRow, const std::array<std::uint32_t, 4>& byCount, int total,
+                                   std::uint32_t everRows) {
+  if (WorkPath.Empty() || PlainWalk || total == 0 || byCount[3] != 0) return false;
+  if ((everRows & ~0u << std::max(startRow, 1) & ~kGroupRows) != 0) return false;
+  if (byCount[2] == 0) {
+    SearchPairsAndSingles(startRow, byCount[1], byCount[0], total);
+  } else {
+    SearchTriplesAndGroups(startRow, {byCount[0], byCount[1], byCount[2]}, total);
+  }
+  return true;
+}
+
 // The rows SearchRest would find (ViableRows), from the counts.
 bool HandSplitter::SearchWithoutTally(int row, const CardTally& rest, const CardTally& play, int total) {
   if (PlainWalk) return false;
   const std::array<std::uint32_t, 4> byCount = rest.ValuesByCountWithout(play);
   if (byCount[3] != 0) return false;
-  const std::uint32_t heldTwice = byCount[1] | byCount[2];
-  const int largest = byCount[2] != 0 ? 3 : byCount[1] != 0 ? 2 : 1;
-  std::uint32_t rows = RowsByTotal[total];
-  if (total >= kShortestRun) {
-    rows &= RowsByRun[1][LongestRun((byCount[0] | heldTwice) & kRunValues)] &
-            RowsByRun[2][LongestRun(heldTwice & kRunValues)] &
-            RowsByRun[3][LongestRun(byCount[2] & kRunValues)];
-  }
-  const std::uint32_t fromRows = rows & RowsByLargestOfParts[largest] & ~0u << row;
-  if ((fromRows & ~kGroupRows) != 0) return false;
-  if (largest <= 2) {
-    SearchPairsAndSingles(row, byCount[1], byCount[0], total);
-  } else {
-    SearchTriplesAndGroups(row, {byCount[0], byCount[1], byCount[2]}, total);
-  }
-  return true;
+  const std::uint32_t threes = byCount[2];
+  const std::uint32_t twice = byCount[1] | threes;
+  const int largest = threes != 0 ? 3 : byCount[1] != 0 ? 2 : 1;
+  std::uint32_t everRows = 0;
+  RowsOf(total, largest, {0, byCount[0] | twice, twice, threes}, everRows);
+  return SearchOnBitSets(row, byCount, total, everRows);
 }
 
 void HandSplitter::WalkRest(int startRow, const CardTally& rest, std::uint32_t viableRows, std::uint32_t everRows) {
@@ -346,7 +356,7 @@ void HandSplitter::SearchSingles(std::uint32_t values, int total) {
   const RowPlan& plan = Plans[kSingleRow];
   if (total > 1 && plan.Bound[total - 1] + Worth <= Best - kPruneMargin) return;
   for (std::uint32_t left = values; left != 0;) {
-    const int value = 31 - __builtin_clz(left);
+    const int value = HighestValue(left);
     left &= ~(1u << value);
     WorkPath.NextSlot().SetSingle(value);
     WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + CardTally::CardWeakness(value));
@@ -423,11 +433,7 @@ void HandSplitter::SearchRowOf(int row, const CardTally& rest, Previous& prev) {
       Complete();
     } else if (const std::uint32_t singles = SinglesLeft<kFamily>(plan, row, rest, cursor, candidate)) {
       // What SearchRest would do with the rest: its bound is that of single cards, which add no worth.
-      if (Worth >= FloorNow()) {
-        SearchSingles(singles, left);
-      } else {
-        ++FloorCuts;
-      }
+      LayOutSingles(singles, left);
     } else if (!SearchWithoutTally(row, rest, candidate, left)) {
       CardTally next = rest;
       if constexpr (kFamily == '0') {
