@@ -73,7 +73,8 @@ class CardTally {
   }
   void SetRun(int low, int length, int count);
   // Adds Count cards of Value, which is not held and whose entry goes after every entry held (a
-  // smaller count than the last entry's): what Add does, without looking for the entry's place.
+  // smaller count than the last entry's, or as many cards of a lower value): what Add does, without
+  // looking for the entry's place.
   void AddLast(int value, int count) {
     ++Entries;
     Values[Entries] = static_cast<std::uint8_t>(value);

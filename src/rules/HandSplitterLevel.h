@@ -15,12 +15,30 @@ inline int HighestValue(std::uint32_t values) {
   return std::bit_width(values) - 1;
 }
 
+// How many values a bit set holds. The baseline x86-64 the project builds for has no popcount
+// instruction, and std::popcount there is a call into the compiler's library.
+inline int ValuesIn(std::uint32_t values) {
+#if defined(__POPCNT__)
+  return std::popcount(values);
+#else
+  values -= values >> 1 & 0x55555555u;
+  values = (values & 0x33333333u) + (values >> 2 & 0x33333333u);
+  values = (values + (values >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((values * 0x01010101u) >> 24);
+#endif
+}
+
+// The tally of a rest, its entries made in the order the tally keeps them (the most cards first,
+// the higher value first among equals), so that each goes last.
 inline CardTally TallyOfSets(const GroupSets& sets) {
   CardTally tally;
   const std::uint32_t byCount[] = {sets.Ones, sets.Twos, sets.Threes};
-  for (int count = 1; count <= 3; ++count) {
-    for (std::uint32_t left = byCount[count - 1]; left != 0; left &= left - 1)
-      tally.Add(std::countr_zero(left), count);
+  for (int count = 3; count >= 1; --count) {
+    for (std::uint32_t left = byCount[count - 1]; left != 0;) {
+      const int value = HighestValue(left);
+      tally.AddLast(value, count);
+      left &= ~(1u << value);
+    }
   }
   return tally;
 }
@@ -44,9 +62,9 @@ inline bool HandSplitter::CutsLevel(const GroupSets& rest, int total, std::uint3
   }
   if (floor > kNoFloor && (BestOnly || total >= kBoundCards)) {
     const int mostPlays = total - (floor - Worth + 1) / 2;
-    const int ones = std::popcount(rest.Ones);
-    const int twos = std::popcount(rest.Twos);
-    const int threes = std::popcount(rest.Threes);
+    const int ones = ValuesIn(rest.Ones);
+    const int twos = ValuesIn(rest.Twos);
+    const int threes = ValuesIn(rest.Threes);
     if (mostPlays < SplitPlays(total, ones + twos + threes, ones, twos, threes, start) &&
         PlayCountBound::FewestOfSizes(ones, twos, threes, 0, start) > mostPlays) {
       ++FloorCuts;
