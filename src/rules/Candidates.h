@@ -8,6 +8,9 @@
 // finders produce their candidates. The finders are pure: same source and cursor, same candidate.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+
 #include "rules/CardTally.h"
 
 namespace landlord {
@@ -20,17 +23,18 @@ bool AllHigh(const CardTally& source);
 inline bool LocateGroup(const CardTally& source, int size, int cursor) {
   return cursor >= 1 && cursor <= source.ValueCount() && source.CountAt(cursor) >= size;
 }
+// The run is looked for on the bit set of the values held Size times: every value a run of Length
+// can start at, at once, the lowest from Cursor on taken.
 inline bool LocateRun(const CardTally& source, int size, int length, int& cursor) {
-  if (source.EntriesWithAtLeast(size) < length) return false;
-  int start = cursor;
-  while (start + length <= kTwoValue) {
-    // HasRun moves Start past the gap when it fails.
-    if (source.HasRun(start, length, size)) {
-      cursor = start;
-      return true;
-    }
-  }
-  return false;
+  const int from = std::max(cursor, 0);
+  if (from + length > kTwoValue) return false;  // a run never reaches a two
+  const std::uint32_t held = source.ValuesHeldAtLeast(size);
+  std::uint32_t starts = held & ~0u << from & ((1u << (kTwoValue - length + 1)) - 1);
+  for (int k = 1; k < length; ++k)
+    starts &= held >> k;
+  if (starts == 0) return false;
+  cursor = std::countr_zero(starts);
+  return true;
 }
 
 // Family "0": Size cards of the entry Cursor, which must hold at least Size cards.
