@@ -57,7 +57,7 @@ TEST(FindNth, RunsByStartValue) {
       {"TJQKA2", "91F", {"TJQKA@8"}},
       {"2345678", "91F", {"34567@1", "45678@2"}},
       {"345679TJQKA", "91F", {"34567@1", "9TJQK@7", "TJQKA@8"}},  // past a gap
-      {"3456789TJQKA2", "91M", {"3456789TJQKA@1"}},                 // the longest there is
+      {"3456789TJQKA2", "91M", {"3456789TJQKA@1"}},               // the longest there is
       {"33445577", "92D", {"334455@1"}},
   });
 }
