@@ -205,24 +205,22 @@ int ComputerPlayer::PlayRating(const Lot& lot, int index) {
   return RateInLot(facts, index);
 }
 
+// The ratings are summed and classed as they are made; the classes are disjoint ranges of ratings, so
+// each is counted without a branch.
 LotRating ComputerPlayer::MeanRating(const Lot& lot) {
+  LotFacts facts;
+  GatherFacts(lot, facts);
   LotRating result;
   PlayClasses& classes = result.Classes;
-  LotRatings ratings;
-  RateLot(lot, ratings);
   int sum = 0;
-  for (int j = 1; j <= lot.Count(); ++j) {
-    const int rating = ratings[j];
+  for (int j = 1; j <= facts.Count; ++j) {
+    const int rating = RateInLot(facts, j);
     sum += rating;
-    if (rating == kExposedRating || rating == kCoveredRating) {
-      ++classes.Weak;
-    } else if (rating == kControlledRating) {
-      ++classes.Controlled;
-    } else if (rating >= kLackedRating) {
-      ++classes.Strong;
-    }
+    classes.Weak += rating == kExposedRating || rating == kCoveredRating;
+    classes.Controlled += rating == kControlledRating;
+    classes.Strong += rating >= kLackedRating;
   }
-  result.Mean = lot.Count() > 0 ? sum * kMeanScale / lot.Count() : 0;
+  result.Mean = facts.Count > 0 ? sum * kMeanScale / facts.Count : 0;
   return result;
 }
 
