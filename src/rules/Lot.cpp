@@ -95,11 +95,17 @@ void Lot::Reorder(int from, const PlayKeys& keys) {
   }
 }
 
+// Each play's key is worked out once (it classifies the play) and travels with it.
 void Lot::SortByKey(int from) {
+  std::array<int, kMaxPlays + 1> keys;  // of the play at each slot
+  for (int i = std::max(from, 1); i <= PlayCount; ++i)
+    keys[i] = Items(i).KeyValue();
   for (int i = std::max(from, 1); i < PlayCount; ++i) {
-    CardTally& cur = Items(i);
     for (int j = i + 1; j <= PlayCount; ++j) {
-      if (cur.KeyValue() > Items(j).KeyValue()) std::swap(cur, Items(j));
+      if (keys[i] > keys[j]) {
+        std::swap(keys[i], keys[j]);
+        std::swap(Items(i), Items(j));
+      }
     }
   }
 }

@@ -65,6 +65,11 @@ TEST(Lot, SortByKey) {
   EXPECT_EQ(LotText(lot), "KK 3 456789 55 7777");
   lot.SortByKey(1);
   EXPECT_EQ(LotText(lot), "3 456789 55 7777 KK");
+  // Plays of equal keys end in the order the exchanges leave them, which the computer players' leads
+  // follow: not the order they came in.
+  Lot equalKeys = MakeLot({"55", "5", "3"});
+  equalKeys.SortByKey(1);
+  EXPECT_EQ(LotText(equalKeys), "3 5 55");
 }
 
 TEST(Lot, IsLowest) {
