@@ -101,7 +101,8 @@ void HandSplitter::WalkTriplesAndGroups(int startRow, const GroupSets& rest, int
 // The candidates stand as FindTripleWith finds them: each triple, highest first, with each value that
 // can give the attachment in the order of the rest's entries (the other triples, the pairs, then for a
 // single card the single cards, each highest first); a two or a joker gives none unless every value
-// held is one. Below the top level a lower triple is skipped once one was walked.
+// held is one. Below the top level a triple lower than the last walked one of the pattern is skipped:
+// once a triple was walked with its attachments, every triple after it is.
 void HandSplitter::SearchTripleWith(int row, int size, const GroupSets& rest, int total, Previous& prev) {
   const RowPlan& plan = Plans[row];
   const int cards = kTripleSize + size;
@@ -109,7 +110,9 @@ void HandSplitter::SearchTripleWith(int row, int size, const GroupSets& rest, in
   const int reach = plan.Reach[total];
   const std::uint32_t held = rest.Ones | rest.Twos | rest.Threes;
   const std::uint32_t allowed = (held & kBelowTwo) == 0 ? ~0u : kBelowTwo;
-  for (std::uint32_t triples = rest.Threes; triples != 0;) {
+  std::uint32_t triples = rest.Threes;
+  if (prev.Code == plan.ClassifiedAs) triples &= ~0u << prev.Top;
+  for (bool walked = false; triples != 0 && !walked;) {
     const int triple = HighestValue(triples);
     triples &= ~(1u << triple);
     const std::uint32_t givers[] = {rest.Threes & ~(1u << triple), rest.Twos, size == 1 ? rest.Ones : 0};
@@ -117,8 +120,8 @@ void HandSplitter::SearchTripleWith(int row, int size, const GroupSets& rest, in
       for (std::uint32_t left = values & allowed; left != 0;) {
         const int value = HighestValue(left);
         left &= ~(1u << value);
-        if (prev.Code == plan.ClassifiedAs && prev.Top > triple) continue;
         if (reach + Worth <= Best - kPruneMargin) return;
+        walked = true;
         CardTally& candidate = WorkPath.NextSlot();
         candidate.SetGroup(triple, kTripleSize);
         candidate.AddLast(value, size);
@@ -139,31 +142,30 @@ void HandSplitter::SearchTripleWith(int row, int size, const GroupSets& rest, in
 }
 
 // The candidates are the values held at least Size times, by count from the largest and by value from
-// the highest within a count; below the top level each one lower than the last walked is skipped.
+// the highest within a count; below the top level each one lower than the last walked is skipped, so
+// of each count only the highest value from the last walked one on can be walked.
 void HandSplitter::SearchGroupsOf(int row, int size, const GroupSets& rest, int total, Previous& prev) {
   const RowPlan& plan = Plans[row];
   const int worth = 2 * (size - 1);
   const int reach = plan.Reach[total];
   const std::uint32_t byCount[] = {rest.Threes, size <= 2 ? rest.Twos : 0, size == 1 ? rest.Ones : 0};
   for (const std::uint32_t values : byCount) {
-    for (std::uint32_t left = values; left != 0;) {
-      const int top = HighestValue(left);
-      left &= ~(1u << top);
-      if (prev.Code == plan.ClassifiedAs && prev.Top > top) continue;
-      if (reach + Worth <= Best - kPruneMargin) return;
-      WorkPath.NextSlot().SetGroup(top, size);
-      WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + CardTally::CardWeakness(top));
-      Worth += worth;
-      if (total == size) {
-        Complete();
-      } else {
-        SearchLeft(row, Less(rest, top, size), total - size);
-      }
-      prev = {plan.ClassifiedAs, top};
-      WorkPath.Pop();
-      Worth -= worth;
-      if (Done()) return;
+    const std::uint32_t left = prev.Code == plan.ClassifiedAs ? values & ~0u << prev.Top : values;
+    if (left == 0) continue;
+    const int top = HighestValue(left);
+    if (reach + Worth <= Best - kPruneMargin) return;
+    WorkPath.NextSlot().SetGroup(top, size);
+    WorkPath.PushSlot(plan.PatternRow, plan.StrengthScore + CardTally::CardWeakness(top));
+    Worth += worth;
+    if (total == size) {
+      Complete();
+    } else {
+      SearchLeft(row, Less(rest, top, size), total - size);
     }
+    prev = {plan.ClassifiedAs, top};
+    WorkPath.Pop();
+    Worth -= worth;
+    if (Done()) return;
   }
 }
 
