@@ -423,7 +423,15 @@ void HandSplitter::SearchRowOf(int row, const CardTally& rest, Previous& prev) {
   int top = 0;
   for (bool ok = Locate<kFamily>(plan, rest, cursor, candidate, top); ok;
        ok = Locate<kFamily>(plan, rest, ++cursor, candidate, top)) {
-    if (!WorkPath.Empty() && prev.Code == plan.ClassifiedAs && prev.Top > top) continue;
+    if (!WorkPath.Empty() && prev.Code == plan.ClassifiedAs && prev.Top > top) {
+      // The triples of a triple with one come highest first (each holds three cards exactly, as no
+      // rest with a four walks the row), so every candidate after a skipped one is skipped too.
+      if constexpr (kFamily == '1') {
+        assert(rest.CountAt(1) == 3);
+        return;
+      }
+      continue;
+    }
     if (reach + Worth <= Best - kPruneMargin) return;
     Build<kFamily>(plan, cursor, top, candidate);
     assert(candidate.PatternCode() == plan.ClassifiedAs && candidate.Total() == plan.CardCount);
