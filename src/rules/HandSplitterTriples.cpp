@@ -6,6 +6,7 @@
 // SearchRest and WalkRest would, without a tally to copy and sort at each; what a play leaves is a
 // rest of the same kind, or one of pairs and single cards, or single cards alone.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 
@@ -44,17 +45,42 @@ GroupSets Less(GroupSets sets, int value, int size) {
   return sets;
 }
 
-// The shape a rest of the walk is known by in the dead ends (DeadEndKey): the counts of its values,
-// three bits each, the lowest value's first, and how many of the values are twos or jokers.
-std::uint64_t CountsInOrder(const GroupSets& sets) {
+// The shape a rest of the walk is known by in the dead ends, as DeadEndKey knows the shape of a rest
+// of the general walk: the counts of its values in value order with the gaps between them closed
+// up, and how many of the values are twos or jokers. The counts are two bits a value, the lowest
+// value's lowest, closed up four values at a time from a table. The general walk keys only rests
+// that hold a four by their shape, and this walk none, so its keys are marked apart (the top bit,
+// which neither kind of key of the general walk sets).
+struct NibbleShape {
+  std::uint8_t Counts;  // the counts of the values held, closed up
+  std::uint8_t Held;    // how many values are held
+};
+
+constexpr std::array<NibbleShape, 256> kNibbleShapes = [] {
+  std::array<NibbleShape, 256> table{};
+  for (int index = 0; index < 256; ++index) {  // bit 0 of four values' counts, then bit 1
+    int counts = 0;
+    int held = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int count = (index >> k & 1) | (index >> (k + 4) & 1) << 1;
+      if (count != 0) counts |= count << (2 * held++);
+    }
+    table[index] = {static_cast<std::uint8_t>(counts), static_cast<std::uint8_t>(held)};
+  }
+  return table;
+}();
+
+std::uint64_t ShapeOf(const GroupSets& sets, int high) {
   const std::uint32_t bit0 = CountBit0(sets);
   const std::uint32_t bit1 = CountBit1(sets);
   std::uint64_t counts = 0;
-  for (std::uint32_t left = bit0 | bit1; left != 0; left &= left - 1) {
-    const int value = std::countr_zero(left);
-    counts = counts << 3 | (bit0 >> value & 1) | (bit1 >> value & 1) << 1;
+  int shift = 0;
+  for (int first = 0; first <= kBigJoker; first += 4) {
+    const NibbleShape& part = kNibbleShapes[(bit0 >> first & 0xF) | (bit1 >> first & 0xF) << 4];
+    counts |= std::uint64_t{part.Counts} << shift;
+    shift += 2 * part.Held;
   }
-  return counts;
+  return std::uint64_t{1} << 63 | counts << 3 | static_cast<std::uint64_t>(high) << 1 | 1;
 }
 
 int HighValues(const GroupSets& sets) {
@@ -69,7 +95,7 @@ void HandSplitter::SearchTriplesAndGroups(int startRow, GroupSets rest, int tota
   if (deficit < 0 || total <= kWalkedAtOnce || Done() || PlainWalk)
     return WalkTriplesAndGroups(startRow, rest, total);
   DeadEnds& deadEnds = ThreadDeadEnds();
-  const std::uint64_t key = ShapeKey(CountsInOrder(rest), HighValues(rest));
+  const std::uint64_t key = ShapeOf(rest, HighValues(rest));
   if (deadEnds.Known(key, startRow, deficit)) return;
   const long completed = Completions;
   const long cuts = FloorCuts;
