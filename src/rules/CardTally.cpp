@@ -74,11 +74,19 @@ void CardTally::Subtract(const CardTally& other) {
 #endif
 }
 
-// The count of Value becomes Count, and its entry moves to where the order puts it: toward the end
-// when the count falls (out of the entries at 0), toward the front when it rises.
+// The count of Value becomes Count, and its entry moves to where the order puts it. With vectors,
+// for the counts a set of cards holds: the entry leaves its place (the entries after it close up)
+// and takes the place after every entry that goes before it (the entries from there move up), each
+// step on all the entries at once. Otherwise it moves entry by entry: toward the end when the count
+// falls (out of the entries at 0), toward the front when it rises.
 void CardTally::SetCount(int value, int count) {
   const int held = ByValue[value];
   ByValue[value] = static_cast<std::uint8_t>(count);
+#if defined(__SSE2__)
+  // An entry's order key (count, then value) fits a byte compared signed up to this count.
+  constexpr int kKeyedCounts = 7;
+  if (held <= kKeyedCounts && count <= kKeyedCounts) return MoveEntry(value, held, count);
+#endif
   if (held == 0) return InsertEntry(value, count);
   int i = 1;
   while (Values[i] != value)
@@ -106,6 +114,44 @@ void CardTally::SetCount(int value, int count) {
   Values[i] = static_cast<std::uint8_t>(value);
   Counts[i] = static_cast<std::uint8_t>(count);
 }
+
+#if defined(__SSE2__)
+void CardTally::MoveEntry(int value, int held, int count) {
+  const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Values.data()));
+  __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Counts.data()));
+  const auto select = [](__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+  };
+  if (held != 0) {
+    // Entry 0 is never used, so the value is found at its entry only.
+    const int at = __builtin_ctz(static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_set1_epi8(static_cast<char>(value))))));
+    const __m128i after = _mm_cmpgt_epi8(index, _mm_set1_epi8(static_cast<char>(at - 1)));
+    values = select(after, _mm_srli_si128(values, 1), values);
+    counts = select(after, _mm_srli_si128(counts, 1), counts);
+    --Entries;
+  }
+  if (count != 0) {
+    // Keys of the entries, 0 past the last: those above the new entry's are the entries before it.
+    const __m128i keys = _mm_add_epi8(_mm_slli_epi16(counts, 4), values);
+    const int key = count << 4 | value;
+    const unsigned before = static_cast<unsigned>(_mm_movemask_epi8(
+                                _mm_cmpgt_epi8(keys, _mm_set1_epi8(static_cast<char>(key))))) &
+                            ((2u << Entries) - 1);
+    const int at = __builtin_ctz(~before & 0xFFFEu);
+    const __m128i from = _mm_cmpgt_epi8(index, _mm_set1_epi8(static_cast<char>(at - 1)));
+    const __m128i here = _mm_cmpeq_epi8(index, _mm_set1_epi8(static_cast<char>(at)));
+    values = select(from, _mm_slli_si128(values, 1), values);
+    counts = select(from, _mm_slli_si128(counts, 1), counts);
+    values = select(here, _mm_set1_epi8(static_cast<char>(value)), values);
+    counts = select(here, _mm_set1_epi8(static_cast<char>(count)), counts);
+    ++Entries;
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(Values.data()), values);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(Counts.data()), counts);
+}
+#endif
 
 void CardTally::InsertEntry(int value, int count) {
   if (count == 0) return;

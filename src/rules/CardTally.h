@@ -150,6 +150,7 @@ class CardTally {
 
   void SortLargeCounts();
   void SetCount(int value, int count);
+  void MoveEntry(int value, int held, int count);
   void InsertEntry(int value, int count);
 
   // Bytes keep a tally small enough to copy freely: the search copies one at every step.
