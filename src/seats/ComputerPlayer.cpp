@@ -141,11 +141,14 @@ int ComputerPlayer::CountBombs(const Lot& lot) {
   return bombs;
 }
 
+// The low plays are counted as a set, so the lots are read as they stand; only a lead's first play
+// needs its lot in playing order (an answer stands first either way).
 int ComputerPlayer::FindSafeLot(int needUnbeatable, int maxCards) {
   const int top = Reads.HighestOutside();
+  const bool firstStands = FirstSortedPlay(Lots.Mode) > 1;
   for (int i = 1; i <= Lots.Count(); ++i) {
-    const Lot& lot = Lots.Items(i);
-    if (needUnbeatable == 1 && !Unbeatable(lot.Items(1))) continue;
+    const Lot& lot = Lots.Unordered(i);
+    if (needUnbeatable == 1 && !Unbeatable(firstStands ? lot.Items(1) : Lots.Items(i).Items(1))) continue;
     int low = 0;
     for (int j = 1; j <= lot.Count(); ++j) {
       if (lot.Items(j).Total() <= maxCards && lot.Items(j).ValueAt(1) < top) ++low;
