@@ -334,11 +334,6 @@ class HandSplitter {
   std::uint32_t RunRows = 0;  // the rows of runs and planes
   // What the dead ends know Rest by: its counts, or its shape where the walk reads no more of it.
   std::uint64_t DeadEndKey(const CardTally& rest, std::uint32_t everRows) const;
-  // The key of a shape: the counts of the values held, three bits each, the lowest value's first,
-  // and how many of the values are twos or jokers.
-  static std::uint64_t ShapeKey(std::uint64_t countsInOrder, int high) {
-    return countsInOrder << 3 | static_cast<std::uint64_t>(high) << 1 | 1;
-  }
 };
 
 }  // namespace landlord

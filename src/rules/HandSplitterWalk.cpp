@@ -245,13 +245,13 @@ inline int HandSplitter::RestBound(const CardTally& rest, std::uint32_t everRows
 // alike whatever its values, so long as they keep their order and the twos and jokers stay the
 // highest: the walk compares values only by their order, and tells a two or a joker apart only as
 // an attachment, which it is only when nothing else is left. Such rests are known by their shape:
-// the counts of the values held, lowest first, and how many of them are twos or jokers. Any other
-// rest is known by its counts, whose lowest four bits stay clear (no card has value 0), so the two
-// kinds of key never meet.
+// the counts of the values held (three bits each, the lowest value's first), how many of them are
+// twos or jokers, and the lowest bit set. Any other rest is known by its counts, whose lowest four
+// bits stay clear (no card has value 0), so the two kinds of key never meet.
 std::uint64_t HandSplitter::DeadEndKey(const CardTally& rest, std::uint32_t everRows) const {
   if ((everRows & RunRows) != 0) return rest.PackedCounts();
   const int high = (rest.CountOf(kTwoValue) != 0) + rest.CountOf(kSmallJoker) + rest.CountOf(kBigJoker);
-  return ShapeKey(rest.CountsInOrder(), high);
+  return rest.CountsInOrder() << 3 | static_cast<std::uint64_t>(high) << 1 | 1;
 }
 
 // A level is left out when nothing below it can matter: every lot of it falls below the floor (the

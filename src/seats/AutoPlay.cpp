@@ -351,10 +351,12 @@ void ComputerPlayer::NeighbourCanGoOutFollowing() {
   if (Owns(PartnerSeat)) {
     if (Reads.CompareHand(OpponentSeat, table) == Comparison::OtherBeats &&
         (opponentCode == kSingleCode || opponentCode == kPairCode)) {
+      // An answer stands first in its lot in any order, so the lots are read as they stand.
       const RankedLots& lots = Lots;
       int pick = 1;
       for (int m = 2; m <= lots.Count(); ++m) {
-        if (lots.Items(pick).Items(1).Compare(lots.Items(m).Items(1)) == Comparison::OtherBeats) pick = m;
+        if (lots.Unordered(pick).Items(1).Compare(lots.Unordered(m).Items(1)) == Comparison::OtherBeats)
+          pick = m;
       }
       Play(lots.Items(pick).Items(1));
     } else {
