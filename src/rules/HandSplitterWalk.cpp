@@ -430,6 +430,9 @@ void HandSplitter::SearchRowOf(int row, const CardTally& rest, Previous& prev) {
         assert(rest.CountAt(1) == 3);
         return;
       }
+      // Groups stand by count, the highest value first within a count: every later entry of this
+      // count is lower still, so the row goes on from the first entry of a lower count.
+      if constexpr (kFamily == '0') cursor = ValuesIn(rest.ValuesHeldAtLeast(rest.CountAt(cursor)));
       continue;
     }
     if (reach + Worth <= Best - kPruneMargin) return;
