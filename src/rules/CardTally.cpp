@@ -83,9 +83,10 @@ void CardTally::SetCount(int value, int count) {
   const int held = ByValue[value];
   ByValue[value] = static_cast<std::uint8_t>(count);
 #if defined(__SSE2__)
-  // An entry's order key (count, then value) fits a byte compared signed up to this count.
+  // An entry's order key (count, then value) fits a byte compared signed while every count is below
+  // eight, the old and new ones of Value and the largest held (the first entry's).
   constexpr int kKeyedCounts = 7;
-  if (held <= kKeyedCounts && count <= kKeyedCounts) return MoveEntry(value, held, count);
+  if ((held | count | Counts[1]) <= kKeyedCounts) return MoveEntry(value, held, count);
 #endif
   if (held == 0) return InsertEntry(value, count);
   int i = 1;

@@ -28,6 +28,24 @@ TEST(CardTally, EntriesByCountThenValueDescending) {
   EXPECT_EQ(cards.IndexOfValue(4), -1);
 }
 
+// The tools may tally more cards of a value than a deck holds; a card added or taken next to such a
+// value still goes to its place.
+TEST(CardTally, LargeCountsKeepTheEntryOrder) {
+  CardTally cards;
+  cards.Add(5, 9);
+  cards.Add(7, 1);
+  cards.AddCard(7);
+  cards.AddCard(12);
+  cards.Add(3, 20);
+  cards.RemoveCard(7);
+  ASSERT_EQ(cards.ValueCount(), 4);
+  const int expected[][2] = {{3, 20}, {5, 9}, {12, 1}, {7, 1}};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(cards.ValueAt(i), expected[i - 1][0]) << "entry " << i;
+    EXPECT_EQ(cards.CountAt(i), expected[i - 1][1]) << "entry " << i;
+  }
+}
+
 TEST(CardTally, ChangesKeepTheTallyConsistent) {
   CardTally cards = Cards("3335579");
   EXPECT_FALSE(cards.AddCard(0));
