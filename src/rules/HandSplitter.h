@@ -312,11 +312,8 @@ class HandSplitter {
   // cards, its largest count, and its longest runs of values held at least once, twice, three times.
   // A row left out has no candidate there, so leaving it out changes nothing.
   void PlanRowSets();
-  std::uint32_t ViableRows(const CardTally& rest, std::uint32_t& everRows) const;
-  // The same for a rest of Total cards whose largest count is Largest and which holds the values of
-  // HeldAtLeast[n] at least n times (n = 1..3; read only when a run could fit).
-  std::uint32_t RowsOf(int total, int largest, const std::array<std::uint32_t, 4>& heldAtLeast,
-                       std::uint32_t& everRows) const;
+  std::uint32_t ViableRows(int total, const std::array<std::uint32_t, 4>& byCount,
+                           std::uint32_t& everRows) const;
   // The most worth lots of Rest from rows StartRow on can add, from the largest play any of them
   // can hold: every play leaves at least one card's worth out.
   int RestBound(const CardTally& rest, std::uint32_t everRows) const;

@@ -188,25 +188,22 @@ void HandSplitter::PlanRowSets() {
   }
 }
 
-// The rows with candidates in Rest, and in EverRows those that can have candidates in Rest or in
-// any part of it.
-inline std::uint32_t HandSplitter::ViableRows(const CardTally& rest, std::uint32_t& everRows) const {
-  const int largest = rest.CountAt(1) < kMaxCount ? rest.CountAt(1) : kMaxCount;
-  std::array<std::uint32_t, 4> heldAtLeast{};
-  if (rest.Total() >= kShortestRun) {
-    for (int n = 1; n <= 3; ++n)
-      heldAtLeast[n] = rest.ValuesHeldAtLeast(n);
-  }
-  return RowsOf(rest.Total(), largest, heldAtLeast, everRows);
-}
-
-inline std::uint32_t HandSplitter::RowsOf(int total, int largest, const std::array<std::uint32_t, 4>& heldAtLeast,
-                                          std::uint32_t& everRows) const {
+// The rows with candidates in a rest of Total cards that holds the values of ByCount once, twice,
+// three times and more often, and in EverRows those that can have candidates in it or in any part
+// of it.
+inline std::uint32_t HandSplitter::ViableRows(int total, const std::array<std::uint32_t, 4>& byCount,
+                                              std::uint32_t& everRows) const {
+  const int largest = byCount[3] != 0   ? kMaxCount
+                      : byCount[2] != 0 ? 3
+                      : byCount[1] != 0 ? 2
+                      : byCount[0] != 0 ? 1
+                                        : 0;
   std::uint32_t rows = RowsByTotal[total];
   if (total >= kShortestRun) {  // otherwise no run row fits; runs use three to ace
-    rows &= RowsByRun[1][LongestRun(heldAtLeast[1] & kRunValues)] &
-            RowsByRun[2][LongestRun(heldAtLeast[2] & kRunValues)] &
-            RowsByRun[3][LongestRun(heldAtLeast[3] & kRunValues)];
+    const std::uint32_t thrice = byCount[2] | byCount[3];
+    const std::uint32_t twice = byCount[1] | thrice;
+    rows &= RowsByRun[1][LongestRun((byCount[0] | twice) & kRunValues)] &
+            RowsByRun[2][LongestRun(twice & kRunValues)] & RowsByRun[3][LongestRun(thrice & kRunValues)];
   }
   everRows = rows & RowsByLargestOfParts[largest];
   return rows & RowsByLargest[largest];
@@ -265,9 +262,10 @@ void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
   // A path worth more than the best less the margin always completes its lot of single cards. At the
   // top level the walk skips no candidate, so it is not the walk below it. A rest of a few cards is
   // walked as fast as it is looked up.
+  const std::array<std::uint32_t, 4> byCount = rest.ValuesByCountWithout(kNoCards);
   std::uint32_t everRows = 0;
-  const std::uint32_t rows = ViableRows(rest, everRows);
-  if (SearchOnBitSets(startRow, rest.ValuesByCountWithout(kNoCards), rest.Total(), everRows)) return;
+  const std::uint32_t rows = ViableRows(rest.Total(), byCount, everRows);
+  if (SearchOnBitSets(startRow, byCount, rest.Total(), everRows)) return;
   const int deficit = Best - kPruneMargin - Worth;
   if (deficit < 0 || rest.Total() <= kWalkedAtOnce || WorkPath.Empty() || Done() || PlainWalk) {
     return WalkRest(startRow, rest, rows, everRows);
@@ -294,16 +292,12 @@ bool HandSplitter::SearchOnBitSets(int startRow, const std::array<std::uint32_t,
   return true;
 }
 
-// The rows SearchRest would find (ViableRows), from the counts.
 bool HandSplitter::SearchWithoutTally(int row, const CardTally& rest, const CardTally& play, int total) {
   if (PlainWalk) return false;
   const std::array<std::uint32_t, 4> byCount = rest.ValuesByCountWithout(play);
   if (byCount[3] != 0) return false;
-  const std::uint32_t threes = byCount[2];
-  const std::uint32_t twice = byCount[1] | threes;
-  const int largest = threes != 0 ? 3 : byCount[1] != 0 ? 2 : 1;
   std::uint32_t everRows = 0;
-  RowsOf(total, largest, {0, byCount[0] | twice, twice, threes}, everRows);
+  ViableRows(total, byCount, everRows);
   return SearchOnBitSets(row, byCount, total, everRows);
 }
 
