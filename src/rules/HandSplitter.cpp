@@ -81,10 +81,9 @@ void HandSplitter::Complete() {
     if (Worth > Best) Best = Worth;
     return;
   }
-  // A lot that raises the best worth always matters, so the floor is read before the raise.
-  const bool matters = Worth >= FloorNow();
+  // The best worth counts every lot completed, reported or not: the margin reads it.
   if (OnFound && Worth > Best) Best = Worth;
-  if (matters) Report();
+  if (Worth >= FloorNow()) Report();
 }
 
 // The best-only search from a floor: only lots of at least Floor's worth matter, and the search

@@ -77,7 +77,7 @@ class HandSplitter {
   void Decompose(const CardTally& hand);
   // The same for a handler that has no use for lots worth less than LeastWorth: the floor stands
   // from the start (RaiseFloor), so the walk leaves out what leads only to those, and every lot of
-  // at least that worth is reported as Decompose reports it. Some lots below it may still be.
+  // at least that worth is reported as Decompose reports it; none below it is.
   void Decompose(const CardTally& hand, int leastWorth);
   // Reset, then report lots of Hand whose first play beats Target.
   void SearchBeating(const CardTally& hand, const CardTally& target);
@@ -91,8 +91,10 @@ class HandSplitter {
   bool ReachesRating(const CardTally& hand, int rating);
   // The handler refuses every lot of a worth below Worth until the next search (a full ranked list
   // refuses lots rated below its last entry). The walk then leaves out the parts that lead only to
-  // such lots and cannot raise the best worth, so every lot the handler takes is still reported, in
-  // the same order. A floor above 1 plus the best worth is read as that. Reset lowers it again.
+  // such lots, even where they would raise the best worth, and every lot the handler takes is still
+  // reported, in the same order: the best worth only decides what the margin below it leaves out,
+  // which is below the floor while the best worth is, and the best worth reaches the floor only
+  // through a lot the floor lets through, the same one as without the floor. Reset lowers it again.
   // With Head, the handler also refuses a lot of exactly the floor's worth whose first play scores
   // below Head (a full list of answers refuses lots rated as its last entry whose answer scores
   // lower); the searches that fix the first play of every lot leave those out as well.
@@ -205,12 +207,12 @@ class HandSplitter {
   void SearchWhole(const CardTally& hand);
   // A completed lot on the path: the best worth, then the handler unless the floor refuses it.
   void Complete();
-  // The lowest worth a lot must reach to matter: to be taken by the handler or raise the best worth.
-  // Until a best-only search finds its first lot, every lot above its floor matters.
+  // The lowest worth a lot must reach to matter: to be taken by the handler (RaiseFloor), or in a
+  // best-only search to raise the best worth. Until a best-only search finds its first lot, every
+  // lot above its floor matters.
   int FloorNow() const {
     if (BestOnly) return Found && Best + 1 > Floor ? Best + 1 : Floor;
-    const int floor = FirstScore != kNoFloor && FirstScore < FloorHead ? Floor + 1 : Floor;
-    return floor < Best + 1 ? floor : Best + 1;
+    return FirstScore != kNoFloor && FirstScore < FloorHead ? Floor + 1 : Floor;
   }
   // Nothing more can matter: the best worth reached the goal of a best-only search. Only those have
   // a goal, so it is compared first: the walk asks at every step.

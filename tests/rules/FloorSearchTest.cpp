@@ -167,7 +167,8 @@ std::vector<std::string> RatedAtLeast(const std::vector<std::string>& entries, i
 }
 
 // A lead searched from a floor ranks every lot of at least the floor's worth as the whole search
-// does, whether the floor lies below every lot, in the window a lead reads, or at the best worth.
+// does, whether the floor lies below every lot, in the window a lead reads, or at the best worth,
+// and no lot below it, not even the first ones that raise the best worth on the way.
 TEST(FloorSearchTest, ALeadFromAFloorKeepsEveryLotAboveIt) {
   HandSplitter rater;
   for (const CardTally& hand : Hands()) {
@@ -176,8 +177,7 @@ TEST(FloorSearchTest, ALeadFromAFloorKeepsEveryLotAboveIt) {
     for (const int below : {100, 6, 4, 2, 0}) {
       const int least = best - 1 - below;
       const std::vector<std::string> floored = Ranked(hand, nullptr, true, false, least).Entries;
-      EXPECT_EQ(RatedAtLeast(floored, least + 1), RatedAtLeast(whole, least + 1))
-          << test::Text(hand) << " from worth " << least;
+      EXPECT_EQ(floored, RatedAtLeast(whole, least + 1)) << test::Text(hand) << " from worth " << least;
     }
   }
 }
