@@ -6,25 +6,34 @@
 # H, Enter and Y are sent with xdotool until the statistics count the rounds).
 #   bench/memory.sh [build folder] [rounds] [more build folders...]
 # Every build is measured the same way, one after the other, and the figures are printed side by side.
+# The X server takes the first free display, or LANDLORD_BENCH_DISPLAY's number when it is set.
 set -euo pipefail
 first=${1:-build}
 rounds=${2:-30}
 builds=("$first" "${@:3}")
-display=:${LANDLORD_BENCH_DISPLAY:-88}
 settle=3
 caption=桌上地主  # the main window's title; the about window's holds it between other words
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
 home=$(mktemp -d)
 game=
+xvfb=
 cleanup() {
   [[ -n $game ]] && kill "$game" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
   rm -rf "$home"
 }
 trap cleanup EXIT
-sleep 1
-export DISPLAY=$display
+# Xvfb writes the number of the display it took once it accepts connections.
+mkfifo "$home/display"
+if [[ -n ${LANDLORD_BENCH_DISPLAY:-} ]]; then
+  Xvfb ":$LANDLORD_BENCH_DISPLAY" -displayfd 3 -screen 0 1280x1024x24 3>"$home/display" >/dev/null 2>&1 &
+else
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$home/display" >/dev/null 2>&1 &
+fi
+xvfb=$!
+number=
+read -r -t 10 number < "$home/display" || true
+[[ -n $number ]] || { echo "memory.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$number
 
 write_settings() {
   rm -rf "$home/.config"
