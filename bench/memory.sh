@@ -15,25 +15,15 @@ settle=3
 caption=桌上地主  # the main window's title; the about window's holds it between other words
 home=$(mktemp -d)
 game=
-xvfb=
+XvfbPid=
 cleanup() {
   [[ -n $game ]] && kill "$game" 2>/dev/null
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+  [[ -n $XvfbPid ]] && kill "$XvfbPid" 2>/dev/null
   rm -rf "$home"
 }
 trap cleanup EXIT
-# Xvfb writes the number of the display it took once it accepts connections.
-mkfifo "$home/display"
-if [[ -n ${LANDLORD_BENCH_DISPLAY:-} ]]; then
-  Xvfb ":$LANDLORD_BENCH_DISPLAY" -displayfd 3 -screen 0 1280x1024x24 3>"$home/display" >/dev/null 2>&1 &
-else
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$home/display" >/dev/null 2>&1 &
-fi
-xvfb=$!
-number=
-read -r -t 10 number < "$home/display" || true
-[[ -n $number ]] || { echo "memory.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$number
+source "$(dirname "$0")/xvfb.sh"
+StartXvfb "$home"
 
 write_settings() {
   rm -rf "$home/.config"

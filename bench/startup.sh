@@ -4,17 +4,16 @@
 # interleaved under one Xvfb server, and prints the median of each and their ratio. Further build
 # folders (another commit's, say) have their game timed in the same rounds, against the same bare window.
 #   bench/startup.sh [build folder] [runs] [more build folders...]
+# The X server takes the first free display, or LANDLORD_BENCH_DISPLAY's number when it is set.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-11}
 others=("${@:3}")
-display=:${LANDLORD_BENCH_DISPLAY:-87}
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=$display
 home=$(mktemp -d)
+XvfbPid=
+trap '[[ -n $XvfbPid ]] && kill $XvfbPid 2>/dev/null; rm -rf "$home"' EXIT
+source "$(dirname "$0")/xvfb.sh"
+StartXvfb "$home"
 # A start that is not the first: the first-run launcher is not written.
 mkdir -p "$home/.config/landlord"
 printf '[Software]\nLandlord\\Version=1.0\n' > "$home/.config/landlord/landlord.conf"
@@ -60,4 +59,3 @@ for game in "${games[@]}"; do
   g=$(printf '%s\n' ${times[$game]} | median)
   echo "  game of $game: $g ($(printf '%s\n' ${times[$game]} | spread)), ratio $(awk "BEGIN {printf \"%.2f\", $g / $b}")"
 done
-rm -rf "$home"
