@@ -43,6 +43,16 @@ TEST_F(SearchTest, SkipsLowerCandidatesOnlyBelowTheTopLevel) {
   EXPECT_EQ(Decompose("345"), (Lots{"5 4 3", "4 5 3", "3 5 4"}));
 }
 
+// A group row walks its candidates by count, the highest value first within a count: once the skip
+// refuses one, the rest of that count is lower still, and the row goes on from the highest value of
+// the next lower count, which may stand above the candidate walked before. Below KK (and below 77),
+// the pair of the four is walked, the pair of the lower triple skipped, and then the higher pair.
+TEST_F(SearchTest, AGroupRowGoesOnFromTheHighestValueOfALowerCount) {
+  const Lots lots = Decompose("333444477KK");
+  for (const char* lot : {"KK 77 44 33 44 3", "KK 77 44 44 33 3", "77 KK 44 33 44 3"})
+    EXPECT_NE(std::find(lots.begin(), lots.end(), lot), lots.end()) << lot;
+}
+
 // Twos set aside first (three singles, a single and a pair, a triple), then the plain search, whose
 // bound prunes what cannot beat the best worth found so far.
 TEST_F(SearchTest, DecomposeSetsTwosAsideFirst) {
