@@ -93,8 +93,9 @@ class HandSplitter {
   // refuses lots rated below its last entry). The walk then leaves out the parts that lead only to
   // such lots, even where they would raise the best worth, and every lot the handler takes is still
   // reported, in the same order: the best worth only decides what the margin below it leaves out,
-  // which is below the floor while the best worth is, and the best worth reaches the floor only
-  // through a lot the floor lets through, the same one as without the floor. Reset lowers it again.
+  // which lies below the floor until the best worth stands the margin above the floor, and only a
+  // lot the floor lets through raises it that far, the same lot as without the floor. Reset lowers
+  // it again.
   // With Head, the handler also refuses a lot of exactly the floor's worth whose first play scores
   // below Head (a full list of answers refuses lots rated as its last entry whose answer scores
   // lower); the searches that fix the first play of every lot leave those out as well.
