@@ -157,6 +157,8 @@ class HandSplitter {
   void PushRow(const CardTally& play, int row);
   // The walk of Rest from StartRow, unless it is known to complete no lot; what it finds is learnt.
   void SearchRest(int startRow, const CardTally& rest);
+  // SearchRest of a rest the walks on bit sets do not take, given ViableRows of it.
+  void SearchTally(int startRow, const CardTally& rest, std::uint32_t viableRows, std::uint32_t everRows);
   // The walk itself, given ViableRows of Rest.
   void WalkRest(int startRow, const CardTally& rest, std::uint32_t viableRows, std::uint32_t everRows);
   // SearchRest of a rest below the top level whose only rows from StartRow on are the pair's and the
@@ -183,9 +185,6 @@ class HandSplitter {
   // nothing searched, for any other rest.
   bool SearchOnBitSets(int startRow, const std::array<std::uint32_t, 4>& byCount, int total,
                        std::uint32_t everRows);
-  // SearchRest(Row, Rest less Play) when that rest is walked on bit sets, read off the counts at
-  // once without its tally; false, and nothing searched, otherwise.
-  bool SearchWithoutTally(int row, const CardTally& rest, const CardTally& play, int total);
   // The scores of the plays on the path, or kNoFloor when one was pushed without its score.
   int PathScore() const;
   // Where every lot must be of the floor's worth: every lot of the path that Rest's lots from Rows (a

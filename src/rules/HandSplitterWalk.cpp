@@ -257,25 +257,30 @@ std::uint64_t HandSplitter::DeadEndKey(const CardTally& rest, std::uint32_t ever
 // Single cards alone are laid out at once; otherwise each row with candidates is walked, unless the
 // bound refuses it at once.
 void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
+  const std::array<std::uint32_t, 4> byCount = rest.ValuesByCountWithout(kNoCards);
+  std::uint32_t everRows = 0;
+  const std::uint32_t rows = ViableRows(rest.Total(), byCount, everRows);
+  if (!SearchOnBitSets(startRow, byCount, rest.Total(), everRows))
+    SearchTally(startRow, rest, rows, everRows);
+}
+
+void HandSplitter::SearchTally(int startRow, const CardTally& rest, std::uint32_t viableRows,
+                               std::uint32_t everRows) {
   // Every play holds a card, so a lot of more cards than a hand holds would not fit a stored lot.
   if (WorkPath.Count() + rest.Total() > kMaxHandCards || startRow > kWalkedRows) return;
   // A path worth more than the best less the margin always completes its lot of single cards. At the
   // top level the walk skips no candidate, so it is not the walk below it. A rest of a few cards is
   // walked as fast as it is looked up.
-  const std::array<std::uint32_t, 4> byCount = rest.ValuesByCountWithout(kNoCards);
-  std::uint32_t everRows = 0;
-  const std::uint32_t rows = ViableRows(rest.Total(), byCount, everRows);
-  if (SearchOnBitSets(startRow, byCount, rest.Total(), everRows)) return;
   const int deficit = Best - kPruneMargin - Worth;
   if (deficit < 0 || rest.Total() <= kWalkedAtOnce || WorkPath.Empty() || Done() || PlainWalk) {
-    return WalkRest(startRow, rest, rows, everRows);
+    return WalkRest(startRow, rest, viableRows, everRows);
   }
   DeadEnds& deadEnds = ThreadDeadEnds();
   const std::uint64_t key = DeadEndKey(rest, everRows);
   if (deadEnds.Known(key, startRow, deficit)) return;
   const long completed = Completions;
   const long cuts = FloorCuts;
-  WalkRest(startRow, rest, rows, everRows);
+  WalkRest(startRow, rest, viableRows, everRows);
   if (Completions == completed && FloorCuts == cuts) deadEnds.Learn(key, startRow, deficit);
 }
 
@@ -290,15 +295,6 @@ bool HandSplitter::SearchOnBitSets(int startRow, const std::array<std::uint32_t,
     SearchTriplesAndGroups(startRow, {byCount[0], byCount[1], byCount[2]}, total);
   }
   return true;
-}
-
-bool HandSplitter::SearchWithoutTally(int row, const CardTally& rest, const CardTally& play, int total) {
-  if (PlainWalk) return false;
-  const std::array<std::uint32_t, 4> byCount = rest.ValuesByCountWithout(play);
-  if (byCount[3] != 0) return false;
-  std::uint32_t everRows = 0;
-  ViableRows(total, byCount, everRows);
-  return SearchOnBitSets(row, byCount, total, everRows);
 }
 
 void HandSplitter::WalkRest(int startRow, const CardTally& rest, std::uint32_t viableRows, std::uint32_t everRows) {
@@ -439,16 +435,23 @@ void HandSplitter::SearchRowOf(int row, const CardTally& rest, Previous& prev) {
     } else if (const std::uint32_t singles = SinglesLeft<kFamily>(plan, row, rest, cursor, candidate)) {
       // What SearchRest would do with the rest: its bound is that of single cards, which add no worth.
       LayOutSingles(singles, left);
-    } else if (!SearchWithoutTally(row, rest, candidate, left)) {
-      CardTally next = rest;
-      if constexpr (kFamily == '0') {
-        next.TakeFromEntry(cursor, plan.Size);  // the cursor of a group is its entry
-      } else if constexpr (kFamily == '1') {
-        TakeTripleWith(next, plan.Size, cursor);
-      } else {
-        next.Subtract(candidate);
+    } else {
+      // What SearchRest does with the rest, read off its counts at once: its tally is made only for
+      // a rest the walks on bit sets do not take.
+      const std::array<std::uint32_t, 4> byCount = rest.ValuesByCountWithout(candidate);
+      std::uint32_t everRows = 0;
+      const std::uint32_t rows = ViableRows(left, byCount, everRows);
+      if (!SearchOnBitSets(row, byCount, left, everRows)) {
+        CardTally next = rest;
+        if constexpr (kFamily == '0') {
+          next.TakeFromEntry(cursor, plan.Size);  // the cursor of a group is its entry
+        } else if constexpr (kFamily == '1') {
+          TakeTripleWith(next, plan.Size, cursor);
+        } else {
+          next.Subtract(candidate);
+        }
+        SearchTally(row, next, rows, everRows);
       }
-      SearchRest(row, next);
     }
     prev = {plan.ClassifiedAs, top};
     WorkPath.Pop();
