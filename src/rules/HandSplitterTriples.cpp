@@ -70,7 +70,11 @@ constexpr std::array<NibbleShape, 256> kNibbleShapes = [] {
   return table;
 }();
 
-std::uint64_t ShapeOf(const GroupSets& sets, int high) {
+int HighValues(const GroupSets& sets) {
+  return (CountOf(sets, kTwoValue) != 0) + CountOf(sets, kSmallJoker) + CountOf(sets, kBigJoker);
+}
+
+std::uint64_t ShapeOf(const GroupSets& sets) {
   const std::uint32_t bit0 = CountBit0(sets);
   const std::uint32_t bit1 = CountBit1(sets);
   std::uint64_t counts = 0;
@@ -80,11 +84,7 @@ std::uint64_t ShapeOf(const GroupSets& sets, int high) {
     counts |= std::uint64_t{part.Counts} << shift;
     shift += 2 * part.Held;
   }
-  return std::uint64_t{1} << 63 | counts << 3 | static_cast<std::uint64_t>(high) << 1 | 1;
-}
-
-int HighValues(const GroupSets& sets) {
-  return (CountOf(sets, kTwoValue) != 0) + CountOf(sets, kSmallJoker) + CountOf(sets, kBigJoker);
+  return std::uint64_t{1} << 63 | counts << 3 | static_cast<std::uint64_t>(HighValues(sets)) << 1 | 1;
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void HandSplitter::SearchTriplesAndGroups(int startRow, GroupSets rest, int tota
   if (deficit < 0 || total <= kWalkedAtOnce || Done() || PlainWalk)
     return WalkTriplesAndGroups(startRow, rest, total);
   DeadEnds& deadEnds = ThreadDeadEnds();
-  const std::uint64_t key = ShapeOf(rest, HighValues(rest));
+  const std::uint64_t key = ShapeOf(rest);
   if (deadEnds.Known(key, startRow, deficit)) return;
   const long completed = Completions;
   const long cuts = FloorCuts;
