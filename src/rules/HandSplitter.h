@@ -157,6 +157,12 @@ class HandSplitter {
   void PushRow(const CardTally& play, int row);
   // The walk of Rest from StartRow, unless it is known to complete no lot; what it finds is learnt.
   void SearchRest(int startRow, const CardTally& rest);
+  // SearchRest of a rest of Total cards holding the values of ByCount once, twice, three times and
+  // more often: on bit sets where those walks take it, else on its tally, which Tally() makes only
+  // then.
+  template <typename MakeTally>
+  void SearchCounted(int startRow, const std::array<std::uint32_t, 4>& byCount, int total,
+                     const MakeTally& tally);
   // SearchRest of a rest the walks on bit sets do not take, given ViableRows of it.
   void SearchTally(int startRow, const CardTally& rest, std::uint32_t viableRows, std::uint32_t everRows);
   // The walk itself, given ViableRows of Rest.

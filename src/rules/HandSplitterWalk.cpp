@@ -257,11 +257,16 @@ std::uint64_t HandSplitter::DeadEndKey(const CardTally& rest, std::uint32_t ever
 // Single cards alone are laid out at once; otherwise each row with candidates is walked, unless the
 // bound refuses it at once.
 void HandSplitter::SearchRest(int startRow, const CardTally& rest) {
-  const std::array<std::uint32_t, 4> byCount = rest.ValuesByCountWithout(kNoCards);
+  SearchCounted(startRow, rest.ValuesByCountWithout(kNoCards), rest.Total(),
+                [&rest]() -> const CardTally& { return rest; });
+}
+
+template <typename MakeTally>
+inline void HandSplitter::SearchCounted(int startRow, const std::array<std::uint32_t, 4>& byCount, int total,
+                                        const MakeTally& tally) {
   std::uint32_t everRows = 0;
-  const std::uint32_t rows = ViableRows(rest.Total(), byCount, everRows);
-  if (!SearchOnBitSets(startRow, byCount, rest.Total(), everRows))
-    SearchTally(startRow, rest, rows, everRows);
+  const std::uint32_t rows = ViableRows(total, byCount, everRows);
+  if (!SearchOnBitSets(startRow, byCount, total, everRows)) SearchTally(startRow, tally(), rows, everRows);
 }
 
 void HandSplitter::SearchTally(int startRow, const CardTally& rest, std::uint32_t viableRows,
@@ -438,10 +443,7 @@ void HandSplitter::SearchRowOf(int row, const CardTally& rest, Previous& prev) {
     } else {
       // What SearchRest does with the rest, read off its counts at once: its tally is made only for
       // a rest the walks on bit sets do not take.
-      const std::array<std::uint32_t, 4> byCount = rest.ValuesByCountWithout(candidate);
-      std::uint32_t everRows = 0;
-      const std::uint32_t rows = ViableRows(left, byCount, everRows);
-      if (!SearchOnBitSets(row, byCount, left, everRows)) {
+      SearchCounted(row, rest.ValuesByCountWithout(candidate), left, [&] {
         CardTally next = rest;
         if constexpr (kFamily == '0') {
           next.TakeFromEntry(cursor, plan.Size);  // the cursor of a group is its entry
@@ -450,8 +452,8 @@ void HandSplitter::SearchRowOf(int row, const CardTally& rest, Previous& prev) {
         } else {
           next.Subtract(candidate);
         }
-        SearchTally(row, next, rows, everRows);
-      }
+        return next;
+      });
     }
     prev = {plan.ClassifiedAs, top};
     WorkPath.Pop();
